@@ -1,0 +1,65 @@
+#pragma once
+
+#include "connection.h"
+
+#include "qc_handle.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Query;
+
+// The one shared connection every statement runs on. It either adopts a host's open handle,
+// which a disconnect only detaches, or opens a connection of its own through the factory,
+// after which the after-connect hook runs.
+class Database {
+public:
+    using Factory = std::function<std::unique_ptr<Connection>(const Database &)>;
+    using Hook = std::function<void(Database &)>;
+
+    explicit Database(QString name = QStringLiteral("Data_Base"));
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &name() const { return name_; }
+
+    // The parameter list: text lines NAME=VALUE.
+    const QStringList &params() const { return params_; }
+    void setParams(const QStringList &lines) { params_ = lines; }
+    // The value of the first line whose name matches without regard to case; null when absent.
+    QString paramValue(const QString &name) const;
+
+    void setConnectionFactory(Factory factory) { factory_ = std::move(factory); }
+    void setAfterConnect(Hook hook) { afterConnect_ = std::move(hook); }
+
+    void adopt(const qc_db_handle &handle);
+    void adopt(std::unique_ptr<Connection> connection);
+    // Closes every open dataset, then closes a connection of its own or detaches an adopted one.
+    void disconnect();
+
+    bool connected() const { return bool(connection_); }
+    bool ownsConnection() const { return connected() && ownsConnection_; }
+    // The live connection, opening one of its own when none is there.
+    Connection &connection();
+
+private:
+    friend class Query;
+    void registerQuery(Query *query) { queries_.push_back(query); }
+    void unregisterQuery(Query *query);
+
+    QString name_;
+    QStringList params_;
+    Factory factory_;
+    Hook afterConnect_;
+    std::unique_ptr<Connection> connection_;
+    bool ownsConnection_ = false;
+    std::vector<Query *> queries_;
+};
+
+} // namespace db

@@ -1,0 +1,156 @@
+#include "pg_connection.h"
+
+#include "error.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// Type oids of pg_type that the module reads; everything else arrives as text.
+enum : Oid {
+    BoolOid = 16, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
+    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700,
+    DateOid = 1082, TimestampOid = 1114, TimestampTzOid = 1184,
+};
+
+FieldType fieldType(Oid oid)
+{
+    switch (oid) {
+    case BoolOid: case Int8Oid: case Int2Oid: case Int4Oid: case OidOid:
+        return FieldType::Integer;
+    case Float4Oid: case Float8Oid: case NumericOid:
+        return FieldType::Decimal;
+    case DateOid: case TimestampOid: case TimestampTzOid:
+        return FieldType::DateTime;
+    default:
+        return FieldType::Text;
+    }
+}
+
+Oid parameterType(const Value &value)
+{
+    switch (value.type()) {
+    case FieldType::Integer: return Int8Oid;
+    case FieldType::Decimal: return NumericOid;
+    case FieldType::DateTime: return TimestampOid;
+    default: return 0; // unknown: the server infers it from where the parameter stands
+    }
+}
+
+struct ResultGuard {
+    PGresult *res;
+    ~ResultGuard() { PQclear(res); }
+};
+
+QString errorText(PGconn *conn, const PGresult *res)
+{
+    const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (!primary)
+        return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    QString text = QString::fromUtf8(primary);
+    if (const char *detail = PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL))
+        text += u'\n' + QString::fromUtf8(detail);
+    return text;
+}
+
+Value cellValue(const PGresult *res, int row, int col, FieldType type)
+{
+    if (PQgetisnull(res, row, col))
+        return {};
+    const char *raw = PQgetvalue(res, row, col);
+    if (PQftype(res, col) == BoolOid)
+        return qint64(raw[0] == 't' ? 1 : 0);
+    return Value::fromText(QString::fromUtf8(raw, PQgetlength(res, row, col)), type);
+}
+
+} // namespace
+
+PgConnection::PgConnection(pg_conn *conn, Ownership ownership)
+    : conn_(conn), ownership_(ownership)
+{
+    if (!conn_)
+        throw Error(QStringLiteral("Conexão PostgreSQL inválida: o identificador recebido é nulo."));
+    if (PQstatus(conn_) != CONNECTION_OK)
+        throw Error(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+}
+
+PgConnection::~PgConnection()
+{
+    if (ownership_ == Ownership::Owned)
+        PQfinish(conn_);
+}
+
+std::unique_ptr<PgConnection> PgConnection::open(const QString &conninfo, const QString &user,
+                                                 const QString &password)
+{
+    const QByteArray info = conninfo.toUtf8(), userName = user.toUtf8(), secret = password.toUtf8();
+    const char *keys[] = {"dbname", "user", "password", "client_encoding", nullptr};
+    const char *values[] = {info.constData(), user.isEmpty() ? nullptr : userName.constData(),
+                            password.isEmpty() ? nullptr : secret.constData(), "UTF8", nullptr};
+    // expand_dbname lets `conninfo` be a full connection string; a user or password given
+    // apart overrides what it holds.
+    PGconn *conn = PQconnectdbParams(keys, values, 1);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw Error(message);
+    }
+    // Server notices (NOTICE: drop cascades ...) are not errors; keep them off stderr.
+    PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
+    return std::make_unique<PgConnection>(conn, Ownership::Owned);
+}
+
+ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params)
+{
+    const int count = int(params.size());
+    std::vector<QByteArray> texts(count);
+    std::vector<const char *> values(count, nullptr);
+    std::vector<Oid> types(count);
+    for (int i = 0; i < count; ++i) {
+        types[i] = parameterType(params[i]);
+        const QString text = params[i].toText();
+        if (text.isEmpty())
+            continue; // empty text travels as null
+        texts[i] = text.toUtf8();
+        values[i] = texts[i].constData();
+    }
+    ResultGuard guard{PQexecParams(conn_, sql.toUtf8().constData(), count, types.data(), values.data(),
+                                   nullptr, nullptr, 0)};
+    const ExecStatusType status = PQresultStatus(guard.res);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        throw Error(errorText(conn_, guard.res));
+
+    ResultSet result;
+    const int columnCount = PQnfields(guard.res), rowCount = PQntuples(guard.res);
+    result.columns.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c)
+        result.columns.push_back({QString::fromUtf8(PQfname(guard.res, c)), fieldType(PQftype(guard.res, c))});
+    result.rows.reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        Row row;
+        row.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c)
+            row.push_back(cellValue(guard.res, r, c, result.columns[c].type));
+        result.rows.push_back(std::move(row));
+    }
+    result.rowsAffected = QByteArray(PQcmdTuples(guard.res)).toLongLong();
+    return result;
+}
+
+void PgConnection::runScript(const QString &script)
+{
+    ResultGuard guard{PQexec(conn_, script.toUtf8().constData())};
+    const ExecStatusType status = PQresultStatus(guard.res);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        throw Error(errorText(conn_, guard.res));
+}
+
+bool PgConnection::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+} // namespace db

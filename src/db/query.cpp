@@ -1,0 +1,190 @@
+#include "query.h"
+
+#include "database.h"
+#include "error.h"
+#include "statement.h"
+
+namespace db {
+
+namespace {
+
+void fire(const Query::Event &event, Query &query)
+{
+    if (event)
+        event(query);
+}
+
+} // namespace
+
+Query::Query(Database &database) : database_(database)
+{
+    database_.registerQuery(this);
+}
+
+Query::~Query()
+{
+    // Closing must not throw out of a destructor; an after-close handler's failure is dropped.
+    try {
+        close();
+    } catch (...) {
+    }
+    database_.unregisterQuery(this);
+}
+
+void Query::setParam(const QString &name, const Value &value)
+{
+    params_.insert(name.toUpper(), value);
+}
+
+Value Query::param(const QString &name) const
+{
+    return params_.value(name.toUpper());
+}
+
+void Query::declareFieldType(const QString &name, FieldType type)
+{
+    declaredTypes_.insert(name.toUpper(), type);
+}
+
+ResultSet Query::run()
+{
+    Connection &connection = database_.connection();
+    const ParsedStatement statement = parseStatement(
+        sql_.join(u'\n'),
+        connection.engine() == Engine::Sqlite ? PlaceholderStyle::Sqlite : PlaceholderStyle::Postgres);
+    std::vector<Value> values;
+    values.reserve(statement.parameterNames.size());
+    for (const QString &name : statement.parameterNames) {
+        const auto it = params_.constFind(name);
+        if (it == params_.cend())
+            throw Error(QStringLiteral("O parâmetro :%1 do comando não recebeu valor.").arg(name));
+        values.push_back(*it);
+    }
+    return connection.run(statement.sql, values);
+}
+
+void Query::open()
+{
+    if (active_)
+        return;
+    fire(beforeOpen, *this);
+    ResultSet result = run();
+    for (Column &column : result.columns) {
+        const auto declared = declaredTypes_.constFind(column.name.toUpper());
+        if (declared == declaredTypes_.cend() || *declared == column.type)
+            continue;
+        column.type = *declared;
+        const int c = int(&column - result.columns.data());
+        for (Row &row : result.rows)
+            if (!row[c].isNull())
+                row[c] = Value::fromText(row[c].toText(), column.type);
+    }
+    columns_ = std::move(result.columns);
+    rows_ = std::move(result.rows);
+    active_ = true;
+    current_ = rows_.empty() ? -1 : 0;
+    eof_ = bof_ = true;
+    if (!rows_.empty())
+        eof_ = false;
+    fire(afterOpen, *this);
+    fire(afterScroll, *this);
+}
+
+void Query::close()
+{
+    if (!active_)
+        return;
+    columns_.clear();
+    rows_.clear();
+    current_ = -1;
+    active_ = false;
+    eof_ = bof_ = true;
+    fire(afterClose, *this);
+}
+
+qint64 Query::execSql()
+{
+    return run().rowsAffected;
+}
+
+int Query::fieldIndex(const QString &name) const
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int Query::requireField(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw Error(QStringLiteral("Campo %1 não encontrado.").arg(name));
+    return index;
+}
+
+Value Query::field(const QString &name) const
+{
+    const int index = requireField(name);
+    return current_ < 0 ? Value() : rows_[current_][index];
+}
+
+void Query::setField(const QString &name, const Value &value)
+{
+    const int index = requireField(name);
+    if (current_ < 0)
+        throw Error(QStringLiteral("Não há registro corrente."));
+    rows_[current_][index] = value;
+}
+
+void Query::scrollTo(int row)
+{
+    eof_ = bof_ = false;
+    if (row == current_)
+        return;
+    current_ = row;
+    fire(afterScroll, *this);
+}
+
+void Query::first()
+{
+    if (rows_.empty())
+        return;
+    scrollTo(0);
+    bof_ = true;
+}
+
+void Query::last()
+{
+    if (rows_.empty())
+        return;
+    scrollTo(recordCount() - 1);
+    eof_ = true;
+}
+
+void Query::next()
+{
+    if (rows_.empty() || current_ + 1 >= recordCount()) {
+        eof_ = true;
+        return;
+    }
+    scrollTo(current_ + 1);
+}
+
+void Query::prior()
+{
+    if (rows_.empty() || current_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    scrollTo(current_ - 1);
+}
+
+void Query::moveTo(int row)
+{
+    if (row < 0 || row >= recordCount())
+        throw Error(QStringLiteral("Registro %1 fora do resultado.").arg(row));
+    scrollTo(row);
+}
+
+} // namespace db

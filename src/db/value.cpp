@@ -1,0 +1,165 @@
+#include "value.h"
+
+namespace db {
+
+namespace {
+
+QDateTime naive(QDate date, QTime time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+int digits(QStringView s, qsizetype from, qsizetype count, bool *ok)
+{
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const QChar c = s[i];
+        if (c < u'0' || c > u'9') {
+            *ok = false;
+            return 0;
+        }
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
+Value::Value(const QDateTime &v)
+{
+    if (v.isValid())
+        v_ = naive(v.date(), v.time());
+}
+
+Value::Value(QDate v)
+{
+    if (v.isValid())
+        v_ = naive(v, QTime(0, 0));
+}
+
+Value Value::fromText(const QString &text, FieldType type)
+{
+    bool ok = true;
+    switch (type) {
+    case FieldType::Integer: {
+        const qint64 n = text.toLongLong(&ok);
+        if (ok)
+            return n;
+        const double d = text.toDouble(&ok);
+        return ok ? Value(d) : Value(text);
+    }
+    case FieldType::Decimal: {
+        const double d = text.toDouble(&ok);
+        return ok ? Value(d) : Value(text);
+    }
+    case FieldType::DateTime: {
+        const QDateTime dt = parseIsoDateTime(text);
+        return dt.isValid() ? Value(dt) : Value(text);
+    }
+    case FieldType::Text:
+    case FieldType::Unknown:
+        break;
+    }
+    return text;
+}
+
+FieldType Value::type() const
+{
+    switch (v_.index()) {
+    case 1: return FieldType::Integer;
+    case 2: return FieldType::Decimal;
+    case 3: return FieldType::Text;
+    case 4: return FieldType::DateTime;
+    default: return FieldType::Unknown;
+    }
+}
+
+qint64 Value::toInt() const
+{
+    if (auto i = std::get_if<qint64>(&v_))
+        return *i;
+    if (auto d = std::get_if<double>(&v_))
+        return qint64(*d);
+    if (auto s = std::get_if<QString>(&v_)) {
+        bool ok = false;
+        const qint64 n = s->trimmed().toLongLong(&ok);
+        return ok ? n : qint64(s->trimmed().toDouble());
+    }
+    return 0;
+}
+
+double Value::toDouble() const
+{
+    if (auto i = std::get_if<qint64>(&v_))
+        return double(*i);
+    if (auto d = std::get_if<double>(&v_))
+        return *d;
+    if (auto s = std::get_if<QString>(&v_))
+        return s->trimmed().toDouble();
+    return 0.0;
+}
+
+QString Value::toText() const
+{
+    if (auto i = std::get_if<qint64>(&v_))
+        return QString::number(*i);
+    if (auto d = std::get_if<double>(&v_))
+        return QString::number(*d, 'g', 15);
+    if (auto s = std::get_if<QString>(&v_))
+        return *s;
+    if (auto t = std::get_if<QDateTime>(&v_))
+        return toIsoText(*t);
+    return {};
+}
+
+QDateTime Value::toDateTime() const
+{
+    if (auto t = std::get_if<QDateTime>(&v_))
+        return *t;
+    if (auto s = std::get_if<QString>(&v_))
+        return parseIsoDateTime(*s);
+    return {};
+}
+
+QDateTime parseIsoDateTime(QStringView text)
+{
+    // Hand-written: it runs once per date of every fetched row.
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    bool ok = true;
+    const QDate date(digits(text, 0, 4, &ok), digits(text, 5, 2, &ok), digits(text, 8, 2, &ok));
+    if (!ok || !date.isValid())
+        return {};
+    if (text.size() == 10)
+        return naive(date, QTime(0, 0));
+    if (text.size() < 19 || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' || text[16] != u':')
+        return {};
+    int msec = 0;
+    if (text.size() > 19) {
+        if (text[19] != u'.')
+            return {};
+        QStringView frac = text.mid(20, 3);
+        msec = digits(frac, 0, frac.size(), &ok);
+        for (qsizetype i = frac.size(); i < 3; ++i)
+            msec *= 10;
+    }
+    const QTime time(digits(text, 11, 2, &ok), digits(text, 14, 2, &ok), digits(text, 17, 2, &ok), msec);
+    if (!ok || !time.isValid())
+        return {};
+    return naive(date, time);
+}
+
+QString toIsoText(const QDateTime &value)
+{
+    if (!value.isValid())
+        return {};
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QDateTime localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return naive(now.date(), now.time());
+}
+
+} // namespace db

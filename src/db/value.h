@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <variant>
+
+namespace db {
+
+enum class FieldType { Unknown, Integer, Decimal, Text, DateTime };
+
+// One database value. Date-times are naive wall-clock values as the server stores them;
+// they are carried with the UTC time spec so that no time-zone rule can shift them.
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int v) : v_(qint64(v)) {}
+    Value(qint64 v) : v_(v) {}
+    Value(double v) : v_(v) {}
+    Value(const QString &v) : v_(v) {}
+    Value(const char *v) : v_(QString::fromUtf8(v)) {}
+    Value(const QDateTime &v);
+    Value(QDate v);
+
+    static Value fromText(const QString &text, FieldType type);
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    FieldType type() const;
+
+    // Conversions read null as 0, empty text or an invalid date-time.
+    qint64 toInt() const;
+    double toDouble() const;
+    QString toText() const;
+    QDateTime toDateTime() const;
+
+    bool operator==(const Value &other) const = default;
+
+private:
+    std::variant<std::monostate, qint64, double, QString, QDateTime> v_;
+};
+
+// "YYYY-MM-DD HH:MM:SS" (the time part optional), the form dates travel in.
+QDateTime parseIsoDateTime(QStringView text);
+QString toIsoText(const QDateTime &value);
+
+// The local wall clock as a naive value comparable with database date-times.
+QDateTime localNow();
+
+} // namespace db

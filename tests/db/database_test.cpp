@@ -1,0 +1,140 @@
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "pg_connection.h"
+#include "query.h"
+#include "sqlite_connection.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+using db::Engine;
+using db::Query;
+
+namespace {
+
+qint64 count(db::Database &database, const QString &text)
+{
+    Query q(database);
+    q.sql() << text;
+    q.open();
+    return q.value(0, 0).toInt();
+}
+
+TEST(DatabaseParams, LookupIgnoresCaseAndKeepsEmptyValues)
+{
+    db::Database database;
+    EXPECT_EQ(database.name(), "Data_Base");
+    database.setParams({"USER NAME=app", "LANGUAGE=2", "SCHEMA CACHE DIR=", "DEFAULT COMPANY=7"});
+    EXPECT_EQ(database.paramValue("language"), "2");
+    EXPECT_EQ(database.paramValue("Default Company"), "7");
+    EXPECT_TRUE(database.paramValue("SCHEMA CACHE DIR").isEmpty());
+    EXPECT_FALSE(database.paramValue("SCHEMA CACHE DIR").isNull());
+    EXPECT_TRUE(database.paramValue("PASSWORD").isNull());
+}
+
+TEST(DatabaseAdopt, SqliteHostHandleSurvivesDetach)
+{
+    sqlite3 *host = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &host), SQLITE_OK);
+    db::prepareSqlite(host);
+    sqlite3_exec(host, "CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
+    {
+        db::Database database;
+        bool hookRan = false;
+        database.setAfterConnect([&](db::Database &) { hookRan = true; });
+        database.adopt(qc_db_handle{QC_ENGINE_SQLITE, host});
+        EXPECT_EQ(count(database, "SELECT COUNT(*) FROM t"), 1);
+        EXPECT_FALSE(database.ownsConnection());
+        EXPECT_FALSE(hookRan) << "adopting a handle is not opening a connection";
+    }
+    EXPECT_EQ(sqlite3_exec(host, "INSERT INTO t VALUES (2)", nullptr, nullptr, nullptr), SQLITE_OK)
+        << "the host's connection must still work";
+    EXPECT_EQ(sqlite3_close(host), SQLITE_OK) << "the module left a statement behind";
+}
+
+TEST(DatabaseAdopt, PostgresHostHandleSurvivesDetach)
+{
+    const QByteArray info = (testing_support::postgresConninfo()).toUtf8();
+    testing_support::openPostgresScratch();
+    PGconn *host = PQconnectdb(info.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK) << PQerrorMessage(host);
+    {
+        db::Database database;
+        database.adopt(qc_db_handle{QC_ENGINE_POSTGRESQL, host});
+        EXPECT_EQ(count(database, "SELECT 1 + 1"), 2);
+        database.disconnect();
+    }
+    PGresult *res = PQexec(host, "SELECT 40 + 2");
+    EXPECT_EQ(PQresultStatus(res), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(res, 0, 0), "42");
+    PQclear(res);
+    PQfinish(host);
+}
+
+TEST(DatabaseAdopt, BrokenHandlesAreRefusedWithAMessage)
+{
+    db::Database database;
+    EXPECT_THROW(database.adopt(qc_db_handle{QC_ENGINE_SQLITE, nullptr}), db::Error);
+    EXPECT_THROW(database.adopt(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr}), db::Error);
+    EXPECT_THROW(database.adopt(qc_db_handle{99, nullptr}), db::Error);
+    PGconn *dead = PQconnectdb("host=/nonexistent-socket-dir dbname=x connect_timeout=1");
+    EXPECT_THROW(database.adopt(qc_db_handle{QC_ENGINE_POSTGRESQL, dead}), db::Error);
+    PQfinish(dead);
+    EXPECT_FALSE(database.connected());
+}
+
+TEST(DatabaseOwn, FactoryConnectsOnFirstUseAndRunsTheHookOnce)
+{
+    db::Database database;
+    int opened = 0, hooks = 0;
+    database.setConnectionFactory([&](const db::Database &) {
+        ++opened;
+        return db::SqliteConnection::open(QStringLiteral(":memory:"));
+    });
+    database.setAfterConnect([&](db::Database &d) {
+        ++hooks;
+        Query q(d);
+        q.sql() << "CREATE TABLE sessao (empresa INTEGER)";
+        q.execSql();
+    });
+    EXPECT_EQ(count(database, "SELECT COUNT(*) FROM sessao"), 0);
+    EXPECT_EQ(count(database, "SELECT COUNT(*) FROM sessao"), 0);
+    EXPECT_TRUE(database.ownsConnection());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(hooks, 1);
+}
+
+TEST(DatabaseOwn, FailingHookAbortsTheQueryButKeepsTheConnection)
+{
+    db::Database database;
+    database.setConnectionFactory(
+        [](const db::Database &) { return db::SqliteConnection::open(QStringLiteral(":memory:")); });
+    database.setAfterConnect([](db::Database &d) {
+        Query q(d);
+        q.sql() << "SELECT velda_procedimento_ausente()";
+        q.execSql();
+    });
+    EXPECT_THROW(count(database, "SELECT 1"), db::Error);
+    EXPECT_TRUE(database.connected());
+    EXPECT_EQ(count(database, "SELECT 1"), 1);
+}
+
+TEST(DatabaseLost, PostgresConnectionKilledByTheServerIsAnErrorNotACrash)
+{
+    db::Database database;
+    database.adopt(testing_support::openPostgresScratch());
+    const qint64 pid = count(database, "SELECT pg_backend_pid()");
+    auto other = testing_support::openPostgresScratch();
+    other->run(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid), {});
+    try {
+        count(database, "SELECT 1");
+        FAIL() << "a dead connection answered";
+    } catch (const db::Error &e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_THROW(count(database, "SELECT 1"), db::Error) << "still an error, not a crash";
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "query.h"
+#include "transaction.h"
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using db::FieldType;
+using db::Query;
+using db::Value;
+
+namespace {
+
+class QueryTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        database.adopt(testing_support::openEmpty(GetParam()));
+        run("CREATE TABLE item (id INTEGER PRIMARY KEY, nome VARCHAR(40), peso NUMERIC(15,3), "
+            "data_producao TIMESTAMP, obs VARCHAR(40))");
+        run("INSERT INTO item VALUES (1, 'Picanha', 12.5, '2024-03-01 08:30:00', NULL)");
+        run("INSERT INTO item VALUES (2, 'Alcatra', 20.125, '2024-03-02 00:00:00', 'x')");
+        run("INSERT INTO item VALUES (3, 'Maminha', 7, '2024-02-29 23:59:59', NULL)");
+    }
+
+    qint64 run(const QString &text, std::initializer_list<std::pair<QString, Value>> params = {})
+    {
+        Query q(database);
+        q.sql() << text;
+        for (const auto &[name, value] : params)
+            q.setParam(name, value);
+        return q.execSql();
+    }
+
+    Value scalar(const QString &text)
+    {
+        Query q(database);
+        q.sql() << text;
+        q.open();
+        return q.value(0, 0);
+    }
+
+    db::Database database;
+};
+
+TEST_P(QueryTest, FieldsReadBackTypedOnEveryEngine)
+{
+    Query q(database);
+    q.sql() << "SELECT id, nome, peso, data_producao, obs" << "FROM item" << "WHERE id = :ID";
+    q.setParam("id", 2);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldDef(q.fieldIndex("ID")).type, FieldType::Integer);
+    EXPECT_EQ(q.fieldDef(q.fieldIndex("nome")).type, FieldType::Text);
+    EXPECT_EQ(q.fieldDef(q.fieldIndex("PESO")).type, FieldType::Decimal);
+    EXPECT_EQ(q.fieldDef(q.fieldIndex("Data_Producao")).type, FieldType::DateTime);
+    EXPECT_EQ(q.field("id"), Value(2));
+    EXPECT_EQ(q.field("nome").toText(), "Alcatra");
+    EXPECT_DOUBLE_EQ(q.field("peso").toDouble(), 20.125);
+    EXPECT_EQ(q.field("data_producao").toDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(q.field("obs").toText(), "x");
+}
+
+TEST_P(QueryTest, BoundValuesOfEveryTypeRoundTrip)
+{
+    const QDateTime when(QDate(2025, 12, 31), QTime(23, 5, 9), Qt::UTC);
+    run("INSERT INTO item VALUES (:ID, :NOME, :PESO, :DATA, :OBS)",
+        {{"ID", 10}, {"NOME", "Cupim ç"}, {"PESO", 1.5}, {"DATA", when}, {"OBS", ""}});
+    Query q(database);
+    q.sql() << "SELECT nome, peso, data_producao, obs FROM item WHERE data_producao = :DATA AND peso > :P";
+    q.setParam("DATA", when);
+    q.setParam("P", 1);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("nome").toText(), QString::fromUtf8("Cupim ç"));
+    EXPECT_EQ(q.field("data_producao").toDateTime(), when);
+    EXPECT_TRUE(q.field("obs").isNull()) << "an empty text is bound as null";
+}
+
+TEST_P(QueryTest, ComputedDateColumnReadsAsDateWhenDeclared)
+{
+    Query q(database);
+    q.sql() << "SELECT MAX(data_producao) ULTIMA FROM item";
+    q.declareFieldType("ultima", FieldType::DateTime);
+    q.open();
+    EXPECT_EQ(q.fieldDef(0).type, FieldType::DateTime);
+    EXPECT_EQ(q.field("ULTIMA").toDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::UTC));
+}
+
+TEST_P(QueryTest, EventsAndNavigationFollowTheDatasetLifecycle)
+{
+    QStringList events;
+    Query q(database);
+    q.sql() << "SELECT id FROM item ORDER BY id";
+    q.beforeOpen = [&](Query &) { events << "beforeOpen"; };
+    q.afterOpen = [&](Query &query) { events << QStringLiteral("afterOpen:%1").arg(query.recordCount()); };
+    q.afterScroll = [&](Query &query) { events << QStringLiteral("scroll:%1").arg(query.field("id").toInt()); };
+    q.afterClose = [&](Query &) { events << "afterClose"; };
+
+    q.open();
+    QList<qint64> ids;
+    for (q.first(); !q.eof(); q.next())
+        ids << q.field("id").toInt();
+    q.prior();
+    q.close();
+
+    EXPECT_EQ(ids, (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(events, (QStringList{"beforeOpen", "afterOpen:3", "scroll:1", "scroll:2", "scroll:3", "scroll:2",
+                                   "afterClose"}));
+    EXPECT_FALSE(q.isActive());
+}
+
+TEST_P(QueryTest, EmptyResultIsBothEofAndBof)
+{
+    Query q(database);
+    q.sql() << "SELECT id FROM item WHERE id < 0";
+    q.open();
+    EXPECT_TRUE(q.eof());
+    EXPECT_TRUE(q.bof());
+    EXPECT_TRUE(q.field("id").isNull());
+}
+
+TEST_P(QueryTest, LocalEditsAreNeverWrittenBack)
+{
+    Query q(database);
+    q.sql() << "SELECT 0 SELECIONADO, id FROM item ORDER BY id";
+    q.open();
+    q.setField("SELECIONADO", 1);
+    EXPECT_EQ(q.field("selecionado").toInt(), 1);
+    q.close();
+    q.open();
+    EXPECT_EQ(q.field("selecionado").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 3);
+}
+
+TEST_P(QueryTest, UnboundParameterFailsNamingIt)
+{
+    Query q(database);
+    q.sql() << "SELECT id FROM item WHERE id = :ID AND nome = :NOME_PRODUTO";
+    q.setParam("ID", 1);
+    try {
+        q.open();
+        FAIL() << "opened with an unbound parameter";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(":NOME_PRODUTO")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q.isActive());
+}
+
+TEST_P(QueryTest, FailedStatementRaisesTheEngineMessage)
+{
+    try {
+        run("INSERT INTO item (id, nome) VALUES (1, 'dup')");
+        FAIL() << "duplicate key accepted";
+    } catch (const db::Error &e) {
+        const QString m = e.message().toLower();
+        EXPECT_TRUE(m.contains("unique") || m.contains("duplicate")) << e.message().toStdString();
+    }
+}
+
+TEST_P(QueryTest, ExecReportsRowsChangedAndReturningGivesTheNewId)
+{
+    EXPECT_EQ(run("UPDATE item SET obs = 'y' WHERE id >= :ID", {{"ID", 2}}), 2);
+    Query q(database);
+    q.sql() << "INSERT INTO item (id, nome) VALUES (:ID, 'Novo') RETURNING id";
+    q.setParam("ID", 42);
+    q.open();
+    EXPECT_EQ(q.field("id").toInt(), 42);
+}
+
+TEST_P(QueryTest, UncommittedTransactionRollsBackOnScopeExit)
+{
+    {
+        db::Transaction tx(database);
+        run("DELETE FROM item");
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 3);
+
+    {
+        db::Transaction tx(database);
+        run("DELETE FROM item WHERE id = 1");
+        tx.commit();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 2);
+}
+
+TEST_P(QueryTest, FailureInsideTransactionLeavesNothingHalfWritten)
+{
+    try {
+        db::Transaction tx(database);
+        run("UPDATE item SET nome = 'mudou'");
+        run("INSERT INTO item (id) VALUES (1)");
+        tx.commit();
+    } catch (const db::Error &) {
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item WHERE nome = 'mudou'").toInt(), 0);
+}
+
+TEST_P(QueryTest, TransactionInsideTheHostsOwnBecomesASavepoint)
+{
+    run("BEGIN");
+    run("DELETE FROM item WHERE id = 3"); // the host's own pending work
+    {
+        db::Transaction tx(database);
+        run("DELETE FROM item");
+    }
+    EXPECT_TRUE(database.connection().inTransaction()) << "the host's transaction must stay open";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 2);
+    run("ROLLBACK");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 3);
+}
+
+TEST_P(QueryTest, DisconnectClosesEveryOpenDataset)
+{
+    bool closed = false;
+    Query q(database);
+    q.sql() << "SELECT id FROM item";
+    q.afterClose = [&](Query &) { closed = true; };
+    q.open();
+    database.disconnect();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(q.isActive());
+    EXPECT_THROW(q.open(), db::Error) << "no connection and no factory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, QueryTest, testing_support::kEngines, testing_support::engineName);
+
+} // namespace

@@ -80,3 +80,34 @@ std::unique_ptr<db::Connection> openEmpty(db::Engine engine)
 }
 
 } // namespace testing_support
+
+#include "database.h"
+#include "query.h"
+
+namespace testing_support {
+
+namespace {
+void bindAll(db::Query &query, const QString &sql, Params params)
+{
+    query.sql() << sql;
+    for (const auto &[name, value] : params)
+        query.setParam(name, value);
+}
+} // namespace
+
+qint64 exec(db::Database &database, const QString &sql, Params params)
+{
+    db::Query query(database);
+    bindAll(query, sql, params);
+    return query.execSql();
+}
+
+db::Value scalar(db::Database &database, const QString &sql, Params params)
+{
+    db::Query query(database);
+    bindAll(query, sql, params);
+    query.open();
+    return query.recordCount() ? query.value(0, 0) : db::Value();
+}
+
+} // namespace testing_support

@@ -30,3 +30,18 @@ void resetPostgresScratch();
 std::unique_ptr<db::Connection> openEmpty(db::Engine engine);
 
 } // namespace testing_support
+
+namespace db {
+class Database;
+}
+
+namespace testing_support {
+
+using Params = std::initializer_list<std::pair<QString, db::Value>>;
+
+// Runs one statement with named parameters through a short-lived query.
+qint64 exec(db::Database &database, const QString &sql, Params params = {});
+// The first column of the first row; null when there is no row.
+db::Value scalar(db::Database &database, const QString &sql, Params params = {});
+
+} // namespace testing_support

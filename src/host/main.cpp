@@ -1,0 +1,112 @@
+// qc-host: opens a suite database, hands its connection and session parameters to the
+// quality-control module, and shows the module's screen.
+#include "database.h"
+#include "error.h"
+#include "hand_over.h"
+#include "plugin.h"
+#include "query.h"
+#include "suite.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+QString demoFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("QC_DEMO_DIR");
+    return fromEnv.isEmpty() ? QDir::current().filePath(QStringLiteral("demo-data")) : fromEnv;
+}
+
+void ensureDemo(const QString &folder)
+{
+    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("velda_pcp.db"))))
+        return;
+    auto connection = suite::createSqlite(folder, QStringLiteral("demo"));
+    suite::loadDemoData(*connection);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qc-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Abre o módulo de controle de qualidade."));
+    parser.addHelpOption();
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("Usa o banco de demonstração (criado se faltar)."));
+    const QCommandLineOption sqlite(QStringLiteral("sqlite"), QStringLiteral("Pasta do banco SQLite."),
+                                    QStringLiteral("pasta"));
+    const QCommandLineOption postgres(QStringLiteral("postgres"), QStringLiteral("String de conexão PostgreSQL."),
+                                      QStringLiteral("conexao"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Usuário do banco."),
+                                  QStringLiteral("usuario"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês."),
+                                      QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Empresa padrão."),
+                                     QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Abre a tela não modal."));
+    const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("Caminho do módulo."),
+                                    QStringLiteral("arquivo"), Plugin::defaultPath());
+    parser.addOptions({demo, sqlite, postgres, user, language, company, nonModal, plugin});
+    parser.process(app);
+
+    suite::Settings settings = suite::Settings::load();
+    if (parser.isSet(demo)) {
+        settings.engine = QStringLiteral("sqlite");
+        settings.serverName = demoFolder();
+        settings.userName = QStringLiteral("demo");
+    } else if (parser.isSet(sqlite)) {
+        settings.engine = QStringLiteral("sqlite");
+        settings.serverName = parser.value(sqlite);
+    } else if (parser.isSet(postgres)) {
+        settings.engine = QStringLiteral("postgresql");
+        settings.serverName = parser.value(postgres);
+    }
+    if (parser.isSet(user))
+        settings.userName = parser.value(user);
+
+    QTextStream err(stderr);
+    try {
+        if (parser.isSet(demo))
+            ensureDemo(settings.serverName);
+        db::Database host(QStringLiteral("Host"));
+        host.adopt(suite::open(settings));
+        {
+            db::Query setCompany(host);
+            setCompany.sql() << QStringLiteral("SELECT velda_set_empresa(:EMPRESA)");
+            setCompany.setParam(QStringLiteral("EMPRESA"), parser.value(company).toLongLong());
+            setCompany.open();
+        }
+        writeHandOver(host, {{QStringLiteral("SERVER NAME"), settings.serverName},
+                             {QStringLiteral("USER NAME"), settings.userName},
+                             {QStringLiteral("LANGUAGE"), parser.value(language)},
+                             {QStringLiteral("DEFAULT COMPANY"), parser.value(company)}});
+
+        const qc_db_handle handle{settings.isPostgres() ? QC_ENGINE_POSTGRESQL : QC_ENGINE_SQLITE,
+                                  host.connection().native()};
+        Plugin module(parser.value(plugin));
+        module.dbSync(handle);
+        if (parser.isSet(nonModal)) {
+            module.openScreen(false);
+            app.exec();
+        } else {
+            module.openScreen(true);
+        }
+        module.libExit();
+    } catch (const db::Error &e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const std::exception &e) {
+        err << QString::fromUtf8(e.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "plugin.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <stdexcept>
+
+namespace {
+
+template <class Fn>
+Fn resolve(void *library, const char *name)
+{
+    void *symbol = dlsym(library, name);
+    if (!symbol)
+        throw std::runtime_error(std::string("O módulo não exporta ") + name + ".");
+    return reinterpret_cast<Fn>(symbol);
+}
+
+} // namespace
+
+Plugin::Plugin(const QString &path)
+{
+    library_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library_)
+        throw std::runtime_error(std::string("Não foi possível carregar o módulo: ") + dlerror());
+    try {
+        dbSync_ = resolve<qc_dbsync_fn>(library_, "DBSync");
+        openScreen_ = resolve<qc_open_screen_fn>(library_, "Ex_F_BloqueioProducao");
+        libExit_ = resolve<qc_lib_exit_fn>(library_, "LibExit");
+        lastError_ = resolve<qc_last_error_fn>(library_, "QC_LastError");
+    } catch (...) {
+        dlclose(library_);
+        throw;
+    }
+}
+
+Plugin::~Plugin()
+{
+    dlclose(library_);
+}
+
+QString Plugin::defaultPath()
+{
+    const QString fromEnv = qEnvironmentVariable("QC_PLUGIN");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2)
+        + QStringLiteral("/libqcmodule.so");
+}
+
+void Plugin::check(int status, const char *what)
+{
+    if (status != QC_OK)
+        throw std::runtime_error(std::string(what) + ": " + lastError_());
+}
+
+void Plugin::dbSync(const qc_db_handle &handle)
+{
+    check(dbSync_(0, &handle, 0), "DBSync");
+}
+
+void Plugin::openScreen(bool modal)
+{
+    check(openScreen_(0, modal ? 1 : 0), "Ex_F_BloqueioProducao");
+}
+
+void Plugin::libExit()
+{
+    check(libExit_(), "LibExit");
+}

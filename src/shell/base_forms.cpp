@@ -1,0 +1,197 @@
+#include "base_forms.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+QFrame *whitePanel(const QString &name, QWidget *parent, int height)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    if (height > 0)
+        panel->setFixedHeight(height);
+    return panel;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// A record grid with one column per field: Enter walks its columns instead of leaving it.
+// The screens' advanced grids mark themselves with the "advancedGrid" property.
+QTableView *basicGrid(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *table = qobject_cast<QTableView *>(w))
+            return table->property("advancedGrid").toBool() ? nullptr : table;
+    return nullptr;
+}
+
+} // namespace
+
+TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    Panel_ToolBar = whitePanel(QStringLiteral("Panel_ToolBar"), this, 37);
+    Panel_TopToolBar = whitePanel(QStringLiteral("Panel_TopToolBar"), Panel_ToolBar, 5);
+    ToolBar1 = new QToolBar(Panel_ToolBar);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; spacing: 0px; }"));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setIconSize(QSize(16, 16));
+    Panel_Separator_1 = whitePanel(QStringLiteral("Panel_Separator_1"), ToolBar1, 0);
+    Panel_Separator_1->setFixedWidth(1);
+    ToolBar1->addWidget(Panel_Separator_1);
+    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    Bevel_Panel->setFrameShadow(QFrame::Sunken);
+
+    auto *toolLayout = new QVBoxLayout(Panel_ToolBar);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    toolLayout->setSpacing(0);
+    toolLayout->addWidget(Panel_TopToolBar);
+    toolLayout->addWidget(ToolBar1, 1);
+    toolLayout->addWidget(Bevel_Panel);
+
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addWidget(clientArea_, 1);
+}
+
+TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    B_Sair = addToolButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"),
+                           style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    Sair1->setShortcut(Qt::Key_Escape);
+    Sair1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Sair1); // the short-cut works without the menu being shown
+    connect(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu3->popup(mapToGlobal(pos)); });
+
+    qApp->installEventFilter(this); // key preview: see every key before the focused control
+    FormCreate();
+}
+
+TF_Single_Form5::~TF_Single_Form5()
+{
+    qApp->removeEventFilter(this);
+}
+
+QToolButton *TF_Single_Form5::addToolButton(const QString &objectName, const QString &caption, const QString &hint,
+                                            const QIcon &icon)
+{
+    auto *button = new QToolButton(ToolBar1);
+    button->setObjectName(objectName);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // a toolbar button never takes the focus from a field
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setMinimumSize(70, 26);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    button->setPalette(palette);
+    ToolBar1->addWidget(button);
+    return button;
+}
+
+void TF_Single_Form5::B_SairClick()
+{
+    reject();
+}
+
+void TF_Single_Form5::Sair1Click()
+{
+    B_Sair->click();
+}
+
+void TF_Single_Form5::FormCreate()
+{
+    QCoreApplication::processEvents();
+}
+
+bool TF_Single_Form5::FormKeyPress(QWidget *focused)
+{
+    if (QTableView *grid = basicGrid(focused)) {
+        const QModelIndex current = grid->currentIndex();
+        const int columns = grid->model() ? grid->model()->columnCount() : 0;
+        if (current.isValid() && columns > 0)
+            grid->setCurrentIndex(current.siblingAtColumn((current.column() + 1) % columns));
+        return false; // the grid still gets the key
+    }
+    if (qobject_cast<QPlainTextEdit *>(focused) || qobject_cast<QTextEdit *>(focused))
+        return false;
+    focusNextChild();
+    return true;
+}
+
+bool TF_Single_Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
+        return false;
+    if (!isEnter(static_cast<QKeyEvent *>(event)))
+        return false;
+    return FormKeyPress(widget);
+}
+
+void TF_Single_Form5::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would take Enter for a default button and Esc for reject(); here Enter has
+    // moved the focus already and Esc belongs to Sair1.
+    if (isEnter(event) || event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(event);
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "value.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+class Database;
+class Query;
+} // namespace db
+
+namespace shell {
+
+// "<Todas>" for 0 or less; the company's name in upper case, or empty when unknown.
+QString companyName(db::Database &database, qint64 codigoEmpresa);
+
+// First column of the first row of "SELECT column FROM table WHERE keyColumn = :1", with an
+// optional extra condition; null when no row. Table, column and condition are fixed texts of
+// the calling code; the key always travels bound.
+db::Value lookupValue(db::Database &database, const QString &table, const QString &column,
+                      const QString &keyColumn, const QString &condition, const db::Value &key);
+
+// The session's current company; 0 when none.
+int currentCompany(db::Database &database);
+
+// The database server's clock.
+QDateTime serverDateTime(db::Database &database);
+
+// Key staging lists shared with the block statements ("SELECT NUMERO FROM VELDA.CLAUSULA_IN
+// WHERE CHAVE = n"). addKeyToList raises "Tipo de dado inválido!" for a value that is not a
+// number, a date-time or a text.
+void clearKeyList(db::Database &database, int list);
+void addKeyToList(db::Database &database, int list, const QVariant &value);
+
+// Replaces every occurrence of pattern, scanning left to right; replacements are not rescanned.
+QString replaceAll(const QString &text, const QString &pattern, const QString &replacement);
+
+// Switches the tagged optional blocks of a query's text on (include) or off.
+void switchSqlTags(db::Query &query, const QStringList &tags, bool include);
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings.h"
+#include "value.h"
+
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+namespace shell {
+
+// The shared database's parameter list when no host has handed one over.
+QStringList defaultDatabaseParams(const suite::Settings &settings);
+
+// Reads the host's hand-over rows as NAME=VALUE lines in their order and deletes them.
+QString fetchSessionParameters(db::Database &database);
+
+// Session set-up of a connection the module opened itself: the role, the national-language
+// formats and the default company of the parameter list.
+void database1AfterConnect(db::Database &database, const suite::Settings &settings);
+
+// Makes the company current in the database session.
+void setEmpresa(db::Database &database, const db::Value &codigoEmpresa);
+
+// "DEFAULT COMPANY" read as a number; 1 when missing or not a number.
+db::Value defaultCompany(const db::Database &database);
+
+} // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace suite {
+
+// Where the installation's database is and who connects to it. Read from a settings file
+// and the environment; nothing here is built in, and none of it is ever logged.
+struct Settings {
+    QString engine;       // "sqlite" or "postgresql"
+    QString serverName;   // SQLite: the suite's folder; PostgreSQL: a libpq connection string
+    QString userName;
+    QString password;
+    QString role;         // PostgreSQL role switched to after connecting, when set
+    QString rolePassword; // kept for installations that configure it; PostgreSQL checks membership
+
+    bool isPostgres() const;
+
+    // The file named by QC_SETTINGS, else ~/.config/velda/qc.ini ([database] group keys
+    // engine, server_name, user_name, password, role, role_password), then the environment
+    // variables QC_ENGINE, QC_SERVER_NAME, QC_USER_NAME, QC_PASSWORD, QC_ROLE,
+    // QC_ROLE_PASSWORD over it.
+    static Settings load();
+    static QString defaultFile();
+};
+
+} // namespace suite

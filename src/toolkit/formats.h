@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The plant's number and date formats: decimal comma, "." between thousands, dd/mm/yyyy.
+namespace toolkit {
+
+// "###,###,##0.00": 1234567.5 gives "1.234.567,50", 0 gives "0,00".
+QString formatQuantity(double value);
+// "###,###,##0.000": 1234.5 gives "1.234,500".
+QString formatWeight(double value);
+// A whole number with "." between thousands: 1234567 gives "1.234.567".
+QString formatThousands(qint64 value);
+
+inline constexpr const char *ShortDateFormat = "dd/MM/yyyy";
+
+// "dd/mm/yyyy"; a null date gives an empty text.
+QString formatDate(const QDate &date);
+// Day and month of one or two digits, year of four, separated by "/", blanks around each part
+// allowed (so the empty mask "  /  /    " reads as empty). Empty or impossible gives a null date.
+QDate parseDate(const QString &text);
+
+} // namespace toolkit

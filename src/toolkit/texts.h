@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The toolkit's own visible texts (button captions, box titles, empty captions, warnings),
+// looked up by id. Built-in texts are Portuguese; a translation file can override any of them
+// (see translation.h). Screen texts do not live here: screens write their own literals.
+namespace toolkit {
+
+// Text ids used by the toolkit itself. Ids are plain strings so a translation file can name them.
+namespace text_id {
+inline constexpr const char *ButtonOk = "Message.Ok";
+inline constexpr const char *ButtonYes = "Message.Yes";
+inline constexpr const char *ButtonNo = "Message.No";
+inline constexpr const char *CaptionWarning = "Message.Caption.Warning";
+inline constexpr const char *CaptionConfirmation = "Message.Caption.Confirmation";
+inline constexpr const char *CaptionError = "Message.Caption.Error";
+inline constexpr const char *CaptionInformation = "Message.Caption.Information";
+inline constexpr const char *AllFeminine = "CodeField.AllFeminine";   // "<Todas>"
+inline constexpr const char *AllMasculine = "CodeField.AllMasculine"; // "<Todos>"
+inline constexpr const char *InvalidDate = "DateEdit.InvalidDate";    // %1 = the typed text
+inline constexpr const char *UnknownError = "Error.Unknown";
+} // namespace text_id
+
+// The current text of an id: the override when one is set, else the built-in text,
+// else the id itself (so a missing entry shows up on screen instead of vanishing).
+QString toolkitText(const char *id);
+QString toolkitText(const QString &id);
+
+// The built-in text of an id (empty when the id is unknown).
+QString builtInText(const QString &id);
+
+// Replaces the text of one id until resetToolkitTexts().
+void overrideToolkitText(const QString &id, const QString &text);
+void resetToolkitTexts();
+
+} // namespace toolkit

@@ -1,0 +1,136 @@
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "query.h"
+#include "routines.h"
+#include "suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using db::Value;
+
+namespace {
+
+class DatabaseRoutines : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        database.adopt(testing_support::openFreshSuite(GetParam()));
+        run("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social, sif) VALUES "
+            "(1, 'Frigorífico São João Ltda', '1234'), (2, 'Carnes do Sul', '99')");
+        run("INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, :U), (2, :U)",
+            testing_support::suiteUser(GetParam()));
+        run("INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES "
+            "(10, 1, 'Câmara fria'), (11, 2, 'Expedição')");
+    }
+
+    void run(const QString &text, const Value &user = {})
+    {
+        db::Query q(database);
+        q.sql() << text;
+        if (!user.isNull())
+            q.setParam("U", user);
+        q.execSql();
+    }
+
+    QList<QStringList> staged()
+    {
+        db::Query q(database);
+        q.sql() << "SELECT chave, numero, data, caracter FROM velda.clausula_in ORDER BY chave, numero";
+        q.declareFieldType("data", db::FieldType::DateTime);
+        q.open();
+        QList<QStringList> rows;
+        for (q.first(); !q.eof(); q.next())
+            rows << QStringList{q.field("chave").toText(), q.field("numero").toText(),
+                                db::toIsoText(q.field("data").toDateTime()), q.field("caracter").toText()};
+        return rows;
+    }
+
+    db::Database database;
+};
+
+TEST_P(DatabaseRoutines, CompanyNameIsUpperCasedAndZeroMeansAll)
+{
+    EXPECT_EQ(shell::companyName(database, 1), QString::fromUtf8("FRIGORÍFICO SÃO JOÃO LTDA"));
+    EXPECT_EQ(shell::companyName(database, 0), "<Todas>");
+    EXPECT_EQ(shell::companyName(database, -3), "<Todas>");
+    EXPECT_EQ(shell::companyName(database, 77), "");
+}
+
+TEST_P(DatabaseRoutines, LookupValueWithAndWithoutCondition)
+{
+    const Value key(10);
+    EXPECT_EQ(shell::lookupValue(database, "VELDA_MAT.V_ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO", "", key)
+                  .toText(),
+              QString::fromUtf8("Câmara fria"));
+    EXPECT_EQ(shell::lookupValue(database, "VELDA_MAT.V_ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO",
+                                 "CODIGO_EMPRESA = 1", key)
+                  .toText(),
+              QString::fromUtf8("Câmara fria"));
+    EXPECT_TRUE(shell::lookupValue(database, "VELDA_MAT.V_ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO",
+                                   "CODIGO_EMPRESA = 2", key)
+                    .isNull());
+    // The result keeps the column's own type.
+    EXPECT_EQ(shell::lookupValue(database, "VELDA_MAT.V_ALMOXARIFADO", "CODIGO_EMPRESA", "NOME", "",
+                                 QString::fromUtf8("Expedição"))
+                  .type(),
+              db::FieldType::Integer);
+}
+
+TEST_P(DatabaseRoutines, LookupValueSendsABlankConditionAsASecondLine)
+{
+    // "AND ( )" is not valid SQL: the line is there even when the condition is only blanks.
+    EXPECT_THROW(shell::lookupValue(database, "VELDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "  ", 1),
+                 db::Error);
+}
+
+TEST_P(DatabaseRoutines, CurrentCompanyFollowsTheSession)
+{
+    EXPECT_EQ(shell::currentCompany(database), 0);
+    db::Query q(database);
+    q.sql() << "SELECT velda_set_empresa(:E)";
+    q.setParam("E", 2);
+    q.open();
+    EXPECT_EQ(shell::currentCompany(database), 2);
+}
+
+TEST_P(DatabaseRoutines, ServerDateTimeIsTheServersClock)
+{
+    const QDateTime server = shell::serverDateTime(database);
+    ASSERT_TRUE(server.isValid());
+    EXPECT_LE(qAbs(server.secsTo(db::localNow())), 5) << "the test server runs on this machine";
+    EXPECT_EQ(server.time().msec(), 0);
+}
+
+TEST_P(DatabaseRoutines, AddKeyToListStoresByTypeAndClearEmptiesOneList)
+{
+    shell::clearKeyList(database, 1);
+    shell::addKeyToList(database, 1, 12);
+    shell::addKeyToList(database, 1, qint64(5000000000));
+    shell::addKeyToList(database, 9, QDateTime(QDate(2024, 2, 29), QTime(13, 5)));
+    shell::addKeyToList(database, 10, QString::fromUtf8("açúcar"));
+    EXPECT_EQ(staged(), (QList<QStringList>{{"1", "12", "", ""},
+                                            {"1", "5000000000", "", ""},
+                                            {"9", "", "2024-02-29 13:05:00", ""},
+                                            {"10", "", "", QString::fromUtf8("açúcar")}}));
+    shell::clearKeyList(database, 1);
+    EXPECT_EQ(staged().size(), 2);
+}
+
+TEST_P(DatabaseRoutines, AddKeyToListRefusesWhatIsNotANumberDateOrText)
+{
+    for (const QVariant &value : {QVariant(true), QVariant(), QVariant(uint(3)), QVariant(QStringList{"a"})}) {
+        try {
+            shell::addKeyToList(database, 1, value);
+            FAIL() << "staged a value of type " << value.typeId();
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8("Tipo de dado inválido!"));
+        }
+    }
+    EXPECT_TRUE(staged().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseRoutines, testing_support::kEngines, testing_support::engineName);
+
+} // namespace

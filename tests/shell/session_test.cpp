@@ -1,0 +1,154 @@
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "query.h"
+#include "routines.h"
+#include "session.h"
+#include "suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using db::Value;
+
+namespace {
+
+class SessionHandOver : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override { database.adopt(testing_support::openFreshSuite(GetParam())); }
+
+    void handOver(const QString &name, const Value &value, int order)
+    {
+        db::Query q(database);
+        q.sql() << "INSERT INTO velda.velda_session (name, c_value, n_value) VALUES (:N, :V, :O)";
+        q.setParam("N", name);
+        q.setParam("V", value);
+        q.setParam("O", order);
+        q.execSql();
+    }
+
+    QStringList remainingNames()
+    {
+        db::Query q(database);
+        q.sql() << "SELECT name FROM velda.velda_session ORDER BY name";
+        q.open();
+        QStringList names;
+        for (q.first(); !q.eof(); q.next())
+            names << q.field("name").toText();
+        return names;
+    }
+
+    db::Database database;
+};
+
+TEST_P(SessionHandOver, RowsBecomeLinesInOrderAndAreDeleted)
+{
+    handOver("*BDE*LANGUAGE", "2", 2);
+    handOver("*BDE*USER NAME", "app", 1);
+    EXPECT_EQ(shell::fetchSessionParameters(database), "USER NAME=app\nLANGUAGE=2");
+    EXPECT_TRUE(remainingNames().isEmpty());
+    EXPECT_EQ(shell::fetchSessionParameters(database), "");
+}
+
+TEST_P(SessionHandOver, EveryPrefixIsRemovedAndOnlyLeadingPrefixesAreHandOver)
+{
+    handOver("*BDE*X*BDE*Y", "1", 1);
+    handOver("A*BDE*B", "2", 2);
+    handOver("*bde*lower", "3", 3);
+    handOver("*BDE*NULO", Value(), 4);
+    EXPECT_EQ(shell::fetchSessionParameters(database), "XY=1\nNULO=");
+    EXPECT_EQ(remainingNames(), (QStringList{"*bde*lower", "A*BDE*B"}));
+}
+
+TEST_P(SessionHandOver, DefaultCompanyOfTheParameterListBecomesCurrent)
+{
+    db::Query grant(database);
+    grant.sql() << "INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (7, 'Sete')";
+    grant.execSql();
+    grant.sql() = QStringList{"INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, :U), (7, :U)"};
+    grant.setParam("U", testing_support::suiteUser(GetParam()));
+    grant.execSql();
+
+    const struct {
+        QStringList params;
+        int company;
+    } cases[] = {
+        {{"DEFAULT COMPANY=7"}, 7},
+        {{"LANGUAGE=1"}, 1},
+        {{"DEFAULT COMPANY=sete"}, 1},
+        {{"DEFAULT COMPANY="}, 1},
+    };
+    for (const auto &c : cases) {
+        database.setParams(c.params);
+        shell::database1AfterConnect(database, suite::Settings{});
+        EXPECT_EQ(shell::currentCompany(database), c.company) << c.params.join(',').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SessionHandOver, testing_support::kEngines, testing_support::engineName);
+
+TEST(SessionHandOverPrivacy, AnotherSessionNeitherSeesNorDeletesTheRows)
+{
+    db::Database host, other;
+    host.adopt(testing_support::openFreshSuite(Engine::Postgres));
+    other.adopt(testing_support::openSameSuite(Engine::Postgres));
+    db::Query q(host);
+    q.sql() << "INSERT INTO velda.velda_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)";
+    q.execSql();
+    EXPECT_EQ(shell::fetchSessionParameters(other), "");
+    EXPECT_EQ(shell::fetchSessionParameters(host), "LANGUAGE=3");
+}
+
+TEST(SessionSetUp, DefaultParameterListCarriesTheSettingsAndTheFixedDriverValues)
+{
+    suite::Settings settings;
+    settings.serverName = "host=db dbname=suite";
+    settings.userName = "qualidade";
+    const QStringList params = shell::defaultDatabaseParams(settings);
+    db::Database database;
+    database.setParams(params);
+    EXPECT_EQ(database.paramValue("SERVER NAME"), "host=db dbname=suite");
+    EXPECT_EQ(database.paramValue("USER NAME"), "qualidade");
+    EXPECT_EQ(database.paramValue("DEFAULT COMPANY"), "1");
+    EXPECT_EQ(database.paramValue("SQLPASSTHRU MODE"), "SHARED AUTOCOMMIT");
+    EXPECT_EQ(params.size(), 21);
+}
+
+TEST(SessionSetUp, OwnPostgresConnectionSwitchesToTheConfiguredRole)
+{
+    testing_support::openFreshSuite(Engine::Postgres); // creates the suite and its velda_user role
+    suite::Settings settings;
+    settings.engine = "postgresql";
+    settings.role = "velda_user";
+    db::Database database;
+    database.setConnectionFactory([](const db::Database &) { return testing_support::openSameSuite(Engine::Postgres); });
+    database.setAfterConnect([&](db::Database &d) { shell::database1AfterConnect(d, settings); });
+
+    // The superuser test login grants itself company 1 so the default company can be set.
+    auto admin = testing_support::openSameSuite(Engine::Postgres);
+    admin->runScript("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');"
+                     "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, session_user)");
+
+    db::Query q(database);
+    q.sql() << "SELECT CAST(current_user AS VARCHAR(64)) ROLE_NAME, db_user() USUARIO";
+    q.open();
+    EXPECT_EQ(q.field("ROLE_NAME").toText(), "velda_user");
+    EXPECT_EQ(q.field("USUARIO").toText(), testing_support::suiteUser(Engine::Postgres));
+    EXPECT_EQ(shell::currentCompany(database), 1);
+}
+
+TEST(SessionSetUp, RoleNameIsNeverSpliced)
+{
+    testing_support::openFreshSuite(Engine::Postgres);
+    suite::Settings settings;
+    settings.engine = "postgresql";
+    settings.role = "velda_user; DROP SCHEMA velda_pcp CASCADE";
+    db::Database database;
+    database.adopt(testing_support::openSameSuite(Engine::Postgres));
+    EXPECT_THROW(shell::database1AfterConnect(database, settings), db::Error);
+    db::Query q(database);
+    q.sql() << "SELECT COUNT(*) FROM velda_pcp.lote_entrada";
+    EXPECT_NO_THROW(q.open());
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "codefield.h"
+#include "texts.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace toolkit;
+
+namespace {
+
+struct TranslationFolder : ::testing::Test {
+    QTemporaryDir dir;
+
+    void write(const QByteArray &content)
+    {
+        QFile file(dir.filePath(ToolkitTranslationFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void TearDown() override { resetToolkitTexts(); }
+};
+
+} // namespace
+
+TEST_F(TranslationFolder, MissingFileIsNotAnErrorAndKeepsTheBuiltInTexts)
+{
+    EXPECT_FALSE(loadToolkitTranslations(dir.path()));
+    EXPECT_EQ(emptyCaptionText(EmptyCaption::Todas), "<Todas>");
+}
+
+TEST_F(TranslationFolder, UsesLanguageOneOrTheLastWhenFewerThanTwo)
+{
+    const struct {
+        const char *file;
+        const char *expected;
+    } cases[] = {
+        {"[Language0]\nCodeField.AllFeminine=<Todas0>\n", "<Todas0>"},
+        {"[Language0]\nCodeField.AllFeminine=A\n[Language1]\nCodeField.AllFeminine=B\n", "B"},
+        {"[Language2]\nCodeField.AllFeminine=C\n[Language1]\nCodeField.AllFeminine=B\n"
+         "[Language0]\nCodeField.AllFeminine=A\n", "B"},
+        {"[Notas]\nqualquer=coisa\n", "<Todas>"}, // no language: nothing changes
+    };
+    for (const auto &c : cases) {
+        resetToolkitTexts();
+        write(c.file);
+        EXPECT_TRUE(loadToolkitTranslations(dir.path()));
+        EXPECT_EQ(emptyCaptionText(EmptyCaption::Todas), QString::fromUtf8(c.expected)) << c.file;
+        EXPECT_EQ(emptyCaptionText(EmptyCaption::Todos), "<Todos>"); // not named: built-in
+    }
+}
+
+TEST_F(TranslationFolder, ParsesCommentsQuotesNamesAndUtf8)
+{
+    write("\xEF\xBB\xBF; tradução\r\n"
+          "# outro comentário\r\n"
+          "[Language0]\r\n"
+          "Name = Português\r\n"
+          "[Language1]\r\n"
+          "  Name=Español  \r\n"
+          "Message.Yes = \"&Sí \"\r\n"
+          "Grid.GroupByPrompt = Arrastre aquí una columna, para agrupar = por ella\r\n");
+    const TranslationFile file = readTranslationFile(dir.filePath(ToolkitTranslationFileName));
+    ASSERT_EQ(file.languages.size(), 2);
+    EXPECT_EQ(file.languages.at(0).name, "Português");
+    ASSERT_NE(file.selected(), nullptr);
+    EXPECT_EQ(file.selected()->name, "Español");
+    EXPECT_EQ(file.selected()->texts.value("Message.Yes"), "&Sí ");
+    EXPECT_EQ(file.selected()->texts.value("Grid.GroupByPrompt"),
+              "Arrastre aquí una columna, para agrupar = por ella");
+    EXPECT_FALSE(file.selected()->texts.contains("Name"));
+
+    loadToolkitTranslations(dir.path());
+    EXPECT_EQ(toolkitText(text_id::ButtonYes), "&Sí ");
+    resetToolkitTexts();
+    EXPECT_EQ(toolkitText(text_id::ButtonYes), "&Sim");
+}
+
+TEST_F(TranslationFolder, UnreadableFileThrowsNamingIt)
+{
+    const char *bad[] = {
+        "[Language0]\nsem sinal de igual\n",
+        "Message.Yes=Sim\n[Language0]\n", // entry before any section
+        "[Language0]\n=sem nome\n",
+        "[Language0]\nMessage.Yes=\xC3\x28\n", // not UTF-8
+    };
+    for (const char *content : bad) {
+        write(content);
+        try {
+            loadToolkitTranslations(dir.path());
+            ADD_FAILURE() << "accepted: " << content;
+        } catch (const std::runtime_error &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(ToolkitTranslationFileName)) << e.what();
+        }
+    }
+    EXPECT_EQ(toolkitText(text_id::ButtonYes), "&Sim");
+}
+
+TEST(QtTranslations, InstallGivesQtsOwnTextsInPortugueseAndRemoveTakesThemBack)
+{
+    ASSERT_TRUE(installQtTranslations());
+    EXPECT_TRUE(installQtTranslations()); // once only
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Desfazer");
+    removeQtTranslations();
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}

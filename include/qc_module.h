@@ -31,10 +31,15 @@ int LibExit(void);
 
 const char *QC_LastError(void);
 
+/* For a host's diagnostics: the parameter list in force, NAME=VALUE lines (a PASSWORD value is
+ * never shown), then "ACTIVE LANGUAGE=n". Valid until the next call of an export. */
+const char *QC_SessionInfo(void);
+
 typedef int (*qc_dbsync_fn)(int, const qc_db_handle *, int);
 typedef int (*qc_open_screen_fn)(int, unsigned char);
 typedef int (*qc_lib_exit_fn)(void);
 typedef const char *(*qc_last_error_fn)(void);
+typedef const char *(*qc_session_info_fn)(void);
 
 #ifdef __cplusplus
 }

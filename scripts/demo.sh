@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the module and opens it on the demo database (created on first use in demo-data/).
+# Builds the module and opens the quality-control screen on the demo database, created on
+# first use in demo-data/. Needs a desktop session (DISPLAY or WAYLAND_DISPLAY).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,6 +8,11 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 if [ ! -f demo-data/velda_pcp.db ]; then
-  ./build/src/suite/qc-suite --sqlite demo-data --create --demo
+  ./build/bin/qc-suite --sqlite demo-data --create --demo
 fi
-./build/src/suite/qc-suite --sqlite demo-data --summary
+./build/bin/qc-suite --sqlite demo-data --summary
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display here: the demo database is ready in demo-data/; run this again from a desktop session."
+  exit 0
+fi
+exec ./build/bin/qc-host --demo "$@"

@@ -29,6 +29,7 @@ Plugin::Plugin(const QString &path)
         openScreen_ = resolve<qc_open_screen_fn>(library_, "Ex_F_BloqueioProducao");
         libExit_ = resolve<qc_lib_exit_fn>(library_, "LibExit");
         lastError_ = resolve<qc_last_error_fn>(library_, "QC_LastError");
+        sessionInfo_ = resolve<qc_session_info_fn>(library_, "QC_SessionInfo");
     } catch (...) {
         dlclose(library_);
         throw;
@@ -68,4 +69,9 @@ void Plugin::openScreen(bool modal)
 void Plugin::libExit()
 {
     check(libExit_(), "LibExit");
+}
+
+QString Plugin::sessionInfo()
+{
+    return QString::fromUtf8(sessionInfo_());
 }

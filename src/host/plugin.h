@@ -16,6 +16,7 @@ public:
     void dbSync(const qc_db_handle &handle);
     void openScreen(bool modal);
     void libExit();
+    QString sessionInfo();
 
     // Where the module sits by default: beside the running executable.
     static QString defaultPath();
@@ -28,4 +29,5 @@ private:
     qc_open_screen_fn openScreen_;
     qc_lib_exit_fn libExit_;
     qc_last_error_fn lastError_;
+    qc_session_info_fn sessionInfo_;
 };

@@ -1,0 +1,19 @@
+#include "bloqueio_producao.h"
+
+#include "main_screen.h"
+
+namespace quality {
+
+TF_BloqueioProducao::TF_BloqueioProducao(QWidget *parent) : shell::TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_BloqueioProducao"));
+    setWindowTitle(QStringLiteral("Controle de Qualidade"));
+    resize(1024, 700);
+}
+
+} // namespace quality
+
+QDialog *createMainScreen()
+{
+    return new quality::TF_BloqueioProducao;
+}

@@ -1,0 +1,34 @@
+#include "data_module.h"
+
+#include "session.h"
+#include "suite.h"
+#include "translation.h"
+
+#include <QFileInfo>
+
+namespace shell {
+
+TDataModule_Library::TDataModule_Library(const suite::Settings &settings)
+{
+    Database1.setParams(defaultDatabaseParams(settings));
+    Database1.setConnectionFactory([settings](const db::Database &) { return suite::open(settings); });
+    Database1.setAfterConnect([settings](db::Database &database) { database1AfterConnect(database, settings); });
+    DataModuleCreate();
+}
+
+QString TDataModule_Library::hostFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    cxLocalizerActive = toolkit::loadToolkitTranslations(hostFolder());
+}
+
+void TDataModule_Library::SetEmpresa(qint64 codigoEmpresa)
+{
+    setEmpresa(Database1, codigoEmpresa);
+}
+
+} // namespace shell

@@ -1,0 +1,109 @@
+#include "module.h"
+
+#include "data_module.h"
+#include "error.h"
+#include "messages.h"
+#include "routines.h"
+#include "session.h"
+#include "suite.h"
+#include "translation.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace shell {
+
+namespace {
+
+constexpr qint64 kMaxClockDifferenceMs = 3 * 3600 * 1000;
+
+// QApplication keeps references to these for its whole life.
+int g_argc = 1;
+char g_name[] = "qc-module";
+char *g_argv[] = {g_name, nullptr};
+
+int languageNumber(const QString &text)
+{
+    bool ok = false;
+    const int language = text.trimmed().toInt(&ok);
+    return ok ? language : 1;
+}
+
+} // namespace
+
+bool clockTooFar(const QDateTime &server, const QDateTime &local)
+{
+    return qAbs(local.msecsTo(server)) > kMaxClockDifferenceMs;
+}
+
+Module::Module(ScreenFactory mainScreen)
+    : mainScreen_(std::move(mainScreen)), localClock_(&db::localNow),
+      DataModule_Library(std::make_unique<TDataModule_Library>(suite::Settings::load()))
+{
+}
+
+Module::~Module()
+{
+    openScreens_.clear();
+    DataModule_Library.reset();
+    if (translationsInstalled_)
+        toolkit::removeQtTranslations();
+    ownApplication_.reset();
+}
+
+void Module::ensureApplication()
+{
+    if (!QCoreApplication::instance())
+        ownApplication_ = std::make_unique<QApplication>(g_argc, g_argv);
+    else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw db::Error(QStringLiteral("O programa hospedeiro criou uma aplicação Qt sem interface gráfica; "
+                                       "o módulo precisa de uma QApplication."));
+    if (!translationsInstalled_)
+        translationsInstalled_ = toolkit::installQtTranslations();
+}
+
+void Module::DBSync(const qc_db_handle &handle)
+{
+    ensureApplication();
+    db::Database &database = DataModule_Library->Database1;
+    database.disconnect();
+    database.adopt(handle);
+    const QString parameters = fetchSessionParameters(database);
+    database.disconnect();
+    database.setParams(parameters.split(u'\n', Qt::SkipEmptyParts));
+    database.adopt(handle);
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
+        languageNumber(database.paramValue(QStringLiteral("LANGUAGE"))));
+}
+
+QString Module::sessionInfo() const
+{
+    QStringList lines;
+    for (const QString &line : DataModule_Library->Database1.params())
+        lines << (line.section(u'=', 0, 0).trimmed().compare(u"PASSWORD", Qt::CaseInsensitive) == 0
+                      ? QStringLiteral("PASSWORD=****")
+                      : line);
+    lines << QStringLiteral("ACTIVE LANGUAGE=%1").arg(DataModule_Library->siLangDispatcher_Main.activeLanguage());
+    return lines.join(u'\n');
+}
+
+void Module::Ex_F_BloqueioProducao(bool modal)
+{
+    ensureApplication();
+    std::unique_ptr<QDialog> screen(mainScreen_());
+    latestScreen_ = screen.get();
+    if (!modal) {
+        screen->show();
+        openScreens_.push_back(std::move(screen));
+        return;
+    }
+    const QDateTime server = serverDateTime(DataModule_Library->Database1);
+    if (clockTooFar(server, localClock_())) {
+        toolkit::warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    } else {
+        screen->exec();
+    }
+    latestScreen_ = nullptr;
+}
+
+} // namespace shell

@@ -1,0 +1,91 @@
+#include "base_forms.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A screen with two fields, a memo and a record grid, shown and active.
+class SingleForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(form.clientArea());
+        for (QWidget *w : std::initializer_list<QWidget *>{first, second, memo, grid})
+            layout->addWidget(w);
+        model.setColumnCount(3);
+        model.setRowCount(2);
+        grid->setModel(&model);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    shell::TF_Single_Form5 form;
+    QLineEdit *first = new QLineEdit;
+    QLineEdit *second = new QLineEdit;
+    QPlainTextEdit *memo = new QPlainTextEdit;
+    QTableView *grid = new QTableView;
+    QStandardItemModel model;
+};
+
+TEST_F(SingleForm, FrameCarriesTheExitButton)
+{
+    EXPECT_EQ(form.B_Sair->text(), "&Sair");
+    EXPECT_EQ(form.B_Sair->toolTip(), "Fechar a tela");
+    EXPECT_EQ(form.B_Sair->objectName(), "B_Sair");
+    shell::TF_Global_Form5 root;
+    EXPECT_EQ(root.windowTitle(), QString::fromUtf8("<Inserir um Título>"));
+}
+
+TEST_F(SingleForm, EnterInAFieldMovesOnAndInsertsNothing)
+{
+    first->setFocus();
+    first->setText("abc");
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(first->text(), "abc");
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_TRUE(form.isVisible()) << "Enter is no default-button press";
+}
+
+TEST_F(SingleForm, EnterInAMemoIsALineBreak)
+{
+    memo->setFocus();
+    QTest::keyClicks(memo, "a");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "b");
+    EXPECT_EQ(memo->toPlainText(), "a\nb");
+    EXPECT_TRUE(memo->hasFocus());
+}
+
+TEST_F(SingleForm, EnterInARecordGridWalksItsColumnsAndWraps)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(model.index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), 2);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(SingleForm, EscapeDoesWhatTheExitButtonDoesFromAnyField)
+{
+    int extraHandlerRuns = 0;
+    QObject::connect(form.B_Sair, &QToolButton::clicked, [&] { ++extraHandlerRuns; });
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(extraHandlerRuns, 1) << "a derived form's handler on the button runs too";
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "data_module.h"
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "messages.h"
+#include "module.h"
+#include "query.h"
+#include "suite_fixture.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using testing_support::exec;
+using testing_support::scalar;
+
+namespace {
+
+TEST(ClockCheck, OnlyMoreThanThreeHoursApartIsRefused)
+{
+    const QDateTime server(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);
+    const struct {
+        qint64 localOffsetSecs;
+        bool refused;
+    } cases[] = {{0, false}, {3 * 3600, false}, {-3 * 3600, false}, {3 * 3600 + 1, true}, {-3 * 3600 - 1, true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(shell::clockTooFar(server, server.addSecs(c.localOffsetSecs)), c.refused) << c.localOffsetSecs;
+}
+
+// The module as the plug-in holds it, on a host connection of each engine.
+class ModuleTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        host.adopt(testing_support::openFreshSuite(GetParam()));
+        handle = {GetParam() == Engine::Sqlite ? QC_ENGINE_SQLITE : QC_ENGINE_POSTGRESQL, host.connection().native()};
+        module = std::make_unique<shell::Module>([this] {
+            ++screensMade;
+            return new QDialog;
+        });
+    }
+
+    void handOver(const QString &name, const QString &value, int order)
+    {
+        exec(host, "INSERT INTO velda.velda_session (name, c_value, n_value) VALUES (:N, :V, :O)",
+             {{"N", "*BDE*" + name}, {"V", value}, {"O", order}});
+    }
+
+    db::Database host;
+    qc_db_handle handle{};
+    std::unique_ptr<shell::Module> module;
+    int screensMade = 0;
+};
+
+TEST_P(ModuleTest, DBSyncTakesTheHandOverAsParameterListAndLanguage)
+{
+    handOver("USER NAME", "app", 1);
+    handOver("LANGUAGE", "2", 2);
+    handOver("DEFAULT COMPANY", "7", 3);
+    module->DBSync(handle);
+
+    db::Database &database = module->dataModule().Database1;
+    EXPECT_EQ(database.params(), (QStringList{"USER NAME=app", "LANGUAGE=2", "DEFAULT COMPANY=7"}));
+    EXPECT_EQ(module->dataModule().siLangDispatcher_Main.activeLanguage(), 2);
+    EXPECT_FALSE(database.ownsConnection());
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda.velda_session").toInt(), 0) << "rows deleted";
+    EXPECT_EQ(scalar(database, "SELECT 6 * 7").toInt(), 42) << "works on the host's connection";
+}
+
+TEST_P(ModuleTest, LanguageFallsBackToPortuguese)
+{
+    for (const QString &value : {QString(), QStringLiteral(""), QStringLiteral("dois"), QStringLiteral("2.5")}) {
+        if (!value.isNull())
+            handOver("LANGUAGE", value, 1);
+        module->DBSync(handle);
+        EXPECT_EQ(module->dataModule().siLangDispatcher_Main.activeLanguage(), 1) << value.toStdString();
+    }
+}
+
+TEST_P(ModuleTest, SecondDBSyncWithoutRowsEmptiesTheListAndKeepsTheConnection)
+{
+    handOver("LANGUAGE", "3", 1);
+    module->DBSync(handle);
+    module->DBSync(handle);
+    EXPECT_TRUE(module->dataModule().Database1.params().isEmpty());
+    EXPECT_EQ(module->dataModule().siLangDispatcher_Main.activeLanguage(), 1);
+    EXPECT_EQ(scalar(module->dataModule().Database1, "SELECT 1").toInt(), 1);
+}
+
+TEST_P(ModuleTest, ModalOpenRefusesAServerClockTooFarAway)
+{
+    module->DBSync(handle);
+    toolkit::ScriptedMessages messages;
+    module->setLocalClock([] { return db::localNow().addSecs(3 * 3600 + 60); });
+    module->Ex_F_BloqueioProducao(true);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("Data/hora do servidor é muito diferente do computador local.")});
+    EXPECT_EQ(module->F_BloqueioProducao(), nullptr);
+}
+
+TEST_P(ModuleTest, ModalOpenShowsTheScreenUntilItCloses)
+{
+    module->DBSync(handle);
+    toolkit::ScriptedMessages messages;
+    bool wasVisible = false;
+    QTimer::singleShot(0, [&] {
+        QDialog *screen = module->F_BloqueioProducao();
+        wasVisible = screen && screen->isVisible();
+        if (screen)
+            screen->reject();
+    });
+    module->Ex_F_BloqueioProducao(true);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_P(ModuleTest, EachNonModalOpenMakesANewScreen)
+{
+    module->DBSync(handle);
+    module->Ex_F_BloqueioProducao(false);
+    QDialog *first = module->F_BloqueioProducao();
+    module->Ex_F_BloqueioProducao(false);
+    EXPECT_EQ(screensMade, 2);
+    EXPECT_NE(module->F_BloqueioProducao(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(module->F_BloqueioProducao()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ModuleTest, testing_support::kEngines, testing_support::engineName);
+
+TEST(ModuleHandles, ABrokenHandleFailsWithAMessage)
+{
+    shell::Module module([] { return new QDialog; });
+    EXPECT_THROW(module.DBSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr}), db::Error);
+    EXPECT_THROW(module.DBSync(qc_db_handle{42, nullptr}), db::Error);
+}
+
+} // namespace

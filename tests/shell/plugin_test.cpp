@@ -1,0 +1,58 @@
+// The plug-in as a host sees it: loaded with dlopen in a process that has no Qt application.
+#include "database.h"
+#include "engines.h"
+#include "hand_over.h"
+#include "plugin.h"
+#include "suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using testing_support::scalar;
+
+namespace {
+
+class PluginTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        host.adopt(testing_support::openFreshSuite(GetParam()));
+        handle = {GetParam() == Engine::Sqlite ? QC_ENGINE_SQLITE : QC_ENGINE_POSTGRESQL, host.connection().native()};
+    }
+
+    db::Database host{QStringLiteral("Host")};
+    qc_db_handle handle{};
+};
+
+TEST_P(PluginTest, LoadsSyncsOpensReleasesAndLoadsAgain)
+{
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        writeHandOver(host, {{"USER NAME", "app"}, {"PASSWORD", "segredo"}, {"LANGUAGE", "3"}});
+        Plugin module(QStringLiteral(QC_PLUGIN_PATH));
+        module.dbSync(handle);
+        EXPECT_EQ(module.sessionInfo(), "USER NAME=app\nPASSWORD=****\nLANGUAGE=3\nACTIVE LANGUAGE=3");
+        EXPECT_EQ(scalar(host, "SELECT COUNT(*) FROM velda.velda_session").toInt(), 0);
+        module.openScreen(false);
+        module.libExit();
+        EXPECT_THROW(module.dbSync(handle), std::runtime_error) << "released objects are gone";
+    }
+    EXPECT_EQ(scalar(host, "SELECT 2 + 2").toInt(), 4) << "the host's connection survives the module";
+}
+
+TEST_P(PluginTest, FailuresComeBackAsStatusAndText)
+{
+    Plugin module(QStringLiteral(QC_PLUGIN_PATH));
+    try {
+        module.dbSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr});
+        FAIL() << "a null connection was accepted";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find("nulo"), std::string::npos) << e.what();
+    }
+    module.dbSync(handle);
+    module.libExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PluginTest, testing_support::kEngines, testing_support::engineName);
+
+} // namespace

@@ -82,8 +82,8 @@ TEST(FindPartner, StemDropsOnlyAKnownPrefix)
 TEST(CodeField, CaptionShowsAllWhileBlankAndTheDescriptionOtherwise)
 {
     QWidget window;
-    CodeField camara(&window, "Camara", EmptyCaption::Todas);
-    CodeField produto(&window, "Produto", EmptyCaption::Todos, "Edt_", "SpB_", "lbl");
+    CodeField &camara = *new CodeField(&window, "Camara", EmptyCaption::Todas);
+    CodeField &produto = *new CodeField(&window, "Produto", EmptyCaption::Todos, "Edt_", "SpB_", "lbl");
 
     EXPECT_EQ(camara.edit()->objectName(), "edtCamara");
     EXPECT_EQ(camara.button()->objectName(), "btnCamara");

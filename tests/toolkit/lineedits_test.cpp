@@ -2,9 +2,12 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "printers.h"
@@ -184,6 +187,30 @@ TEST(DateEdit, ImpossibleOrHalfTypedDateIsRefusedAndTheFocusStays)
     EXPECT_EQ(exits.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), f.last);
     EXPECT_EQ(f.date->date(), QDate(2024, 2, 29));
+}
+
+// The real box opens in the middle of the focus change and takes the window's activation away;
+// the date must still be the window's focus afterwards and the next control never entered.
+TEST(DateEdit, RefusalWithTheRealBoxKeepsTheFieldAsTheWindowsFocus)
+{
+    Form f;
+    QSignalSpy nextExits(f.last, &LineEdit::exited);
+    QString shown;
+    QTimer okClicker;
+    QObject::connect(&okClicker, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->buttons().first()->click();
+        }
+    });
+    okClicker.start(10);
+    typeDate(f.date, "31022024");
+    QTest::keyClick(f.date, Qt::Key_Tab);
+    okClicker.stop();
+
+    EXPECT_EQ(shown, "Data inválida: \"31/02/2024\". Informe uma data existente no formato dd/mm/aaaa.");
+    EXPECT_EQ(f.window.focusWidget(), f.date);
+    EXPECT_EQ(nextExits.count(), 0);
 }
 
 TEST(DateEdit, EmptyDateLeavesSilentlyAndValidateWarnsWithoutLeaving)

@@ -22,7 +22,9 @@ QString groupDigits(const QString &digits)
     return out;
 }
 
-QString formatFixed(double value, int decimals)
+} // namespace
+
+QString formatNumber(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
     bool negative = text.startsWith(QLatin1Char('-'));
@@ -40,16 +42,14 @@ QString formatFixed(double value, int decimals)
     return negative ? QLatin1Char('-') + result : result;
 }
 
-} // namespace
-
 QString formatQuantity(double value)
 {
-    return formatFixed(value, 2);
+    return formatNumber(value, 2);
 }
 
 QString formatWeight(double value)
 {
-    return formatFixed(value, 3);
+    return formatNumber(value, 3);
 }
 
 QString formatThousands(qint64 value)

@@ -6,6 +6,8 @@
 // The plant's number and date formats: decimal comma, "." between thousands, dd/mm/yyyy.
 namespace toolkit {
 
+// Fixed decimals with "." between thousands and the decimal comma.
+QString formatNumber(double value, int decimals);
 // "###,###,##0.00": 1234567.5 gives "1.234.567,50", 0 gives "0,00".
 QString formatQuantity(double value);
 // "###,###,##0.000": 1234.5 gives "1.234,500".

@@ -21,6 +21,18 @@ const QHash<QString, QString> &builtIns()
         {text_id::InvalidDate,
          QStringLiteral("Data inválida: \"%1\". Informe uma data existente no formato dd/mm/aaaa.")},
         {text_id::UnknownError, QStringLiteral("Erro desconhecido.")},
+        {text_id::GridGroupedBy, QStringLiteral("Agrupado por: %1")},
+        {text_id::GridSortAscending, QStringLiteral("Ordenar crescente")},
+        {text_id::GridSortDescending, QStringLiteral("Ordenar decrescente")},
+        {text_id::GridClearSort, QStringLiteral("Remover ordenação")},
+        {text_id::GridGroupByColumn, QStringLiteral("Agrupar por esta coluna")},
+        {text_id::GridClearGrouping, QStringLiteral("Remover agrupamento")},
+        {text_id::GridExpandAll, QStringLiteral("Expandir tudo")},
+        {text_id::GridCollapseAll, QStringLiteral("Recolher tudo")},
+        {text_id::GridFilterRow, QStringLiteral("Linha de filtro")},
+        {text_id::GridClearFilters, QStringLiteral("Limpar filtros")},
+        {text_id::GridFitColumns, QStringLiteral("Ajustar colunas à largura")},
+        {text_id::GridColumns, QStringLiteral("Colunas")},
     };
     return table;
 }

@@ -20,6 +20,18 @@ inline constexpr const char *AllFeminine = "CodeField.AllFeminine";   // "<Todas
 inline constexpr const char *AllMasculine = "CodeField.AllMasculine"; // "<Todos>"
 inline constexpr const char *InvalidDate = "DateEdit.InvalidDate";    // %1 = the typed text
 inline constexpr const char *UnknownError = "Error.Unknown";
+inline constexpr const char *GridGroupedBy = "Grid.GroupedBy"; // %1 = the grouping captions
+inline constexpr const char *GridSortAscending = "Grid.SortAscending";
+inline constexpr const char *GridSortDescending = "Grid.SortDescending";
+inline constexpr const char *GridClearSort = "Grid.ClearSort";
+inline constexpr const char *GridGroupByColumn = "Grid.GroupByColumn";
+inline constexpr const char *GridClearGrouping = "Grid.ClearGrouping";
+inline constexpr const char *GridExpandAll = "Grid.ExpandAll";
+inline constexpr const char *GridCollapseAll = "Grid.CollapseAll";
+inline constexpr const char *GridFilterRow = "Grid.FilterRow";
+inline constexpr const char *GridClearFilters = "Grid.ClearFilters";
+inline constexpr const char *GridFitColumns = "Grid.FitColumns";
+inline constexpr const char *GridColumns = "Grid.Columns";
 } // namespace text_id
 
 // The current text of an id: the override when one is set, else the built-in text,

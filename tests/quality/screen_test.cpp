@@ -1,20 +1,13 @@
 #include "bloqueio_producao.h"
 
-#include <QDir>
+#include "pictures.h"
+
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Leaves a picture of a shown screen for people to look at when QC_SCREENSHOT_DIR is set.
-void keepPicture(QWidget &screen, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("QC_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        screen.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 TEST(QualityScreen, OpensWithItsCaptionAndTheExitButton)
 {
@@ -23,7 +16,7 @@ TEST(QualityScreen, OpensWithItsCaptionAndTheExitButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     EXPECT_EQ(screen.windowTitle(), "Controle de Qualidade");
     EXPECT_EQ(screen.B_Sair->text(), "&Sair");
-    keepPicture(screen, QStringLiteral("TF_BloqueioProducao"));
+    testing_support::keepPicture(screen, QStringLiteral("TF_BloqueioProducao"));
 }
 
 } // namespace

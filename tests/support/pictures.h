@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDir>
+#include <QWidget>
+
+namespace testing_support {
+
+// Leaves a picture of a shown widget for people to look at when QC_SCREENSHOT_DIR is set.
+// Tests never assert on it.
+inline void keepPicture(QWidget &widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QC_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace testing_support

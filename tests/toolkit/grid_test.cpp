@@ -1,0 +1,232 @@
+#include "data_grid.h"
+#include "database.h"
+#include "grid_selection.h"
+#include "pictures.h"
+#include "query.h"
+#include "sqlite_connection.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using toolkit::ColumnKind;
+using toolkit::DataGrid;
+using toolkit::GridColumn;
+using toolkit::Summary;
+
+namespace {
+
+// Labels as the label search lists them: one row per history row, so a label may repeat.
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database.adopt(db::SqliteConnection::open(QStringLiteral(":memory:")));
+        database.connection().runScript(R"(
+            CREATE TABLE etiqueta (id INTEGER, caixa TEXT, status TEXT, quantidade INTEGER, peso NUMERIC, obs TEXT,
+                                   ordem INTEGER);
+            INSERT INTO etiqueta VALUES
+              (1, '0001', 'Produzida', 1, 10.5, NULL, 1),
+              (1, '0001', 'Produzida', 1, 10.5, NULL, 9),
+              (2, '0002', 'Bloqueada', 1, 20.25, 'linha 1
+linha 2', 2),
+              (3, '0003', 'Produzida', 1, 5, NULL, 3),
+              (4, '0004', 'Bloqueada', 1, 1234.5, NULL, 4),
+              (5, '0005', 'Expedida', 1, 2, NULL, 5);)");
+        query.sql() << "SELECT 0 SELECIONADO, id ID_LOTE_ENTRADA, caixa NUMERO_CAIXA, status STATUS,"
+                    << "quantidade QUANTIDADE_ETIQUETA, peso PESO, obs OBSERVACAO, ordem ORDEM"
+                    << "FROM etiqueta ORDER BY id, ordem";
+        query.open();
+        grid.setColumns({
+            {"colSel", "SELECIONADO", "", 20, true, false, false, ColumnKind::Check},
+            {"colCaixa", "NUMERO_CAIXA", "Etiqueta", 80},
+            {"colStatus", "STATUS", "Status", 80},
+            {"colQtd", "QUANTIDADE_ETIQUETA", "Quantidade", 60, true, true, true, ColumnKind::Plain, "", Summary::Count, ",0"},
+            {"colPeso", "PESO", "Peso", 80, true, true, true, ColumnKind::Plain, ",0.000", Summary::Sum, ",0.000"},
+            {"colObs", "OBSERVACAO", "Observação", 80, true, true, true, ColumnKind::Memo},
+            {"colId", "ID_LOTE_ENTRADA", "", 0, false, false},
+            {"colOrdem", "ORDEM", "Ordem", 40},
+        });
+        grid.setQuery(&query);
+        selection = {&grid, "SELECIONADO", "ID_LOTE_ENTRADA", "QUANTIDADE_ETIQUETA", "PESO", &quantity, &weight};
+    }
+
+    QStringList boxes()
+    {
+        QStringList out;
+        for (int record : grid.model().displayedRecords())
+            out << grid.value(record, "NUMERO_CAIXA").toText();
+        return out;
+    }
+    QList<qint64> ticks()
+    {
+        QList<qint64> out;
+        for (int r = 0; r < query.recordCount(); ++r)
+            out << query.value(r, 0).toInt();
+        return out;
+    }
+    void tick(int record, bool on)
+    {
+        const QModelIndex index = grid.model().indexOfRecord(record, 0);
+        ASSERT_TRUE(grid.model().setData(index, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    }
+
+    db::Database database;
+    db::Query query{database};
+    DataGrid grid;
+    QLabel quantity, weight;
+    toolkit::SelectionGrid selection;
+};
+
+TEST_F(GridTest, ShowsCaptionsFormatsHiddenColumnsAndFooter)
+{
+    EXPECT_TRUE(grid.view()->isColumnHidden(grid.model().columnIndex("ID_LOTE_ENTRADA")));
+    EXPECT_EQ(grid.model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Etiqueta");
+    const int peso = grid.model().columnIndex("PESO");
+    EXPECT_EQ(grid.model().data(grid.model().indexOfRecord(4, peso), Qt::DisplayRole).toString(), "1.234,500");
+    EXPECT_EQ(grid.model().footerText(grid.model().columnIndex("QUANTIDADE_ETIQUETA")), "6");
+    EXPECT_EQ(grid.model().footerText(peso), "1.282,750");
+    EXPECT_EQ(grid.visibleColumnsInDisplayOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5, 7}));
+    grid.setColumnVisible("colSel", false);
+    EXPECT_EQ(grid.visibleColumnsInDisplayOrder().front(), 1);
+}
+
+TEST_F(GridTest, SortFilterAndGroupShapeTheDisplayOrder)
+{
+    grid.model().sortBy(grid.model().columnIndex("PESO"), Qt::DescendingOrder);
+    EXPECT_EQ(boxes(), (QStringList{"0004", "0002", "0001", "0001", "0003", "0005"}));
+    grid.model().setFilter(grid.model().columnIndex("STATUS"), "produz");
+    EXPECT_EQ(boxes(), (QStringList{"0001", "0001", "0003"}));
+    grid.model().clearFilters();
+    grid.groupBy({grid.model().columnIndex("STATUS")});
+    EXPECT_EQ(boxes(), (QStringList{"0004", "0002", "0005", "0001", "0001", "0003"})) << "groups by key, sort within";
+    const QModelIndex first = grid.model().index(0, 0);
+    EXPECT_TRUE(grid.model().isGroupRow(first));
+    EXPECT_EQ(grid.model().data(first, Qt::DisplayRole).toString(), "Status: Bloqueada (2)");
+    EXPECT_EQ(grid.model().rowCount(first), 3) << "two records and the group footer";
+    EXPECT_EQ(grid.model().data(grid.model().index(2, grid.model().columnIndex("PESO"), first), Qt::DisplayRole)
+                  .toString(),
+              "1.254,750");
+}
+
+TEST_F(GridTest, ACheckBoxClickPostsIntoTheRowAndTotalsFollow)
+{
+    QSignalSpy changed(&grid, &DataGrid::checkChanged);
+    tick(0, true);
+    tick(1, true); // the same label again, right after: counted once
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(0).at(1).toString(), "SELECIONADO");
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "1,00");
+    EXPECT_EQ(weight.text(), "10,500");
+    tick(0, false);
+    tick(1, false);
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "0,00");
+    EXPECT_EQ(weight.text(), "0,000");
+    EXPECT_EQ(database.connection().run("SELECT COUNT(*) FROM etiqueta", {}).rows.at(0).at(0).toInt(), 6);
+}
+
+TEST_F(GridTest, SameKeyCountsAgainAfterAnotherCountedRow)
+{
+    tick(0, true);
+    tick(1, true);
+    tick(5, true);
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "2,00") << "label 1 twice in a row: once";
+
+    // Sorted by the order column, label 5 is counted between the two rows of label 1.
+    grid.model().sortBy(grid.model().columnIndex("ORDEM"), Qt::AscendingOrder);
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "3,00");
+    EXPECT_EQ(weight.text(), "23,000");
+
+    // Filtering label 5 away makes the two rows of label 1 neighbours again.
+    grid.model().setFilter(grid.model().columnIndex("STATUS"), "Produzida");
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "1,00");
+
+    // Grouped by status they stay apart from label 5, which sits in its own group.
+    grid.model().clearFilters();
+    grid.groupBy({grid.model().columnIndex("STATUS")});
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "2,00");
+}
+
+TEST_F(GridTest, SelectAllTouchesOnlyTheRowsTheFilterShows)
+{
+    grid.model().setFilter(grid.model().columnIndex("STATUS"), "Bloq");
+    toolkit::setSelection(selection, 1);
+    EXPECT_EQ(ticks(), (QList<qint64>{0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(quantity.text(), "2,00");
+    EXPECT_EQ(weight.text(), "1.254,750");
+    EXPECT_EQ(query.recNo(), 4) << "the last row walked is current";
+    grid.model().clearFilters();
+    toolkit::setSelection(selection, 0);
+    EXPECT_EQ(ticks(), (QList<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(quantity.text(), "0,00");
+}
+
+TEST_F(GridTest, InvertShowsTheSameTotalsAClickWould)
+{
+    tick(2, true);
+    tick(3, true);
+    grid.groupBy({grid.model().columnIndex("STATUS")});
+    grid.view()->collapseAll();
+    toolkit::invertSelection(selection);
+    EXPECT_EQ(ticks(), (QList<qint64>{1, 1, 0, 0, 1, 1}));
+    EXPECT_EQ(quantity.text(), "3,00") << "label 1 twice in a row counts once, as after a click";
+    EXPECT_EQ(weight.text(), "1.247,000");
+    const QString afterInvert = quantity.text();
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), afterInvert);
+}
+
+TEST_F(GridTest, GroupedViewWithFootersLooksLikeAGrid)
+{
+    grid.resize(760, 300);
+    grid.groupBy({grid.model().columnIndex("STATUS")});
+    grid.setFilterRowVisible(true);
+    tick(2, true);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_TRUE(grid.view()->isExpanded(grid.model().index(0, 0)));
+    testing_support::keepPicture(grid, "DataGrid_grouped");
+}
+
+TEST_F(GridTest, TotalsCountRowsInsideCollapsedGroups)
+{
+    tick(4, true);
+    grid.groupBy({grid.model().columnIndex("STATUS")});
+    grid.view()->collapseAll();
+    toolkit::recalcSelectionTotals(selection);
+    EXPECT_EQ(quantity.text(), "1,00");
+}
+
+TEST_F(GridTest, CurrentRowDrivesTheQueryAndDoubleClickNamesTheRecord)
+{
+    int scrolled = 0;
+    query.afterScroll = [&](db::Query &) { ++scrolled; };
+    grid.setCurrentRecord(3);
+    EXPECT_EQ(query.recNo(), 3);
+    EXPECT_EQ(grid.currentRecord(), 3);
+    EXPECT_EQ(scrolled, 1);
+    QSignalSpy doubleClicked(&grid, &DataGrid::recordDoubleClicked);
+    Q_EMIT grid.view()->doubleClicked(grid.model().indexOfRecord(3, 1));
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked.at(0).at(0).toInt(), 3);
+}
+
+TEST_F(GridTest, ReloadAfterTheQueryClosesEmptiesTheGrid)
+{
+    query.close();
+    grid.refresh();
+    EXPECT_TRUE(grid.model().displayedRecords().empty());
+    EXPECT_EQ(grid.model().rowCount(), 0);
+    EXPECT_EQ(grid.model().footerText(grid.model().columnIndex("PESO")), "0,000");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // qc-suite: creates a suite database on SQLite or PostgreSQL, fills it with the demo plant
 // or a generated one, and prints what it holds.
 #include "error.h"
+#include "plant_generator.h"
 #include "suite.h"
 #include "summary.h"
 
@@ -57,8 +58,7 @@ int main(int argc, char *argv[])
                 err << "--labels espera um número inteiro positivo.\n";
                 return 2;
             }
-            (void)count; // the generated plant arrives with the benchmarks
-
+            suite::generatePlant(*connection, count);
         }
         if (parser.isSet(summary))
             out << suite::summary(*connection);

@@ -51,7 +51,7 @@ public:
     int fieldIndex(const QString &name) const; // -1 when absent
     // The current row's value; throws when the field does not exist.
     Value field(const QString &name) const;
-    Value value(int row, int column) const { return rows_.at(row).at(column); }
+    const Value &value(int row, int column) const { return rows_[size_t(row)][size_t(column)]; }
     // Local edit of a fetched row (a grid's selection flag); never written to the database.
     void setValue(int row, int column, const Value &value) { rows_.at(row).at(column) = value; }
     void setField(const QString &name, const Value &value);

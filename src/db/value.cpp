@@ -1,5 +1,9 @@
 #include "value.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
 namespace db {
 
 namespace {
@@ -24,6 +28,49 @@ int digits(QStringView s, qsizetype from, qsizetype count, bool *ok)
 }
 
 } // namespace
+
+struct SharedText::Data {
+    QAtomicInt ref;
+    qsizetype size;
+    char16_t chars[1];
+};
+
+SharedText::SharedText(QStringView text)
+{
+    void *memory = ::operator new(offsetof(Data, chars) + sizeof(char16_t) * size_t(qMax<qsizetype>(text.size(), 1)));
+    d_ = new (memory) Data{1, text.size(), {}};
+    std::copy(text.utf16(), text.utf16() + text.size(), d_->chars);
+}
+
+SharedText::SharedText(const SharedText &other) noexcept : d_(other.d_)
+{
+    d_->ref.ref();
+}
+
+SharedText &SharedText::operator=(const SharedText &other) noexcept
+{
+    SharedText copy(other);
+    std::swap(d_, copy.d_);
+    return *this;
+}
+
+SharedText::~SharedText()
+{
+    if (!d_->ref.deref()) {
+        d_->~Data();
+        ::operator delete(d_);
+    }
+}
+
+QString SharedText::toString() const
+{
+    return QString(reinterpret_cast<const QChar *>(d_->chars), d_->size);
+}
+
+bool SharedText::operator==(const SharedText &other) const
+{
+    return d_ == other.d_ || QStringView(d_->chars, d_->size) == QStringView(other.d_->chars, other.d_->size);
+}
 
 Value::Value(const QDateTime &v)
 {
@@ -80,10 +127,11 @@ qint64 Value::toInt() const
         return *i;
     if (auto d = std::get_if<double>(&v_))
         return qint64(*d);
-    if (auto s = std::get_if<QString>(&v_)) {
+    if (auto s = std::get_if<SharedText>(&v_)) {
+        const QString text = s->toString().trimmed();
         bool ok = false;
-        const qint64 n = s->trimmed().toLongLong(&ok);
-        return ok ? n : qint64(s->trimmed().toDouble());
+        const qint64 n = text.toLongLong(&ok);
+        return ok ? n : qint64(text.toDouble());
     }
     return 0;
 }
@@ -94,8 +142,8 @@ double Value::toDouble() const
         return double(*i);
     if (auto d = std::get_if<double>(&v_))
         return *d;
-    if (auto s = std::get_if<QString>(&v_))
-        return s->trimmed().toDouble();
+    if (auto s = std::get_if<SharedText>(&v_))
+        return s->toString().trimmed().toDouble();
     return 0.0;
 }
 
@@ -105,8 +153,8 @@ QString Value::toText() const
         return QString::number(*i);
     if (auto d = std::get_if<double>(&v_))
         return QString::number(*d, 'g', 15);
-    if (auto s = std::get_if<QString>(&v_))
-        return *s;
+    if (auto s = std::get_if<SharedText>(&v_))
+        return s->toString();
     if (auto t = std::get_if<QDateTime>(&v_))
         return toIsoText(*t);
     return {};
@@ -116,8 +164,8 @@ QDateTime Value::toDateTime() const
 {
     if (auto t = std::get_if<QDateTime>(&v_))
         return *t;
-    if (auto s = std::get_if<QString>(&v_))
-        return parseIsoDateTime(*s);
+    if (auto s = std::get_if<SharedText>(&v_))
+        return parseIsoDateTime(s->toString());
     return {};
 }
 

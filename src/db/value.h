@@ -9,6 +9,23 @@ namespace db {
 
 enum class FieldType { Unknown, Integer, Decimal, Text, DateTime };
 
+// Immutable shared UTF-16 text in one allocation: a fetched row holds many of them, and a
+// value that is one pointer wide keeps every cell at 16 bytes.
+class SharedText {
+public:
+    explicit SharedText(QStringView text);
+    SharedText(const SharedText &other) noexcept;
+    SharedText &operator=(const SharedText &other) noexcept;
+    ~SharedText();
+
+    QString toString() const;
+    bool operator==(const SharedText &other) const;
+
+private:
+    struct Data;
+    Data *d_;
+};
+
 // One database value. Date-times are naive wall-clock values as the server stores them;
 // they are carried with the UTC time spec so that no time-zone rule can shift them.
 class Value {
@@ -18,8 +35,8 @@ public:
     Value(int v) : v_(qint64(v)) {}
     Value(qint64 v) : v_(v) {}
     Value(double v) : v_(v) {}
-    Value(const QString &v) : v_(v) {}
-    Value(const char *v) : v_(QString::fromUtf8(v)) {}
+    Value(const QString &v) : v_(SharedText(v)) {}
+    Value(const char *v) : v_(SharedText(QString::fromUtf8(v))) {}
     Value(const QDateTime &v);
     Value(QDate v);
 
@@ -37,7 +54,7 @@ public:
     bool operator==(const Value &other) const = default;
 
 private:
-    std::variant<std::monostate, qint64, double, QString, QDateTime> v_;
+    std::variant<std::monostate, qint64, double, SharedText, QDateTime> v_;
 };
 
 // "YYYY-MM-DD HH:MM:SS" (the time part optional), the form dates travel in.

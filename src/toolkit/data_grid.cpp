@@ -112,6 +112,7 @@ DataGrid::DataGrid(QWidget *parent)
     layout->addWidget(footer_);
 
     connect(model_, &GridModel::layoutRebuilt, this, &DataGrid::afterRebuild);
+    connect(model_, &GridModel::valuesUpdated, view_->viewport(), qOverload<>(&QWidget::update));
     // The query's current row follows the grid's.
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         const int record = model_->recordAt(current);
@@ -223,7 +224,8 @@ void DataGrid::groupBy(const std::vector<int> &columns)
 
 void DataGrid::expandAll()
 {
-    view_->expandAll();
+    if (!model_->grouping().empty()) // a flat view has nothing to expand, however many rows
+        view_->expandAll();
 }
 
 void DataGrid::forEachDisplayedRecord(const std::function<void(int)> &fn)

@@ -148,10 +148,11 @@ void GridModel::setGroupFooters(bool on)
     rebuild();
 }
 
-db::Value GridModel::value(int record, int column) const
+const db::Value &GridModel::value(int record, int column) const
 {
-    const int field = fieldOfColumn_.at(column);
-    return field < 0 ? db::Value() : query_->value(record, field);
+    static const db::Value null;
+    const int field = fieldOfColumn_[size_t(column)];
+    return field < 0 ? null : query_->value(record, field);
 }
 
 QString GridModel::displayText(int record, int column) const
@@ -393,16 +394,10 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     return true;
 }
 
-void GridModel::valuesChanged(int column)
+void GridModel::valuesChanged(int)
 {
-    // One notice per group, not per row: a walk over 100,000 rows stays one repaint.
-    std::function<void(const Group &, const QModelIndex &)> notify = [&](const Group &group, const QModelIndex &parent) {
-        for (size_t i = 0; i < group.children.size(); ++i)
-            notify(*group.children[i], index(int(i), 0, parent));
-        if (!group.records.empty())
-            Q_EMIT dataChanged(index(0, column, parent), index(int(group.records.size()) - 1, column, parent));
-    };
-    notify(*root_, {});
+    // One notice for the whole batch: a per-range dataChanged makes the view measure every
+    // row of a 100,000-row range, where a repaint of the visible rows is all that is needed.
     Q_EMIT valuesUpdated();
 }
 

@@ -20,17 +20,17 @@ enum class Summary { None, Count, Sum };
 
 // One column of a grid: which field it shows and how.
 struct GridColumn {
-    QString name;           // the column's object name
-    QString field;          // the dataset field
-    QString caption;
+    QString name{};    // the column's object name
+    QString field{};   // the dataset field
+    QString caption{};
     int width = 100;
     bool visible = true;
     bool customizable = true; // offered to the user in the column menu
     bool filterable = true;
     ColumnKind kind = ColumnKind::Plain;
-    QString displayFormat;  // "" | ",0" | ",0.00" | ",0.000"
+    QString displayFormat{}; // "" | ",0" | ",0.00" | ",0.000"
     Summary footer = Summary::None;
-    QString footerFormat;   // format of the footer and group footer value
+    QString footerFormat{};  // format of the footer and group footer value
 };
 
 // The rows of a query as a grid shows them: filtered and sorted by the user, grouped by one
@@ -71,9 +71,10 @@ public:
     int recordAt(const QModelIndex &index) const; // -1 for group and footer rows
     bool isGroupRow(const QModelIndex &index) const;
 
-    db::Value value(int record, int column) const;
+    const db::Value &value(int record, int column) const;
     QString displayText(int record, int column) const;
-    // Writes a value into the fetched row, silently; announce a batch with valuesChanged().
+    // Writes a value into the fetched row, silently; announce a batch with valuesChanged(),
+    // which views answer with a repaint (valuesUpdated).
     void setValue(int record, int column, const db::Value &value);
     void valuesChanged(int column);
 

@@ -35,23 +35,34 @@ void rewriteSelection(const SelectionGrid &grid, NewValue newValue)
     recalcSelectionTotals(grid);
 }
 
+// Keys are ids: compare numbers as numbers whatever the engine typed them as.
+bool sameKey(const db::Value &a, const db::Value &b)
+{
+    const auto numeric = [](const db::Value &v) {
+        return v.type() == db::FieldType::Integer || v.type() == db::FieldType::Decimal;
+    };
+    if (numeric(a) && numeric(b))
+        return a.toDouble() == b.toDouble();
+    return a.toText() == b.toText();
+}
+
 } // namespace
 
 void recalcSelectionTotals(const SelectionGrid &grid)
 {
-    DataGrid &g = *grid.grid;
+    const GridModel &model = grid.grid->model();
+    const int selection = model.columnIndex(grid.selectionField), key = model.columnIndex(grid.keyField),
+              quantityColumn = model.columnIndex(grid.quantityField), weightColumn = model.columnIndex(grid.weightField);
     qint64 quantity = 0;
     double weight = 0;
     db::Value lastKey(qint64(0));
-    for (int record : g.model().displayedRecords()) {
-        const db::Value key = g.value(record, grid.keyField);
-        if (key.toText() == lastKey.toText())
+    for (int record : model.displayedRecords()) {
+        const db::Value &current = model.value(record, key);
+        if (sameKey(current, lastKey) || model.value(record, selection).toInt() != 1)
             continue;
-        if (g.value(record, grid.selectionField).toInt() != 1)
-            continue;
-        quantity += g.value(record, grid.quantityField).toInt();
-        weight += g.value(record, grid.weightField).toDouble();
-        lastKey = key;
+        quantity += model.value(record, quantityColumn).toInt();
+        weight += model.value(record, weightColumn).toDouble();
+        lastKey = current;
     }
     showTotals(grid, quantity, weight);
 }

@@ -10,6 +10,7 @@ class DataGrid;
 
 // A grid whose rows are picked with a check-box column, and where the picked quantity and
 // weight are shown.
+// The four fields are columns of the grid (hidden ones included).
 struct SelectionGrid {
     DataGrid *grid = nullptr;
     QString selectionField; // 1 ticked, 0 not

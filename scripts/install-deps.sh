@@ -10,6 +10,7 @@ packages=(
   libpq-dev postgresql postgresql-client
   libxlsxwriter-dev libfreexl-dev
   libgtest-dev libgmock-dev googletest
+  zlib1g-dev unzip
 )
 
 missing=()

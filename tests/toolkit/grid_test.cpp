@@ -41,14 +41,17 @@ linha 2', 2),
                     << "FROM etiqueta ORDER BY id, ordem";
         query.open();
         grid.setColumns({
-            {"colSel", "SELECIONADO", "", 20, true, false, false, ColumnKind::Check},
-            {"colCaixa", "NUMERO_CAIXA", "Etiqueta", 80},
-            {"colStatus", "STATUS", "Status", 80},
-            {"colQtd", "QUANTIDADE_ETIQUETA", "Quantidade", 60, true, true, true, ColumnKind::Plain, "", Summary::Count, ",0"},
-            {"colPeso", "PESO", "Peso", 80, true, true, true, ColumnKind::Plain, ",0.000", Summary::Sum, ",0.000"},
-            {"colObs", "OBSERVACAO", "Observação", 80, true, true, true, ColumnKind::Memo},
-            {"colId", "ID_LOTE_ENTRADA", "", 0, false, false},
-            {"colOrdem", "ORDEM", "Ordem", 40},
+            {.name = "colSel", .field = "SELECIONADO", .width = 20, .customizable = false, .filterable = false,
+             .kind = ColumnKind::Check},
+            {.name = "colCaixa", .field = "NUMERO_CAIXA", .caption = "Etiqueta", .width = 80},
+            {.name = "colStatus", .field = "STATUS", .caption = "Status", .width = 80},
+            {.name = "colQtd", .field = "QUANTIDADE_ETIQUETA", .caption = "Quantidade", .width = 60,
+             .footer = Summary::Count, .footerFormat = ",0"},
+            {.name = "colPeso", .field = "PESO", .caption = "Peso", .width = 80, .displayFormat = ",0.000",
+             .footer = Summary::Sum, .footerFormat = ",0.000"},
+            {.name = "colObs", .field = "OBSERVACAO", .caption = "Observação", .width = 80, .kind = ColumnKind::Memo},
+            {.name = "colId", .field = "ID_LOTE_ENTRADA", .width = 0, .visible = false, .customizable = false},
+            {.name = "colOrdem", .field = "ORDEM", .caption = "Ordem", .width = 40},
         });
         grid.setQuery(&query);
         selection = {&grid, "SELECIONADO", "ID_LOTE_ENTRADA", "QUANTIDADE_ETIQUETA", "PESO", &quantity, &weight};

@@ -1,5 +1,7 @@
 #include "base_forms.h"
 
+#include "toolbar_strip.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,19 +18,6 @@
 namespace shell {
 
 namespace {
-
-QFrame *whitePanel(const QString &name, QWidget *parent, int height)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    if (height > 0)
-        panel->setFixedHeight(height);
-    return panel;
-}
 
 bool isEnter(const QKeyEvent *event)
 {
@@ -54,27 +43,12 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    Panel_ToolBar = whitePanel(QStringLiteral("Panel_ToolBar"), this, 37);
-    Panel_TopToolBar = whitePanel(QStringLiteral("Panel_TopToolBar"), Panel_ToolBar, 5);
-    ToolBar1 = new QToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; spacing: 0px; }"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->setIconSize(QSize(16, 16));
-    Panel_Separator_1 = whitePanel(QStringLiteral("Panel_Separator_1"), ToolBar1, 0);
-    Panel_Separator_1->setFixedWidth(1);
-    ToolBar1->addWidget(Panel_Separator_1);
-    Bevel_Panel = new QFrame(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFrameShape(QFrame::HLine);
-    Bevel_Panel->setFrameShadow(QFrame::Sunken);
-
-    auto *toolLayout = new QVBoxLayout(Panel_ToolBar);
-    toolLayout->setContentsMargins(0, 0, 0, 0);
-    toolLayout->setSpacing(0);
-    toolLayout->addWidget(Panel_TopToolBar);
-    toolLayout->addWidget(ToolBar1, 1);
-    toolLayout->addWidget(Bevel_Panel);
+    const ToolbarStrip strip = makeToolbarStrip(this);
+    Panel_ToolBar = strip.Panel_ToolBar;
+    Panel_TopToolBar = strip.Panel_TopToolBar;
+    ToolBar1 = strip.ToolBar1;
+    Panel_Separator_1 = strip.Panel_Separator_1;
+    Bevel_Panel = strip.Bevel_Panel;
 
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("clientArea"));
@@ -122,23 +96,7 @@ TF_Single_Form5::~TF_Single_Form5()
 QToolButton *TF_Single_Form5::addToolButton(const QString &objectName, const QString &caption, const QString &hint,
                                             const QIcon &icon)
 {
-    auto *button = new QToolButton(ToolBar1);
-    button->setObjectName(objectName);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus); // a toolbar button never takes the focus from a field
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setMinimumSize(70, 26);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    button->setPalette(palette);
-    ToolBar1->addWidget(button);
-    return button;
+    return addToolbarButton(ToolBar1, objectName, caption, hint, icon);
 }
 
 void TF_Single_Form5::B_SairClick()

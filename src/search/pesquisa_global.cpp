@@ -1,0 +1,449 @@
+#include "pesquisa_global.h"
+
+#include "toolbar_strip.h"
+
+#include "guard.h"
+#include "gridstyles.h"
+#include "result_model.h"
+#include "services.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace search {
+
+const QString TF_PesquisaGlobal5::WhereMarker = QStringLiteral("/* Clausula WHERE */");
+const QString TF_PesquisaGlobal5::OrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+const QString TF_PesquisaGlobal5::ValueParam = QStringLiteral("VALOR");
+
+namespace {
+
+// PostgreSQL before 16 refuses a subquery in FROM without an alias; SQLite accepts one.
+const QString SelectLine = QStringLiteral("SELECT * FROM (");
+const QString CloseLine = QStringLiteral(") PESQUISA");
+
+// The operator list; positions 1 to 3 are LIKE patterns, the rest plain comparisons.
+const QStringList Operators = {
+    QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+    QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+    QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>"),
+};
+
+bool isRowid(const QString &name)
+{
+    return name.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+QAction *menuCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Database &database, QWidget *parent)
+    : QDialog(parent), Query(database), model_(new ResultModel(Query, this))
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setPalette(toolkit::formPalette(palette()));
+    buildControls();
+    buildMenus();
+    resize(540, 438);
+
+    // The grid shows whatever the query holds, after every open and close, failures included.
+    Query.afterOpen = [this](db::Query &) { queryOpened(); };
+    Query.afterClose = [this](db::Query &) { model_->refresh(); };
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5()
+{
+    // The query closes after this body; by then the grid is no place to report to.
+    Query.afterOpen = nullptr;
+    Query.afterClose = nullptr;
+}
+
+void TF_PesquisaGlobal5::buildControls()
+{
+    const shell::ToolbarStrip strip = shell::makeToolbarStrip(this);
+    Panel_ToolBar = strip.Panel_ToolBar;
+    ToolBar1 = strip.ToolBar1;
+    B_OK = shell::addToolbarButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
+                                   style()->standardIcon(QStyle::SP_DialogOkButton));
+    B_Cancela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(),
+                                        style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ToolBar1->addSeparator();
+    B_Localiza = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                         QStringLiteral("Localiza um registro"),
+                                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Localiza->setEnabled(false);
+    // A tool bar shows and hides its widgets through their actions.
+    localizaAction_ = ToolBar1->actions().constLast();
+    // Kept for its name only: never shown, no action.
+    B_Tabela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
+                                       style()->standardIcon(QStyle::SP_FileDialogListView));
+    ToolBar1->actions().constLast()->setVisible(false);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(150);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(Operators);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    auto *panelLayout = new QGridLayout(Panel1);
+    panelLayout->setContentsMargins(6, 6, 6, 4);
+    panelLayout->setVerticalSpacing(4);
+    panelLayout->addWidget(ComboBox1, 0, 0);
+    panelLayout->addWidget(ComboBox2, 0, 1);
+    panelLayout->addWidget(Word_Search, 0, 2);
+    auto *cases = new QHBoxLayout;
+    cases->addWidget(RadioMaiuscula);
+    cases->addWidget(RadioMinuscula);
+    cases->addWidget(RadioIdentico);
+    cases->addStretch(1);
+    panelLayout->addLayout(cases, 1, 0, 1, 3);
+    panelLayout->setColumnStretch(2, 1);
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(model_);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setAlternatingRowColors(true);
+    DBGrid1->setTabKeyNavigation(false);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setPalette(toolkit::gridPalette(toolkit::defaultGridStyle(), DBGrid1->palette()));
+    DBGrid1->setStyleSheet(toolkit::gridStyleSheetText(toolkit::defaultGridStyle()));
+
+    auto *client = new QVBoxLayout;
+    client->setContentsMargins(4, 4, 4, 4);
+    client->setSpacing(4);
+    client->addWidget(Panel1);
+    client->addWidget(DBGrid1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addLayout(client, 1);
+
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, Word_Search);
+    setTabOrder(Word_Search, RadioMaiuscula);
+    setTabOrder(RadioMaiuscula, RadioMinuscula);
+    setTabOrder(RadioMinuscula, RadioIdentico);
+    setTabOrder(RadioIdentico, DBGrid1);
+
+    connect(B_OK, &QToolButton::clicked, this, toolkit::guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, toolkit::guarded([this] { B_CancelaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, toolkit::guarded([this] { B_LocalizaClick(); }));
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            toolkit::guarded([this](const QString &text) { Word_SearchChange(text); }));
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            toolkit::guarded([this](int column) { DBGrid1TitleClick(column); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            toolkit::guarded([this](const QModelIndex &index) { DBGrid1DblClick(index); }));
+    // The query's current row is the grid's, so the result is the row the user sees.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            toolkit::guarded([this](const QModelIndex &current) {
+                if (current.isValid() && current.row() < Query.recordCount())
+                    Query.moveTo(current.row());
+            }));
+}
+
+void TF_PesquisaGlobal5::buildMenus()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Localizar1 = menuCommand(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), Qt::Key_F3);
+    PopupMenu1->addSeparator();
+    OK1 = menuCommand(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), Qt::Key_Enter);
+    Cancela1 = menuCommand(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), Qt::Key_Escape);
+    // F3 and Esc work with the menu closed. Enter is not a window short-cut: its meaning
+    // depends on the focused control (keyPressEvent).
+    Localizar1->setShortcutContext(Qt::WindowShortcut);
+    Cancela1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Localizar1);
+    addAction(Cancela1);
+    connect(Localizar1, &QAction::triggered, this, toolkit::guarded([this] { B_LocalizaClick(); }));
+    connect(OK1, &QAction::triggered, this, toolkit::guarded([this] { B_OKClick(); }));
+    connect(Cancela1, &QAction::triggered, this, toolkit::guarded([this] { B_CancelaClick(); }));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Localizar2 = menuCommand(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral("Localizar"), Qt::Key_Enter);
+    connect(Localizar2, &QAction::triggered, this, toolkit::guarded([this] { Localizar2Click(); }));
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
+    Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Word_Search, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu2->popup(Word_Search->mapToGlobal(pos)); });
+}
+
+QString TF_PesquisaGlobal5::quotedName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(u'"', QLatin1String("\"\""));
+    return u'"' + inner + u'"';
+}
+
+db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, int searchColumn,
+                                   int defaultOperator, pgStyle style, const QString &orderColumn)
+{
+    Query.close();
+    Query.setSql({SelectLine, statement, CloseLine, WhereMarker, OrderByMarker});
+    if (!orderColumn.trimmed().isEmpty())
+        Query.sql() << QStringLiteral("ORDER BY ") + quotedName(orderColumn.trimmed());
+
+    // The query is open only while the dialog shows, whatever way Open ends.
+    struct CloseOnExit {
+        db::Query &query;
+        ~CloseOnExit()
+        {
+            try {
+                query.close();
+            } catch (...) {
+            }
+        }
+    } closeOnExit{Query};
+
+    reopen();
+    if (resultColumn < 1 || resultColumn > Query.fieldCount())
+        throw std::out_of_range(QStringLiteral("A coluna de resultado %1 não existe no comando de pesquisa.")
+                                    .arg(resultColumn)
+                                    .toStdString());
+
+    const bool wordSearch = style == pgWordSearch;
+    localizaAction_->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    Localizar1->setEnabled(wordSearch);
+    if (wordSearch) {
+        ComboBox1->clear();
+        for (int c = 0; c < Query.fieldCount(); ++c)
+            ComboBox1->addItem(Query.fieldDef(c).name);
+        ComboBox1->setCurrentIndex(searchColumn >= 1 && searchColumn <= ComboBox1->count() ? searchColumn - 1 : 0);
+        for (int i = ComboBox1->count() - 1; i >= 0; --i)
+            if (isRowid(ComboBox1->itemText(i)))
+                ComboBox1->removeItem(i);
+        ComboBox2->setCurrentIndex(defaultOperator >= 1 && defaultOperator <= ComboBox2->count() ? defaultOperator - 1
+                                                                                                 : 0);
+        focusOnShow_ = Word_Search;
+    } else {
+        focusOnShow_ = DBGrid1;
+    }
+
+    if (exec() != QDialog::Accepted)
+        return {};
+    return resultOfCurrentRow(resultColumn - 1);
+}
+
+db::Value TF_PesquisaGlobal5::resultOfCurrentRow(int column) const
+{
+    if (!Query.isActive() || Query.recordCount() == 0 || column >= Query.fieldCount())
+        return {};
+    return Query.value(Query.recNo(), column);
+}
+
+void TF_PesquisaGlobal5::reopen()
+{
+    toolkit::BusyCursor busy;
+    Query.close();
+    Query.open();
+}
+
+void TF_PesquisaGlobal5::queryOpened()
+{
+    model_->refresh();
+    for (int c = 0; c < Query.fieldCount(); ++c)
+        DBGrid1->setColumnHidden(c, isRowid(Query.fieldDef(c).name));
+    DBGrid1->resizeColumnsToContents();
+    for (int c = 0; c < Query.fieldCount(); ++c)
+        DBGrid1->setColumnWidth(c, qMin(DBGrid1->columnWidth(c), 300));
+    if (Query.recordCount() == 0)
+        return;
+    int column = 0;
+    while (column < Query.fieldCount() - 1 && DBGrid1->isColumnHidden(column))
+        ++column;
+    DBGrid1->setCurrentIndex(model_->index(0, column));
+}
+
+QString TF_PesquisaGlobal5::searchCondition()
+{
+    const QString cast = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(quotedName(ComboBox1->currentText()));
+    const int op = ComboBox2->currentIndex() + 1;
+    const bool like = op <= opContendo;
+    QString value = Word_Search->text().trimmed();
+    QString column;
+    if (RadioMaiuscula->isChecked()) {
+        column = QStringLiteral("UPPER(%1)").arg(cast);
+        value = value.toUpper();
+    } else if (RadioMinuscula->isChecked()) {
+        column = QStringLiteral("LOWER(%1)").arg(cast);
+        value = value.toLower();
+    } else {
+        // A bare column keeps numbers and dates comparing as such; LIKE needs text.
+        column = like ? cast : quotedName(ComboBox1->currentText());
+    }
+
+    if (!like) {
+        Query.setParam(ValueParam, value);
+        return QStringLiteral("WHERE %1 %2 :%3").arg(column, Operators.at(op - 1), ValueParam);
+    }
+    // The whole pattern is the bound value, so an empty text still matches every non-null
+    // row. % and _ stay wildcards; a backslash is the escape on both engines and a typed one
+    // is taken literally, as PostgreSQL would otherwise read it as its own escape.
+    value.replace(u'\\', QLatin1String("\\\\"));
+    if (op == opIniciado)
+        value = value + u'%';
+    else if (op == opFinalizado)
+        value = u'%' + value;
+    else
+        value = u'%' + value + u'%';
+    Query.setParam(ValueParam, value);
+    return QStringLiteral("WHERE %1 LIKE :%2 ESCAPE '\\'").arg(column, ValueParam);
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick()
+{
+    QStringList &lines = Query.sql();
+    const qsizetype where = lines.indexOf(WhereMarker);
+    const qsizetype orderBy = lines.indexOf(OrderByMarker);
+    if (where < 0 || orderBy < where)
+        return; // no statement of Open to search in
+    const QString condition = searchCondition();
+    // The marker and any previous condition go; an ordering after the second marker stays.
+    lines.remove(where, orderBy - where);
+    lines.insert(where, WhereMarker);
+    lines.insert(where + 1, condition);
+    reopen();
+    if (Query.recordCount() == 1)
+        B_OKClick();
+}
+
+void TF_PesquisaGlobal5::Localizar2Click()
+{
+    B_LocalizaClick();
+    if (isVisible())
+        DBGrid1->setFocus(Qt::OtherFocusReason); // the next Enter accepts the current row
+}
+
+void TF_PesquisaGlobal5::B_OKClick()
+{
+    accept();
+}
+
+void TF_PesquisaGlobal5::B_CancelaClick()
+{
+    reject();
+}
+
+void TF_PesquisaGlobal5::Word_SearchChange(const QString &text)
+{
+    B_Localiza->setEnabled(!text.isEmpty());
+}
+
+void TF_PesquisaGlobal5::DBGrid1TitleClick(int column)
+{
+    if (!Query.isActive() || column < 0 || column >= Query.fieldCount())
+        return;
+    QStringList &lines = Query.sql();
+    const qsizetype orderBy = lines.indexOf(OrderByMarker);
+    if (orderBy < 0)
+        return;
+    lines.resize(orderBy + 1);
+    lines << QStringLiteral("ORDER BY ") + quotedName(Query.fieldDef(column).name);
+    reopen();
+}
+
+void TF_PesquisaGlobal5::DBGrid1DblClick(const QModelIndex &index)
+{
+    if (index.isValid())
+        B_OKClick();
+}
+
+void TF_PesquisaGlobal5::FormShow()
+{
+    if (!focusOnShow_)
+        return;
+    focusOnShow_->setFocus(Qt::OtherFocusReason);
+    if (focusOnShow_ == Word_Search)
+        Word_Search->selectAll();
+}
+
+void TF_PesquisaGlobal5::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        toolkit::runGuarded([this] { FormShow(); });
+}
+
+void TF_PesquisaGlobal5::keyPressEvent(QKeyEvent *event)
+{
+    // The focused control passes Enter and Esc on to the form; QDialog's own handling (default
+    // button, reject) is replaced by the commands.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (isEnter(event) && plain) {
+        const bool inSearchText = focusWidget() == Word_Search;
+        toolkit::runGuarded([&] {
+            if (inSearchText)
+                Localizar2Click();
+            else
+                B_OKClick();
+        });
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && plain) {
+        toolkit::runGuarded([this] { B_CancelaClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace search

@@ -1,0 +1,81 @@
+#include "result_model.h"
+
+#include "formats.h"
+#include "query.h"
+
+namespace search {
+
+ResultModel::ResultModel(const db::Query &query, QObject *parent) : QAbstractTableModel(parent), query_(query)
+{
+}
+
+void ResultModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int ResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !query_.isActive() ? 0 : query_.recordCount();
+}
+
+int ResultModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !query_.isActive() ? 0 : query_.fieldCount();
+}
+
+bool ResultModel::holds(int row, int column) const
+{
+    // The query may close before the view hears of it; never read past its rows.
+    return query_.isActive() && row >= 0 && row < query_.recordCount() && column >= 0
+        && column < query_.fieldCount();
+}
+
+QVariant ResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !holds(index.row(), index.column()))
+        return {};
+    const db::Value value = query_.value(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(value);
+    case Qt::TextAlignmentRole: {
+        const db::FieldType type = query_.fieldDef(index.column()).type;
+        const bool number = type == db::FieldType::Integer || type == db::FieldType::Decimal;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !query_.isActive() || section < 0
+        || section >= query_.fieldCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return query_.fieldDef(section).name;
+}
+
+Qt::ItemFlags ResultModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QString ResultModel::displayText(const db::Value &value)
+{
+    switch (value.type()) {
+    case db::FieldType::Decimal:
+        return QString::number(value.toDouble(), 'g', 15).replace(u'.', u',');
+    case db::FieldType::DateTime: {
+        const QDateTime moment = value.toDateTime();
+        const QString date = toolkit::formatDate(moment.date());
+        return moment.time() == QTime(0, 0) ? date : date + moment.toString(QStringLiteral(" HH:mm:ss"));
+    }
+    default:
+        return value.toText();
+    }
+}
+
+} // namespace search

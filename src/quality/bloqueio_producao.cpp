@@ -1,7 +1,5 @@
 #include "bloqueio_producao.h"
 
-#include "main_screen.h"
-
 namespace quality {
 
 TF_BloqueioProducao::TF_BloqueioProducao(QWidget *parent) : shell::TF_Single_Form5(parent)
@@ -12,8 +10,3 @@ TF_BloqueioProducao::TF_BloqueioProducao(QWidget *parent) : shell::TF_Single_For
 }
 
 } // namespace quality
-
-QDialog *createMainScreen()
-{
-    return new quality::TF_BloqueioProducao;
-}

@@ -2,6 +2,7 @@
 
 #include "data_module.h"
 #include "error.h"
+#include "guard.h"
 #include "messages.h"
 #include "routines.h"
 #include "session.h"
@@ -36,8 +37,8 @@ bool clockTooFar(const QDateTime &server, const QDateTime &local)
     return qAbs(local.msecsTo(server)) > kMaxClockDifferenceMs;
 }
 
-Module::Module(ScreenFactory mainScreen)
-    : mainScreen_(std::move(mainScreen)), localClock_(&db::localNow),
+Module::Module(std::unique_ptr<ModuleWiring> wiring)
+    : wiring_(std::move(wiring)), localClock_(&db::localNow),
       DataModule_Library(std::make_unique<TDataModule_Library>(suite::Settings::load()))
 {
 }
@@ -45,6 +46,9 @@ Module::Module(ScreenFactory mainScreen)
 Module::~Module()
 {
     openScreens_.clear();
+    toolkit::setUnhandledErrorHandler({});
+    if (sharedDialogsCreated_)
+        wiring_->releaseSharedDialogs();
     DataModule_Library.reset();
     if (translationsInstalled_)
         toolkit::removeQtTranslations();
@@ -60,11 +64,16 @@ void Module::ensureApplication()
                                        "o módulo precisa de uma QApplication."));
     if (!translationsInstalled_)
         translationsInstalled_ = toolkit::installQtTranslations();
+    if (!sharedDialogsCreated_) {
+        wiring_->createSharedDialogs(*DataModule_Library);
+        sharedDialogsCreated_ = true;
+    }
 }
 
 void Module::DBSync(const qc_db_handle &handle)
 {
     ensureApplication();
+    wiring_->installErrorTranslator();
     db::Database &database = DataModule_Library->Database1;
     database.disconnect();
     database.adopt(handle);
@@ -90,7 +99,7 @@ QString Module::sessionInfo() const
 void Module::Ex_F_BloqueioProducao(bool modal)
 {
     ensureApplication();
-    std::unique_ptr<QDialog> screen(mainScreen_());
+    std::unique_ptr<QDialog> screen(wiring_->createMainScreen());
     latestScreen_ = screen.get();
     if (!modal) {
         screen->show();

@@ -18,13 +18,25 @@ class TDataModule_Library;
 // True when the server's clock is more than three hours from the workstation's.
 bool clockTooFar(const QDateTime &server, const QDateTime &local);
 
+// What the layers above the shell give the module: its shared dialogs, its error translator
+// and its screen. The plug-in's wiring implements it; tests give their own.
+class ModuleWiring {
+public:
+    virtual ~ModuleWiring() = default;
+    // Made once a QApplication exists; released at LibExit before the data module.
+    virtual void createSharedDialogs(TDataModule_Library &dataModule) = 0;
+    virtual void releaseSharedDialogs() = 0;
+    // Routes every error that escapes a handler to the error dialog.
+    virtual void installErrorTranslator() = 0;
+    virtual QDialog *createMainScreen() = 0;
+};
+
 // Everything the plug-in holds between its load and LibExit.
 class Module {
 public:
-    using ScreenFactory = std::function<QDialog *()>;
     using Clock = std::function<QDateTime()>;
 
-    explicit Module(ScreenFactory mainScreen);
+    explicit Module(std::unique_ptr<ModuleWiring> wiring);
     ~Module();
     Module(const Module &) = delete;
     Module &operator=(const Module &) = delete;
@@ -43,13 +55,14 @@ public:
 private:
     void ensureApplication();
 
-    ScreenFactory mainScreen_;
+    std::unique_ptr<ModuleWiring> wiring_;
     Clock localClock_;
     std::unique_ptr<TDataModule_Library> DataModule_Library;
     std::unique_ptr<QApplication> ownApplication_;
     std::vector<std::unique_ptr<QDialog>> openScreens_; // non-modal screens live until LibExit
     QDialog *latestScreen_ = nullptr;
     bool translationsInstalled_ = false;
+    bool sharedDialogsCreated_ = false;
 };
 
 } // namespace shell

@@ -29,6 +29,24 @@ TEST(ClockCheck, OnlyMoreThanThreeHoursApartIsRefused)
         EXPECT_EQ(shell::clockTooFar(server, server.addSecs(c.localOffsetSecs)), c.refused) << c.localOffsetSecs;
 }
 
+// Plain dialogs for screens; counts what the module asks of it.
+class TestWiring : public shell::ModuleWiring {
+public:
+    explicit TestWiring(int &screensMade) : screensMade_(screensMade) {}
+    void createSharedDialogs(shell::TDataModule_Library &) override { ++dialogsMade; }
+    void releaseSharedDialogs() override { --dialogsMade; }
+    void installErrorTranslator() override {}
+    QDialog *createMainScreen() override
+    {
+        ++screensMade_;
+        return new QDialog;
+    }
+    static inline int dialogsMade = 0;
+
+private:
+    int &screensMade_;
+};
+
 // The module as the plug-in holds it, on a host connection of each engine.
 class ModuleTest : public ::testing::TestWithParam<Engine> {
 protected:
@@ -36,10 +54,7 @@ protected:
     {
         host.adopt(testing_support::openFreshSuite(GetParam()));
         handle = {GetParam() == Engine::Sqlite ? QC_ENGINE_SQLITE : QC_ENGINE_POSTGRESQL, host.connection().native()};
-        module = std::make_unique<shell::Module>([this] {
-            ++screensMade;
-            return new QDialog;
-        });
+        module = std::make_unique<shell::Module>(std::make_unique<TestWiring>(screensMade));
     }
 
     void handOver(const QString &name, const QString &value, int order)
@@ -130,9 +145,23 @@ TEST_P(ModuleTest, EachNonModalOpenMakesANewScreen)
 
 INSTANTIATE_TEST_SUITE_P(Engines, ModuleTest, testing_support::kEngines, testing_support::engineName);
 
+TEST(ModuleHandles, SharedDialogsLiveFromTheFirstDBSyncToRelease)
+{
+    int screens = 0;
+    {
+        shell::Module module(std::make_unique<TestWiring>(screens));
+        EXPECT_THROW(module.DBSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr}), db::Error);
+        EXPECT_EQ(TestWiring::dialogsMade, 1);
+        EXPECT_THROW(module.DBSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr}), db::Error);
+        EXPECT_EQ(TestWiring::dialogsMade, 1) << "made once";
+    }
+    EXPECT_EQ(TestWiring::dialogsMade, 0);
+}
+
 TEST(ModuleHandles, ABrokenHandleFailsWithAMessage)
 {
-    shell::Module module([] { return new QDialog; });
+    int screens = 0;
+    shell::Module module(std::make_unique<TestWiring>(screens));
     EXPECT_THROW(module.DBSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr}), db::Error);
     EXPECT_THROW(module.DBSync(qc_db_handle{42, nullptr}), db::Error);
 }

@@ -2,10 +2,8 @@
 #include "qc_module.h"
 
 #include "error.h"
-#include "main_screen.h"
 #include "module.h"
-
-#include <QDialog>
+#include "wiring.h"
 
 #include <memory>
 #include <stdexcept>
@@ -46,7 +44,7 @@ shell::Module &module()
 // Load-time initialisation: the shared objects exist from dlopen on. A failure here must not
 // take the host down; it is reported by the first export the host calls.
 const bool g_loaded = [] {
-    if (guardedExport([] { g_module = std::make_unique<shell::Module>(&createMainScreen); }) != QC_OK)
+    if (guardedExport([] { g_module = std::make_unique<shell::Module>(std::make_unique<plugin::Wiring>()); }) != QC_OK)
         g_loadError = "O módulo não pôde ser iniciado: " + g_lastError;
     return true;
 }();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "module.h"
+
+#include <memory>
+
+namespace search {
+class TF_PesquisaGlobal5;
+}
+
+namespace plugin {
+
+// The plug-in's own objects, made from every layer: the one place that knows them all.
+class Wiring : public shell::ModuleWiring {
+public:
+    Wiring();
+    ~Wiring() override;
+
+    void createSharedDialogs(shell::TDataModule_Library &dataModule) override;
+    void releaseSharedDialogs() override;
+    void installErrorTranslator() override;
+    QDialog *createMainScreen() override;
+
+private:
+    std::unique_ptr<search::TF_PesquisaGlobal5> F_PesquisaGlobal5;
+};
+
+} // namespace plugin

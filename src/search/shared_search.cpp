@@ -1,0 +1,23 @@
+#include "shared_search.h"
+
+#include <stdexcept>
+
+namespace search {
+
+namespace {
+TF_PesquisaGlobal5 *g_dialog = nullptr;
+}
+
+TF_PesquisaGlobal5 &F_PesquisaGlobal5()
+{
+    if (!g_dialog)
+        throw std::logic_error("O diálogo de pesquisa ainda não foi criado.");
+    return *g_dialog;
+}
+
+void setSharedSearchDialog(TF_PesquisaGlobal5 *dialog)
+{
+    g_dialog = dialog;
+}
+
+} // namespace search

@@ -5,7 +5,7 @@
 #include "error.h"
 #include "messages.h"
 #include "pictures.h"
-#include "../toolkit/printers.h"
+#include "printers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,138 @@
+#include "block_execution.h"
+
+#include "database.h"
+#include "query.h"
+#include "transaction.h"
+
+namespace quality {
+
+namespace {
+
+const QStringList kInsertDocument = {
+    QStringLiteral("INSERT INTO velda_pcp.bloqueio_lote_entrada"),
+    QStringLiteral("       (codigo_empresa, id_setor_industria, id_motivo_bloqueio, numero_documento, observacao,"),
+    QStringLiteral("        usuario_bloqueio, data_bloqueio)"),
+    QStringLiteral("VALUES (:CODIGO_EMPRESA, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :NUMERO_DOCUMENTO,"),
+    QStringLiteral("        :OBSERVACAO_PARECER, db_user(), sysdate())"),
+    QStringLiteral("RETURNING id_bloqueio_lote_entrada"),
+};
+
+// One history row per staged label; the document id is null on a label release. The casts
+// type values that may be bound as null.
+const QStringList kInsertLabelHistory = {
+    QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
+    QStringLiteral("       (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, usuario,"),
+    QStringLiteral("        id_bloqueio_lote_entrada, numero_documento, observacao_parecer)"),
+    QStringLiteral("SELECT C.numero, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :BLOQUEADO, sysdate(), db_user(),"),
+    QStringLiteral("       CAST(:ID_BLOQUEIO_LOTE_ENTRADA AS BIGINT), CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)),"),
+    QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
+    QStringLiteral("  FROM velda.clausula_in C"),
+    QStringLiteral(" WHERE C.chave = 1"),
+};
+
+const QStringList kFlagLabels = {
+    QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = :BLOQUEADO"),
+    QStringLiteral(" WHERE id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
+};
+
+// The labels each staged document still blocks: its block row is the label's newest and the
+// label is still flagged. Fixed before anything is written, as the release changes both.
+// "Newest" breaks a tie of the same second by the row's id: a label blocked again under
+// another document within that second must stay blocked.
+const QStringList kDropInForce = {QStringLiteral("DROP TABLE IF EXISTS qc_bloqueio_em_vigor")};
+const QStringList kCollectInForce = {
+    QStringLiteral("CREATE TEMP TABLE qc_bloqueio_em_vigor AS"),
+    QStringLiteral("SELECT R.id_lote_entrada, D.id_bloqueio_lote_entrada, D.numero_documento"),
+    QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
+    QStringLiteral("  JOIN velda_pcp.hist_bloqueio_lote_entrada R ON R.id_bloqueio_lote_entrada = D.id_bloqueio_lote_entrada"),
+    QStringLiteral(" WHERE D.id_bloqueio_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 9)"),
+    QStringLiteral("   AND R.bloqueado = 1"),
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM velda_pcp.hist_bloqueio_lote_entrada N"),
+    QStringLiteral("                    WHERE N.id_lote_entrada = R.id_lote_entrada"),
+    QStringLiteral("                      AND (N.data_operacao > R.data_operacao"),
+    QStringLiteral("                           OR (N.data_operacao = R.data_operacao"),
+    QStringLiteral("                               AND N.id_hist_bloqueio_lote_entrada > R.id_hist_bloqueio_lote_entrada)))"),
+    QStringLiteral("   AND EXISTS (SELECT 1 FROM velda_pcp.lote_entrada L"),
+    QStringLiteral("                WHERE L.id_lote_entrada = R.id_lote_entrada AND L.bloqueado = 1)"),
+};
+
+const QStringList kCloseDocuments = {
+    QStringLiteral("UPDATE velda_pcp.bloqueio_lote_entrada"),
+    QStringLiteral("   SET id_setor_industria = :ID_SETOR_INDUSTRIA, id_motivo_bloqueio = :ID_MOTIVO_BLOQUEIO,"),
+    QStringLiteral("       parecer_desbloqueio = :OBSERVACAO_PARECER, usuario_desbloqueio = db_user(),"),
+    QStringLiteral("       data_desbloqueio = sysdate()"),
+    QStringLiteral(" WHERE id_bloqueio_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 9)"),
+    QStringLiteral("   AND data_desbloqueio IS NULL"),
+};
+
+const QStringList kInsertDocumentReleaseHistory = {
+    QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
+    QStringLiteral("       (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, usuario,"),
+    QStringLiteral("        id_bloqueio_lote_entrada, numero_documento, observacao_parecer)"),
+    QStringLiteral("SELECT V.id_lote_entrada, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, 0, sysdate(), db_user(),"),
+    QStringLiteral("       V.id_bloqueio_lote_entrada, V.numero_documento, CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
+    QStringLiteral("  FROM qc_bloqueio_em_vigor V"),
+    QStringLiteral(" ORDER BY V.id_bloqueio_lote_entrada, V.id_lote_entrada"),
+};
+
+const QStringList kUnflagDocumentLabels = {
+    QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = 0"),
+    QStringLiteral(" WHERE id_lote_entrada IN (SELECT id_lote_entrada FROM qc_bloqueio_em_vigor)"),
+};
+
+using Params = std::initializer_list<std::pair<const char *, db::Value>>;
+
+db::Value run(db::Database &database, const QStringList &sql, Params params = {})
+{
+    db::Query query(database);
+    query.setSql(sql);
+    for (const auto &[name, value] : params)
+        query.setParam(QString::fromLatin1(name), value);
+    query.open();
+    return query.recordCount() ? query.value(0, 0) : db::Value();
+}
+
+void labelBranch(db::Database &database, const BlockOperation &op, int bloqueado, const db::Value &documentId)
+{
+    run(database, kInsertLabelHistory,
+        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+         {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
+         {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer}});
+    run(database, kFlagLabels, {{"BLOQUEADO", bloqueado}});
+}
+
+void documentReleaseBranch(db::Database &database, const BlockOperation &op)
+{
+    run(database, kDropInForce);
+    run(database, kCollectInForce);
+    run(database, kCloseDocuments,
+        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+         {"OBSERVACAO_PARECER", op.observacaoParecer}});
+    run(database, kInsertDocumentReleaseHistory,
+        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+         {"OBSERVACAO_PARECER", op.observacaoParecer}});
+    run(database, kUnflagDocumentLabels);
+    run(database, kDropInForce);
+}
+
+} // namespace
+
+void executeBlockOperation(db::Database &database, const BlockOperation &op)
+{
+    db::Transaction transaction(database);
+    if (op.tipoOperacao.isEmpty() || op.tipoOperacao == u"B") {
+        const db::Value documentId =
+            run(database, kInsertDocument,
+                {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
+                 {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio}, {"NUMERO_DOCUMENTO", op.numeroDocumento},
+                 {"OBSERVACAO_PARECER", op.observacaoParecer}});
+        labelBranch(database, op, 1, documentId);
+    } else if (op.tipoOperacaoDocumento == 0) {
+        labelBranch(database, op, 0, db::Value());
+    } else {
+        documentReleaseBranch(database, op);
+    }
+    transaction.commit();
+}
+
+} // namespace quality

@@ -1,0 +1,153 @@
+#include "block_execution.h"
+#include "database.h"
+#include "engines.h"
+#include "error.h"
+#include "printers.h"
+#include "query.h"
+#include "routines.h"
+#include "suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using quality::BlockOperation;
+using testing_support::scalar;
+
+namespace {
+
+const char *const kFixture = R"(
+INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');
+INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 1, 'Central');
+INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha');
+INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (1, 1, 'Qualidade'), (2, 2, 'SIF');
+INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo)
+  VALUES (1, 1, 'Temperatura', 'B'), (2, 2, 'Liberado pelo SIF', 'D');
+INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, data_producao, bloqueado)
+  VALUES (1, '01', 1, 10, '2024-05-01 08:00:00', 0), (2, '02', 1, 10, '2024-05-01 08:00:00', 0),
+         (3, '03', 1, 10, '2024-05-01 08:00:00', 0), (4, '04', 1, 10, '2024-05-01 08:00:00', 0);
+)";
+
+class BlockExecution : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        database.adopt(testing_support::openFreshSuite(GetParam()));
+        database.connection().runScript(QString::fromUtf8(kFixture));
+    }
+
+    void stage(int list, std::initializer_list<qint64> keys)
+    {
+        shell::clearKeyList(database, list);
+        for (qint64 key : keys)
+            shell::addKeyToList(database, list, key);
+    }
+
+    qint64 block(std::initializer_list<qint64> labels, const QString &document, const QString &note = "Quente")
+    {
+        stage(1, labels);
+        BlockOperation op;
+        op.idSetorIndustria = 1;
+        op.idMotivoBloqueio = 1;
+        op.numeroDocumento = document;
+        op.observacaoParecer = note;
+        op.codigoEmpresa = 1;
+        quality::executeBlockOperation(database, op);
+        return scalar(database, "SELECT MAX(id_bloqueio_lote_entrada) FROM velda_pcp.bloqueio_lote_entrada").toInt();
+    }
+
+    BlockOperation release(int kind)
+    {
+        BlockOperation op;
+        op.tipoOperacao = "D";
+        op.idSetorIndustria = 2;
+        op.idMotivoBloqueio = 2;
+        op.observacaoParecer = "Análise concluída";
+        op.codigoEmpresa = 1;
+        op.tipoOperacaoDocumento = kind;
+        return op;
+    }
+
+    QString flags() { return column("SELECT bloqueado FROM velda_pcp.lote_entrada ORDER BY id_lote_entrada"); }
+    QString column(const QString &sql)
+    {
+        db::Query q(database);
+        q.sql() << sql;
+        q.open();
+        QStringList values;
+        for (q.first(); !q.eof(); q.next())
+            values << (q.value(q.recNo(), 0).isNull() ? QStringLiteral("-") : q.value(q.recNo(), 0).toText());
+        return values.join(u',');
+    }
+
+    db::Database database;
+};
+
+TEST_P(BlockExecution, BlockMakesOneDocumentAndOneHistoryRowPerLabel)
+{
+    const qint64 doc = block({1, 2, 3}, " RNC-7 ");
+    EXPECT_EQ(flags(), "1,1,1,0");
+    EXPECT_EQ(column("SELECT numero_documento FROM velda_pcp.bloqueio_lote_entrada"), " RNC-7 ") << "stored as typed";
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada "
+                     "WHERE bloqueado = 1 AND numero_documento = ' RNC-7 ' AND observacao_parecer = 'Quente' "
+                     "AND id_bloqueio_lote_entrada = " + QString::number(doc)),
+              "3");
+    EXPECT_EQ(column("SELECT usuario FROM velda_pcp.hist_bloqueio_lote_entrada GROUP BY usuario"),
+              testing_support::suiteUser(GetParam()));
+}
+
+TEST_P(BlockExecution, LabelReleaseLeavesTheDocumentOpen)
+{
+    block({1, 2}, "RNC-1");
+    stage(1, {2});
+    quality::executeBlockOperation(database, release(0));
+    EXPECT_EQ(flags(), "1,0,0,0");
+    EXPECT_EQ(column("SELECT id_bloqueio_lote_entrada FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0"), "-");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL"), "1");
+}
+
+TEST_P(BlockExecution, DocumentReleaseFreesOnlyTheLabelsItStillBlocks)
+{
+    const qint64 first = block({1, 2, 3}, "RNC-1");
+    const qint64 second = block({4}, "RNC-2");
+    stage(1, {3}); // label 3 released one by one
+    quality::executeBlockOperation(database, release(0));
+    block({2}, "RNC-3"); // label 2 blocked again under another document
+
+    stage(9, {first, second});
+    quality::executeBlockOperation(database, release(1));
+
+    EXPECT_EQ(flags(), "0,1,0,0");
+    EXPECT_EQ(column("SELECT id_lote_entrada || ':' || numero_documento FROM velda_pcp.hist_bloqueio_lote_entrada "
+                     "WHERE bloqueado = 0 AND id_bloqueio_lote_entrada IS NOT NULL ORDER BY id_hist_bloqueio_lote_entrada"),
+              "1:RNC-1,4:RNC-2");
+    EXPECT_EQ(column("SELECT id_setor_industria || '/' || id_motivo_bloqueio || '/' || parecer_desbloqueio "
+                     "FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NOT NULL ORDER BY 1"),
+              QString::fromUtf8("2/2/Análise concluída,2/2/Análise concluída"));
+    EXPECT_EQ(column("SELECT numero_documento FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL"),
+              "RNC-3");
+
+    // Releasing the same documents again changes nothing.
+    const QString history = column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada");
+    quality::executeBlockOperation(database, release(1));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), history);
+}
+
+TEST_P(BlockExecution, AFailureLeavesNothingBehind)
+{
+    stage(1, {1, 2});
+    BlockOperation op;
+    op.idSetorIndustria = 99; // no such sector: the history insert fails after the document insert
+    op.idMotivoBloqueio = 1;
+    op.numeroDocumento = "RNC-9";
+    op.codigoEmpresa = 1;
+    EXPECT_THROW(quality::executeBlockOperation(database, op), db::Error);
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada"), "0");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), "0");
+    EXPECT_EQ(flags(), "0,0,0,0");
+    EXPECT_FALSE(database.connection().inTransaction());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), "2") << "the staged keys stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BlockExecution, testing_support::kEngines, testing_support::engineName);
+
+} // namespace

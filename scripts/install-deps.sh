@@ -5,12 +5,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  libgl-dev libxkbcommon-dev fonts-dejavu-core
+  libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
   libsqlite3-dev sqlite3
   libpq-dev postgresql postgresql-client
   libxlsxwriter-dev libfreexl-dev
   libgtest-dev libgmock-dev googletest
   zlib1g-dev unzip
+  poppler-utils
 )
 
 missing=()

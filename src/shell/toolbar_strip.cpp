@@ -27,7 +27,10 @@ QFrame *whitePanel(const QString &name, QWidget *parent, int height)
 ToolbarStrip makeToolbarStrip(QWidget *owner)
 {
     ToolbarStrip strip{};
-    strip.Panel_ToolBar = whitePanel(QStringLiteral("Panel_ToolBar"), owner, 37);
+    // 37 pixels at least; taller when the font needs it, so no caption under its picture is cut.
+    strip.Panel_ToolBar = whitePanel(QStringLiteral("Panel_ToolBar"), owner, 0);
+    strip.Panel_ToolBar->setMinimumHeight(37);
+    strip.Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     strip.Panel_TopToolBar = whitePanel(QStringLiteral("Panel_TopToolBar"), strip.Panel_ToolBar, 5);
     strip.ToolBar1 = new QToolBar(strip.Panel_ToolBar);
     strip.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

@@ -64,12 +64,16 @@ QString formatCell(const db::Value &value, const QString &displayFormat)
                                           : when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     case db::FieldType::Integer:
-    case db::FieldType::Decimal:
-        if (displayFormat.startsWith(u','))
-            return formatNumber(value.toDouble(), decimalsOf(displayFormat));
+    case db::FieldType::Decimal: {
+        // Text before the pattern is a literal: "Total:,0" gives "Total:1.234".
+        const qsizetype pattern = displayFormat.lastIndexOf(QLatin1String(",0"));
+        if (pattern >= 0)
+            return displayFormat.left(pattern)
+                   + formatNumber(value.toDouble(), decimalsOf(displayFormat.mid(pattern)));
         if (value.type() == db::FieldType::Decimal)
             return value.toText().replace(u'.', u',');
         return value.toText();
+    }
     default:
         return value.toText();
     }

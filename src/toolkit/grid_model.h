@@ -28,7 +28,7 @@ struct GridColumn {
     bool customizable = true; // offered to the user in the column menu
     bool filterable = true;
     ColumnKind kind = ColumnKind::Plain;
-    QString displayFormat{}; // "" | ",0" | ",0.00" | ",0.000"
+    QString displayFormat{}; // "" | ",0" | ",0.00" | ",0.000", after an optional literal ("Total:,0")
     Summary footer = Summary::None;
     QString footerFormat{};  // format of the footer and group footer value
 };
@@ -120,7 +120,8 @@ private:
     std::vector<int> rowOfRecord_;             // its row within that group
 };
 
-// Formats a value for display: ",0" and ",0.000" with the decimal comma, dates dd/mm/yyyy.
+// Formats a value for display: ",0" and ",0.000" with the decimal comma, dates dd/mm/yyyy. Text
+// before a number pattern is written as it is: "Total:,0" gives "Total:1.234".
 QString formatCell(const db::Value &value, const QString &displayFormat);
 
 } // namespace toolkit

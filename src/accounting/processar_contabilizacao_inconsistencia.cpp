@@ -1,0 +1,191 @@
+#include "processar_contabilizacao_inconsistencia.h"
+
+#include "data_grid.h"
+#include "database.h"
+#include "formats.h"
+#include "guard.h"
+#include "messages.h"
+#include "routines.h"
+#include "services.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace accounting {
+
+const QStringList TF_ProcessarContabilizacaoInconsistencia::InconsistenciaSql = {
+    QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),
+    QStringLiteral("FROM VELDA_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
+    QStringLiteral("ORDER BY I.DATA, I.ESPECIE"),
+};
+
+namespace {
+
+// A small printer: paper over a grey body.
+QIcon printerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 8, 6);
+    painter.setBrush(QColor(150, 150, 160));
+    painter.drawRect(1, 6, 14, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 8, 5);
+    painter.setPen(QColor(0, 160, 0));
+    painter.drawPoint(13, 8);
+    return QIcon(picture);
+}
+
+std::vector<toolkit::GridColumn> gridColumns()
+{
+    const auto column = [](const char *field, const QString &caption, int width) {
+        toolkit::GridColumn c;
+        c.name = QStringLiteral("cxGrid1DBTableView1") + QLatin1String(field);
+        c.field = QLatin1String(field);
+        c.caption = caption;
+        c.width = width;
+        return c;
+    };
+    std::vector<toolkit::GridColumn> columns = {
+        column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 76),
+        column("DATA", QStringLiteral("Data"), 74),
+        column("CHAVE", QStringLiteral("Chave"), 69),
+        column("ESPECIE", QString::fromUtf8("Espécie"), 126),
+        column("DOCUMENTO", QStringLiteral("Documento"), 146),
+        column("DESCRICAO", QString::fromUtf8("Descrição"), 380),
+    };
+    columns[0].footer = toolkit::Summary::Count;
+    columns[0].footerFormat = QStringLiteral("Total:,0");
+    return columns;
+}
+
+QString cellText(const db::Query &query, int row, const QString &field)
+{
+    const int column = query.fieldIndex(field);
+    return column < 0 ? QString() : toolkit::formatCell(query.value(row, column), QString());
+}
+
+} // namespace
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(db::Database &database,
+                                                                                 QWidget *parent)
+    : shell::TF_Single_Form5(parent), Q_Inconsistencia(database), database_(database)
+{
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowTitle(QString::fromUtf8("Inconsistências Contábeis"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(885, 560);
+
+    toolBar()->addSeparator();
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              QString::fromUtf8("Imprimir o relatório"), printerIcon());
+    connect(B_Imprime, &QToolButton::clicked, this, toolkit::guarded([this] { B_ImprimeClick(); }));
+
+    cxGrid1 = new toolkit::DataGrid(clientArea());
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setColumns(gridColumns());
+    cxGrid1->view()->header()->setDefaultAlignment(Qt::AlignCenter);
+    cxGrid1->setQuery(&Q_Inconsistencia);
+    auto *layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cxGrid1);
+
+    Q_Inconsistencia.setSql(InconsistenciaSql);
+    Q_Inconsistencia.declareFieldType(QStringLiteral("DESCRICAO"), db::FieldType::Text);
+    // The grid shows whatever the query holds after each open and close.
+    Q_Inconsistencia.afterOpen = [this](db::Query &) { cxGrid1->refresh(); };
+    Q_Inconsistencia.afterClose = [this](db::Query &) { cxGrid1->refresh(); };
+    Relatorio.beforePrint = [this] { RelatorioBeforePrint(); };
+
+    FormCreate();
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
+{
+    // The query closes after this body, when the grid is gone.
+    Q_Inconsistencia.afterOpen = nullptr;
+    Q_Inconsistencia.afterClose = nullptr;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
+{
+    sEmpresaContabil = shell::companyName(database_, shell::currentCompany(database_));
+    const QString today = toolkit::formatDate(shell::serverDateTime(database_).date());
+    sPeriodoContabil = today + QStringLiteral(" a ") + today;
+    Q_Inconsistencia.open();
+}
+
+bool TF_ProcessarContabilizacaoInconsistencia::reopen()
+{
+    Q_Inconsistencia.close();
+    Q_Inconsistencia.open();
+    return Q_Inconsistencia.recordCount() > 0;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::showModal()
+{
+    exec();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
+{
+    Relatorio.empresa = sEmpresaContabil;
+    Relatorio.periodo = sPeriodoContabil;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::printReport(QPagedPaintDevice &device)
+{
+    std::vector<ReportRow> rows;
+    const db::Query &q = Q_Inconsistencia;
+    for (int r = 0; r < (q.isActive() ? q.recordCount() : 0); ++r)
+        rows.push_back({cellText(q, r, QStringLiteral("CODIGO_EMPRESA")), cellText(q, r, QStringLiteral("DATA")),
+                        cellText(q, r, QStringLiteral("CHAVE")), cellText(q, r, QStringLiteral("ESPECIE")),
+                        cellText(q, r, QStringLiteral("DOCUMENTO")), cellText(q, r, QStringLiteral("DESCRICAO_ERRO"))});
+    Relatorio.print(device, rows);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (!target.isNull()) {
+        toolkit::BusyCursor busy;
+        QPrinter printer(target, QPrinter::HighResolution);
+        printer.setDocName(windowTitle());
+        printReport(printer);
+        return;
+    }
+    // No printer on this machine: the report goes into a PDF file instead.
+    toolkit::SaveFileRequest request;
+    request.title = QString::fromUtf8("Salvar relatório em PDF");
+    request.filters = {QStringLiteral("PDF (*.pdf)")};
+    const QString name = toolkit::askSaveFileName(request);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name) && !toolkit::confirm(QString::fromUtf8("Arquivo já existe. Deseja substituí-lo?")))
+        return;
+    toolkit::BusyCursor busy;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+    printer.setDocName(windowTitle());
+    printReport(printer);
+}
+
+shell::TF_Erro::ListFactory inconsistencyListFactory(db::Database &database)
+{
+    return [&database]() -> std::unique_ptr<shell::InconsistencyList> {
+        return std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(database);
+    };
+}
+
+} // namespace accounting

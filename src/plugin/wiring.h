@@ -8,6 +8,11 @@ namespace search {
 class TF_PesquisaGlobal5;
 }
 
+namespace shell {
+class TDataModule_Library;
+class TF_Erro;
+} // namespace shell
+
 namespace plugin {
 
 // The plug-in's own objects, made from every layer: the one place that knows them all.
@@ -23,6 +28,9 @@ public:
 
 private:
     std::unique_ptr<search::TF_PesquisaGlobal5> F_PesquisaGlobal5;
+    std::unique_ptr<shell::TF_Erro> F_Erro;
+    // Known from the first DBSync: the screens run on its database.
+    shell::TDataModule_Library *dataModule_ = nullptr;
 };
 
 } // namespace plugin

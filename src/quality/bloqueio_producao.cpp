@@ -1,12 +1,275 @@
+// The screen's frame: construction, the toolbar, creation and show, the tab change, the
+// situation radio groups and clearing the filters.
 #include "bloqueio_producao.h"
+
+#include "labels_filter_sql.h"
+
+#include "choices.h"
+#include "codefield.h"
+#include "data_grid.h"
+#include "database.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "routines.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace quality {
 
-TF_BloqueioProducao::TF_BloqueioProducao(QWidget *parent) : shell::TF_Single_Form5(parent)
+using toolkit::guarded;
+
+TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent)
+    : shell::TF_Single_Form5(parent)
+    , Q_Linha(database)
+    , Q_LoteEntrada(database)
+    , Qr_Bloqueio_Lote_Entrada(database)
+    , Qr_Bloqueio_Devolucao(database)
+    , database_(database)
 {
     setObjectName(QStringLiteral("F_BloqueioProducao"));
     setWindowTitle(QStringLiteral("Controle de Qualidade"));
-    resize(1024, 700);
+    resize(1280, 800);
+
+    buildToolbar();
+    auto *client = new QVBoxLayout(clientArea());
+    client->setContentsMargins(4, 4, 4, 4);
+    client->setSpacing(4);
+    buildCompanyStrip(clientArea());
+    client->addWidget(pnlFiltroPrincipal);
+    PgC_ControleQualidade = new QTabWidget(clientArea());
+    PgC_ControleQualidade->setObjectName(QStringLiteral("PgC_ControleQualidade"));
+    client->addWidget(PgC_ControleQualidade, 1);
+    buildLabelsTab();
+    buildDocumentsTab();
+    buildReturnsTab();
+
+    Q_Linha.setSql({sql::Q_Linha});
+    Q_Linha.afterScroll = [this](db::Query &) { Q_LinhaAfterScroll(); };
+
+    connectFrame();
+    connectFilterFields();
+    connectSwitches();
+    connectOtherTabs();
+    FormCreate();
+}
+
+// The datasets close before the controls go: the widgets are children, deleted by ~QWidget.
+TF_BloqueioProducao::~TF_BloqueioProducao() = default;
+
+void TF_BloqueioProducao::buildToolbar()
+{
+    QStyle *s = style();
+    B_Localizar = addToolButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),
+                                QStringLiteral("Localizar "), s->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), QStringLiteral("&Bloquear"),
+                               QStringLiteral("Bloquear Registros Selecionados"),
+                               s->standardIcon(QStyle::SP_BrowserStop));
+    B_Desbloquear = addToolButton(QStringLiteral("B_Desbloquear"), QStringLiteral("&Desbloquear"),
+                                  QStringLiteral("Desbloquear Registros Selecionados"),
+                                  s->standardIcon(QStyle::SP_DialogApplyButton));
+    B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), QStringLiteral("&Consulta Etiqueta"),
+                                       QStringLiteral("Consulta Etiqueta Selecionada"),
+                                       s->standardIcon(QStyle::SP_FileDialogInfoView));
+    B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), QStringLiteral("&Limpar Filtros"),
+                                   QStringLiteral("Limpar Filtros da Tela"),
+                                   s->standardIcon(QStyle::SP_DialogResetButton));
+    B_ConsultaEtiqueta->setEnabled(false);
+}
+
+void TF_BloqueioProducao::connectFrame()
+{
+    connect(B_Localizar, &QToolButton::clicked, this, guarded([this] { B_LocalizarClick(); }));
+    connect(B_LimparFiltro, &QToolButton::clicked, this, guarded([this] { B_LimparFiltroClick(); }));
+    connect(PgC_ControleQualidade, &QTabWidget::currentChanged, this,
+            guarded([this](int index) { PgC_ControleQualidadeChange(index); }));
+    connect(RdG_Situacao, &toolkit::RadioGroup::itemIndexChanged, this, guarded([this] { RdG_SituacaoClick(); }));
+    connect(RdG_SituacaoEtiquetas, &toolkit::RadioGroup::itemIndexChanged, this,
+            guarded([this] { RdG_SituacaoEtiquetasClick(); }));
+}
+
+void TF_BloqueioProducao::bindButton(QToolButton *button, std::function<void()> handler)
+{
+    buttonHandlers_.insert(button, handler);
+    connect(button, &QToolButton::clicked, this, guarded([handler] { handler(); }));
+}
+
+void TF_BloqueioProducao::runButtonHandler(QToolButton *button)
+{
+    const auto handler = buttonHandlers_.constFind(button);
+    if (handler == buttonHandlers_.cend())
+        throw std::logic_error("O botão não tem ação.");
+    (*handler)();
+}
+
+void TF_BloqueioProducao::FormCreate()
+{
+    B_Bloquear->setEnabled(false);
+    B_Desbloquear->setEnabled(false);
+}
+
+void TF_BloqueioProducao::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (!event->spontaneous())
+        toolkit::runGuarded([this] { FormShow(); });
+}
+
+void TF_BloqueioProducao::FormShow()
+{
+    V_AtivaBloqueioDevolucao = ReturnBlockingEnabled(shell::currentCompany(database_));
+    PgC_ControleQualidade->setTabVisible(PgC_ControleQualidade->indexOf(TbS_Devolucoes),
+                                         V_AtivaBloqueioDevolucao == 1);
+    vExecutandoOnExit = false;
+    lblMostrarMenosMais->setText(QStringLiteral("Mostar Mais"));
+    pnlFiltros2->hide();
+    Q_Linha.close();
+    Q_Linha.open();
+    {
+        const QSignalBlocker quiet(PgC_ControleQualidade);
+        PgC_ControleQualidade->setCurrentWidget(TbS_Etiquetas);
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             edtDataBloqueioIni, edtDataBloqueioFim, edtDataProducaoIni, edtDataProducaoFim, edtDataAbateIni,
+             edtDataAbateFim, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal, Edt_PeriodoInicio, Edt_PeriodoFinal,
+             edtEtiqueta, ComboOperador, Edt_Documento, ComboOperadorDevolucao, Edt_DocumentoDevolucao})
+        paintByEnabled(control);
+    Spb_DetalhesBloqueio->setEnabled(Q_LoteEntrada.recordCount() > 0);
+    Spb_DetalhesDocumentosBloqueio->setEnabled(Qr_Bloqueio_Lote_Entrada.recordCount() > 0);
+    Spb_DetalhesDevolucaoBloqueio->setEnabled(false);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_BloqueioProducao::Q_LinhaAfterScroll()
+{
+    empresaCorrente = int(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
+}
+
+int TF_BloqueioProducao::ReturnBlockingEnabled(int company)
+{
+    db::Query query(database_);
+    query.setSql({sql::ReturnBlockingEnabled});
+    query.setParam(QStringLiteral("codigo_empresa"), company);
+    query.open();
+    return query.recordCount() == 0 ? 0 : int(query.value(0, 0).toInt());
+}
+
+void TF_BloqueioProducao::PgC_ControleQualidadeChange(int index)
+{
+    B_Bloquear->setEnabled(false);
+    B_ConsultaEtiqueta->setEnabled(false);
+    Spb_DetalhesBloqueio->setEnabled(false);
+    if (PgC_ControleQualidade->widget(index) == TbS_Etiquetas) {
+        B_Desbloquear->setEnabled(false);
+        RefreshLabelSearch();
+        return;
+    }
+    // "&Desbloquear" keeps its state until the new tab's search sets it.
+    if (edtEmpresa->value() != 0)
+        B_LocalizarClick();
+}
+
+void TF_BloqueioProducao::RefreshLabelSearch()
+{
+    Q_LoteEntrada.close();
+    if (edtEmpresa->value() != 0 && edtAlmoxarifado->value() != 0)
+        B_LocalizarClick();
+}
+
+void TF_BloqueioProducao::RdG_SituacaoClick()
+{
+    RefreshLabelSearch();
+}
+
+void TF_BloqueioProducao::RdG_SituacaoEtiquetasClick()
+{
+    RefreshLabelSearch();
+}
+
+void TF_BloqueioProducao::B_LimparFiltroClick()
+{
+    ClearAllFilters();
+}
+
+void TF_BloqueioProducao::ClearAllFilters()
+{
+    // The radio groups are reset quietly: a search started halfway through clearing would
+    // run on half-cleared filters and be closed again at the end anyway.
+    {
+        const QSignalBlocker quiet(RdG_Situacao);
+        RdG_Situacao->setItemIndex(0);
+    }
+    for (toolkit::NumEdit *field : {edtAlmoxarifado, edtLinhaProd, edtProduto, edtOrdemProducao, edtCamara,
+                                    edtEndereco, edtPallet, edtOrdemVenda, edtRecepcao, edtBO, edtDestino})
+        field->clear();
+    edtRastreabilidade->clear();
+    edtSIF->clear();
+    const QString todos = toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos);
+    const QString todas = toolkit::emptyCaptionText(toolkit::EmptyCaption::Todas);
+    for (QLabel *caption : {lblAlmoxarifado, txtProduto, txtEndereco, txtBO, txtDestino})
+        caption->setText(todos);
+    for (QLabel *caption : {lblLinhaProd, txtOrdemProducao, txtCamara, txtPallet, txtOrdemVenda, txtRecepcao})
+        caption->setText(todas);
+    {
+        const QSignalBlocker quiet(RdG_SituacaoEtiquetas);
+        RdG_SituacaoEtiquetas->setItemIndex(0);
+    }
+    setCheckedAndRun(ckbxListarSomenteProdSemLinha, false, [this] { ckbxListarSomenteProdSemLinhaClick(); });
+    for (QCheckBox *box : {ckbDataBloqueio, ckbDataProducao, ckbDataAbate})
+        setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
+    setCheckedAndRun(ckbEtiqueta, false, [this] { ckbEtiquetaClick(); });
+
+    setCheckedAndRun(CkB_DataBloqueio, false, [this] { CkB_DataBloqueioClick(); });
+    setCheckedAndRun(CkB_Documentos, false, [this] { CkB_DocumentosClick(); });
+    edtSetorResponsavel->clear();
+    edtSetorResponsavelExit();
+    edtMotivoBloqueio->clear();
+    edtMotivoBloqueioExit();
+
+    {
+        const QSignalBlocker quiet(RdG_SituacaoDevolucao);
+        RdG_SituacaoDevolucao->setItemIndex(0);
+    }
+    setCheckedAndRun(CkB_Periodo, false, [this] { CkB_PeriodoClick(); });
+    setCheckedAndRun(CkB_DocumentoDevolucao, false, [this] { CkB_DocumentoDevolucaoClick(); });
+    Edt_Pedido->clear();
+    Edt_PedidoExit();
+    Edt_BO->clear();
+    Edt_BOExit();
+
+    Q_LoteEntrada.close();
+    Qr_Bloqueio_Lote_Entrada.close();
+    Qr_Bloqueio_Devolucao.close();
+}
+
+void TF_BloqueioProducao::setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler)
+{
+    if (box->isChecked() == checked)
+        return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    handler();
+}
+
+void TF_BloqueioProducao::paintByEnabled(QWidget *control)
+{
+    const QPalette standard = QApplication::palette(control);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, standard.color(QPalette::Active,
+                                                    control->isEnabled() ? QPalette::Base : QPalette::Button));
+    control->setPalette(palette);
 }
 
 } // namespace quality

@@ -1,22 +1,239 @@
-#include "bloqueio_producao.h"
+// The screen's frame: start state, the returns tab, the tab change and clearing the filters.
+#include "screen_fixture.h"
 
+#include "choices.h"
+#include "engines.h"
+#include "lineedits.h"
 #include "pictures.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
+using quality_test::ScreenTest;
 
 namespace {
 
-TEST(QualityScreen, OpensWithItsCaptionAndTheExitButton)
+QStringList visibleTabs(const QTabWidget *tabs)
 {
-    quality::TF_BloqueioProducao screen;
-    screen.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    EXPECT_EQ(screen.windowTitle(), "Controle de Qualidade");
-    EXPECT_EQ(screen.B_Sair->text(), "&Sair");
-    testing_support::keepPicture(screen, QStringLiteral("TF_BloqueioProducao"));
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            captions << tabs->tabText(i);
+    return captions;
 }
+
+QColor fieldColor(const QWidget *field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
+{
+    auto &s = showScreen();
+    EXPECT_EQ(s.windowTitle(), "Controle de Qualidade");
+    EXPECT_TRUE(s.windowState() & Qt::WindowMaximized);
+
+    QStringList toolbar;
+    for (QAction *action : s.toolBar()->actions())
+        if (auto *button = qobject_cast<QToolButton *>(s.toolBar()->widgetForAction(action)))
+            toolbar << button->objectName() + "|" + button->text() + "|" + button->toolTip() + "|"
+                           + (button->isEnabled() ? "on" : "off");
+    EXPECT_EQ(toolbar, (QStringList{"B_Sair|&Sair|Fechar a tela|on", "B_Localizar|&Localizar|Localizar |on",
+                                    "B_Bloquear|&Bloquear|Bloquear Registros Selecionados|off",
+                                    "B_Desbloquear|&Desbloquear|Desbloquear Registros Selecionados|off",
+                                    "B_ConsultaEtiqueta|&Consulta Etiqueta|Consulta Etiqueta Selecionada|off",
+                                    "B_LimparFiltro|&Limpar Filtros|Limpar Filtros da Tela|on"}));
+
+    EXPECT_EQ(s.edtEmpresa->text(), "");
+    EXPECT_EQ(s.lblEmpresa->text(), "<Todas>");
+    EXPECT_EQ(s.PgC_ControleQualidade->currentWidget(), s.TbS_Etiquetas);
+    EXPECT_EQ(visibleTabs(s.PgC_ControleQualidade),
+              (QStringList{"Etiquetas", "Documentos Bloqueados", "Devoluções"}));
+    EXPECT_EQ(s.lblMostrarMenosMais->text(), "Mostar Mais");
+    EXPECT_EQ(s.lblMostrarRastreioOrigem->text(), "Mostrar Rastreio Origem");
+    EXPECT_FALSE(s.pnlFiltros2->isVisible());
+    EXPECT_FALSE(s.pnlFiltrosRastreioOrigem->isVisible());
+    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+    EXPECT_FALSE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
+    EXPECT_FALSE(s.Spb_DetalhesDevolucaoBloqueio->isEnabled());
+    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    EXPECT_EQ(s.empresaCorrente, 2) << "company of the lowest active line of a granted company";
+    EXPECT_FALSE(s.vExecutandoOnExit);
+
+    EXPECT_EQ(s.RdG_Situacao->items(), (QStringList{"Desbloqueados", "Bloqueados", "Todos"}));
+    EXPECT_EQ(s.RdG_Situacao->itemIndex(), 0);
+    EXPECT_EQ(s.RdG_SituacaoEtiquetas->items(), (QStringList{"Etiquetas Ativas", "Todas"}));
+    EXPECT_EQ(s.RdG_SituacaoEtiquetas->itemIndex(), 0);
+    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "0,00");
+    EXPECT_EQ(s.Lbl_PesoSelecionado->text(), "0,000");
+
+    // Date fields, the label field and the operator lists are off and painted as such.
+    const QColor buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             s.edtDataBloqueioIni, s.edtDataProducaoFim, s.edtDataAbateIni, s.Edt_DataBloqueioInicio,
+             s.Edt_PeriodoFinal, s.edtEtiqueta, s.ComboOperador, s.Edt_Documento, s.Edt_DocumentoDevolucao}) {
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_EQ(fieldColor(field), buttonFace) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(s.ComboOperador->currentIndex(), -1);
+}
+
+// Every description caption starts empty-valued, in the gender of its field's noun.
+TEST_P(ScreenTest, DescriptionCaptionsStartAsTodasOrTodos)
+{
+    auto &s = showScreen();
+    const QStringList todas = {"lblEmpresa", "lblLinhaProd", "txtOrdemProducao", "txtCamara", "txtPallet",
+                               "txtOrdemVenda", "txtRecepcao", "txtOrdemRecebimento"};
+    const QStringList todos = {"lblAlmoxarifado", "txtProduto", "txtEndereco", "txtDestino", "txtBO",
+                               "txtDocumento", "txtRastreioOrigem", "txtSIFOrigem", "txtLoteOrigem",
+                               "Lbl_SetorResponsavel", "Lbl_MotivoBloqueio", "Lbl_DescricaoPedido", "Lbl_DescricaoBO"};
+    for (const QString &name : todas)
+        EXPECT_EQ(s.findChild<QLabel *>(name)->text(), "<Todas>") << name.toStdString();
+    for (const QString &name : todos)
+        EXPECT_EQ(s.findChild<QLabel *>(name)->text(), "<Todos>") << name.toStdString();
+}
+
+TEST_P(ScreenTest, ReturnsTabShowsOnlyWhenTheCurrentCompanysSwitchIsOne)
+{
+    struct Case {
+        const char *setting;
+        int company;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"switch 1", 1, true},
+        {"switch 0", 2, false},
+        {"no parameters row", 4, false},
+        {"switch empty", 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        if (QLatin1String(c.setting) == QLatin1String("switch empty"))
+            run("UPDATE velda_ven.parametros SET ativa_bloqueio_devolucao = NULL WHERE codigo_empresa = 1");
+        testing_support::exec(database, "SELECT velda_set_empresa(:E)", {{"E", c.company}});
+        auto &s = showScreen();
+        EXPECT_EQ(s.PgC_ControleQualidade->isTabVisible(s.PgC_ControleQualidade->indexOf(s.TbS_Devolucoes)), c.shown);
+        EXPECT_EQ(s.V_AtivaBloqueioDevolucao, c.shown ? 1 : 0);
+        EXPECT_EQ(s.ReturnBlockingEnabled(c.company), c.shown ? 1 : 0);
+    }
+}
+
+TEST_P(ScreenTest, LookupCompanyIsZeroWithoutAnActiveLine)
+{
+    run("UPDATE velda_pcp.linha_producao SET ativa = 0");
+    EXPECT_EQ(showScreen().empresaCorrente, 0);
+}
+
+TEST_P(ScreenTest, TabChangeSwitchesTheLabelActionsOff)
+{
+    auto &s = showScreen();
+    for (QToolButton *button : {s.B_Bloquear, s.B_Desbloquear, s.B_ConsultaEtiqueta, s.Spb_DetalhesBloqueio})
+        button->setEnabled(true);
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
+    EXPECT_FALSE(s.B_Bloquear->isEnabled());
+    EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
+    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+    EXPECT_TRUE(s.B_Desbloquear->isEnabled()) << "the other tab's search decides";
+    EXPECT_TRUE(s.B_Localizar->isEnabled());
+
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Etiquetas);
+    EXPECT_FALSE(s.B_Desbloquear->isEnabled());
+    EXPECT_TRUE(s.B_LimparFiltro->isEnabled());
+}
+
+TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
+{
+    auto &s = showScreen();
+    typeAndLeave(s.edtEmpresa, "1");
+    typeAndLeave(s.edtAlmoxarifado, "10");
+    typeAndLeave(s.edtProduto, "100");
+    typeAndLeave(s.edtOrdemProducao, "301");
+    s.lblMostrarMenosMaisClick();
+    s.lblMostrarRastreioOrigemClick();
+    typeAndLeave(s.edtPallet, "900");
+    typeAndLeave(s.edtOrdemRecebimento, "71");
+    typeAndLeave(s.edtDocumento, "NF-1001");
+    typeAndLeave(s.edtLoteOrigem, "L-77");
+    typeAndLeave(s.edtRastreioOrigem, "401");
+    typeAndLeave(s.edtSIFOrigem, "1111");
+    typeAndLeave(s.edtRastreabilidade, "ABC");
+    typeAndLeave(s.edtSIF, "1234");
+    s.RdG_Situacao->setItemIndex(2);
+    s.RdG_SituacaoEtiquetas->setItemIndex(1);
+    s.ckbDataProducao->click();
+    s.ckbxListarSomenteProdSemLinha->click();
+    s.CkB_Documentos->setChecked(true);
+    s.edtSetorResponsavel->setText("3");
+    s.RdG_SituacaoDevolucao->setItemIndex(2);
+    s.Edt_BO->setText("91");
+
+    s.B_LimparFiltro->click();
+
+    EXPECT_EQ(s.edtEmpresa->value(), 1);
+    EXPECT_EQ(s.lblEmpresa->text(), QString::fromUtf8("Frigorífico Boa Carne Ltda"));
+    EXPECT_EQ(s.edtOrdemRecebimento->text(), "71");
+    EXPECT_EQ(s.txtOrdemRecebimento->text(), "Fazenda Boa Vista");
+    EXPECT_EQ(s.edtDocumento->text(), "NF-1001");
+    EXPECT_EQ(s.edtLoteOrigem->text(), "L-77");
+    EXPECT_EQ(s.edtRastreioOrigem->text(), "401");
+    EXPECT_EQ(s.edtSIFOrigem->text(), "1111");
+    EXPECT_TRUE(s.pnlFiltros2->isVisible()) << "the panels stay as they were";
+    EXPECT_TRUE(s.pnlFiltrosRastreioOrigem->isVisible());
+
+    for (toolkit::NumEdit *field : {s.edtAlmoxarifado, s.edtProduto, s.edtOrdemProducao, s.edtPallet, s.edtLinhaProd})
+        EXPECT_EQ(field->value(), 0) << field->objectName().toStdString();
+    EXPECT_EQ(s.edtRastreabilidade->text(), "");
+    EXPECT_EQ(s.edtSIF->text(), "");
+    EXPECT_EQ(s.lblAlmoxarifado->text(), "<Todos>");
+    EXPECT_EQ(s.txtProduto->text(), "<Todos>");
+    EXPECT_EQ(s.txtOrdemProducao->text(), "<Todas>");
+    EXPECT_EQ(s.txtPallet->text(), "<Todas>");
+    EXPECT_EQ(s.RdG_Situacao->itemIndex(), 0);
+    EXPECT_EQ(s.RdG_SituacaoEtiquetas->itemIndex(), 0);
+    EXPECT_FALSE(s.ckbDataProducao->isChecked());
+    EXPECT_FALSE(s.edtDataProducaoIni->isEnabled());
+    EXPECT_TRUE(s.edtDataProducaoIni->isEmpty());
+    EXPECT_FALSE(s.ckbxListarSomenteProdSemLinha->isChecked());
+    EXPECT_TRUE(s.edtLinhaProd->isEnabled());
+    EXPECT_FALSE(s.CkB_Documentos->isChecked());
+    EXPECT_EQ(s.edtSetorResponsavel->text(), "");
+    EXPECT_EQ(s.RdG_SituacaoDevolucao->itemIndex(), 0);
+    EXPECT_EQ(s.Edt_BO->text(), "");
+    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
+    EXPECT_FALSE(s.Qr_Bloqueio_Devolucao.isActive());
+}
+
+// One picture is enough: on SQLite only.
+class ScreenPicture : public ScreenTest {};
+
+// Not a check: a picture of the screen with both extra panels open, for people to look at.
+TEST_P(ScreenPicture, WithBothPanelsOpen)
+{
+    auto &s = showScreen();
+    typeAndLeave(s.edtEmpresa, "1");
+    typeAndLeave(s.edtAlmoxarifado, "10");
+    s.lblMostrarMenosMaisClick();
+    s.lblMostrarRastreioOrigemClick();
+    s.ckbDataProducao->click();
+    s.setWindowState(Qt::WindowNoState);
+    s.resize(1280, 800);
+    QTest::qWait(50);
+    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao"));
+    EXPECT_TRUE(s.pnlFiltros2->isVisible());
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
+    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_documentos"));
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
+    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_devolucoes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, testing_support::kEngines, testing_support::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, ScreenPicture, ::testing::Values(db::Engine::Sqlite), testing_support::engineName);
 
 } // namespace

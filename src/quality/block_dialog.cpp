@@ -1,0 +1,253 @@
+#include "block_dialog.h"
+
+#include "block_execution.h"
+#include "codefield.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "pesquisa_global.h"
+#include "query.h"
+#include "shared_search.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quality {
+
+namespace {
+
+const char *const kIdProperty = "idInterno";
+
+// Pick-lists: active rows only; the reasons of the dialog's own kind (a fixed 'B' or 'D').
+const QString kSectorList = QStringLiteral(
+    "SELECT codigo_setor \"Código\", descricao \"Descrição\" FROM velda_pcp.setor_industria "
+    "WHERE ativo = 1 ORDER BY codigo_setor");
+const QString kReasonList = QStringLiteral(
+    "SELECT codigo_motivo_bloqueio \"Código\", descricao \"Descrição\" FROM velda_pcp.motivo_bloqueio "
+    "WHERE ativo = 1 AND tipo = '%1' ORDER BY codigo_motivo_bloqueio");
+// Lookups: an inactive code, or a reason of the other kind, is as good as missing.
+const QStringList kSectorLookup = {
+    QStringLiteral("SELECT descricao DESCRICAO, id_setor_industria SEQUENCIAL FROM velda_pcp.setor_industria"),
+    QStringLiteral(" WHERE ativo = 1 AND codigo_setor = :CHAVE")};
+const QStringList kReasonLookup = {
+    QStringLiteral("SELECT descricao DESCRICAO, id_motivo_bloqueio SEQUENCIAL FROM velda_pcp.motivo_bloqueio"),
+    QStringLiteral(" WHERE ativo = 1 AND tipo = :TIPO AND codigo_motivo_bloqueio = :CHAVE")};
+
+constexpr int kMaxDocumentNumber = 100;
+constexpr int kMaxObservation = 2000;
+constexpr int kMinOpinion = 10;
+
+} // namespace
+
+TF_BloqueioProducaoDetalhe::TF_BloqueioProducaoDetalhe(db::Database &database, QWidget *parent)
+    : shell::TF_Single_Form5(parent), database_(database)
+{
+    setObjectName(QStringLiteral("F_BloqueioProducaoDetalhe"));
+    setWindowTitle(QStringLiteral("Bloquear Produção"));
+    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), QStringLiteral("&Bloquear"),
+                               QStringLiteral("Bloquear Produção"), style()->standardIcon(QStyle::SP_DialogApplyButton));
+
+    QWidget *client = clientArea();
+    lblSetorResponsavel = new QLabel(QStringLiteral("Setor Responsável"), client);
+    lblSetorResponsavel->setObjectName(QStringLiteral("lblSetorResponsavel"));
+    SetorResponsavel = new toolkit::CodeField(client, QStringLiteral("SetorResponsavel"), toolkit::EmptyCaption::Todos);
+    lblMotivoBloqueio = new QLabel(QStringLiteral("Motivo Bloqueio"), client);
+    lblMotivoBloqueio->setObjectName(QStringLiteral("lblMotivoBloqueio"));
+    MotivoBloqueio = new toolkit::CodeField(client, QStringLiteral("MotivoBloqueio"), toolkit::EmptyCaption::Todos);
+    for (toolkit::CodeField *field : {SetorResponsavel, MotivoBloqueio}) {
+        field->caption()->clear(); // the dialog shows nothing until a code resolves
+        connect(field->button(), &QToolButton::clicked, this,
+                toolkit::guarded([this, field] { btnClick(field->button()); }));
+        connect(field->edit(), &toolkit::LineEdit::exited, this, toolkit::guarded([this, field] { edtExit(field->edit()); }));
+        connect(field->edit(), &toolkit::LineEdit::keyDown, this,
+                toolkit::guarded([this, field](QKeyEvent *event) { edtKeyDown(field->edit(), event); }));
+    }
+    Label1 = new QLabel(QStringLiteral("Número Documento"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edt_NumeroDocumento = new QLineEdit(client);
+    Edt_NumeroDocumento->setObjectName(QStringLiteral("Edt_NumeroDocumento"));
+    Edt_NumeroDocumento->setMaxLength(kMaxDocumentNumber);
+    Lbl_ObservacaoParecer = new QLabel(QStringLiteral("Observação"), client);
+    Lbl_ObservacaoParecer->setObjectName(QStringLiteral("Lbl_ObservacaoParecer"));
+    Memo_Observacao = new QPlainTextEdit(client);
+    Memo_Observacao->setObjectName(QStringLiteral("Memo_Observacao"));
+    connect(Memo_Observacao, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Memo_Observacao->toPlainText();
+        if (text.size() > kMaxObservation)
+            Memo_Observacao->setPlainText(text.left(kMaxObservation));
+    });
+
+    auto *layout = new QGridLayout(client);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(lblSetorResponsavel, 0, 0);
+    layout->addLayout(SetorResponsavel->createRowLayout(), 0, 1);
+    layout->addWidget(lblMotivoBloqueio, 1, 0);
+    layout->addLayout(MotivoBloqueio->createRowLayout(), 1, 1);
+    layout->addWidget(Label1, 2, 0);
+    layout->addWidget(Edt_NumeroDocumento, 2, 1);
+    layout->addWidget(Lbl_ObservacaoParecer, 3, 0, Qt::AlignTop);
+    layout->addWidget(Memo_Observacao, 3, 1);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(1, 1);
+    resize(560, 340);
+
+    connect(B_Bloquear, &QToolButton::clicked, this, toolkit::guarded([this] { B_BloquearClick(); }));
+}
+
+qint64 TF_BloqueioProducaoDetalhe::fieldId(const toolkit::NumEdit *edit)
+{
+    return edit->property(kIdProperty).toLongLong();
+}
+
+void TF_BloqueioProducaoDetalhe::showEvent(QShowEvent *event)
+{
+    shell::TF_Single_Form5::showEvent(event);
+    FormShow();
+}
+
+void TF_BloqueioProducaoDetalhe::FormShow()
+{
+    const bool release = isRelease();
+    setWindowTitle(release ? QStringLiteral("Desbloquear Produção") : QStringLiteral("Bloquear Produção"));
+    B_Bloquear->setText(release ? QStringLiteral("Des&bloquear") : QStringLiteral("&Bloquear"));
+    B_Bloquear->setToolTip(release ? QStringLiteral("Desbloquear Produção") : QStringLiteral("Bloquear Produção"));
+    lblMotivoBloqueio->setText(release ? QStringLiteral("Motivo Desbloqueio") : QStringLiteral("Motivo Bloqueio"));
+    Lbl_ObservacaoParecer->setText(release ? QStringLiteral("Parecer") : QStringLiteral("Observação"));
+    Edt_NumeroDocumento->setEnabled(!release);
+    Edt_NumeroDocumento->setBackgroundRole(release ? QPalette::Button : QPalette::Base);
+}
+
+void TF_BloqueioProducaoDetalhe::btnClick(QToolButton *button)
+{
+    const QString statement = button == SetorResponsavel->button()
+                                  ? kSectorList
+                                  : kReasonList.arg(isRelease() ? QLatin1Char('D') : QLatin1Char('B'));
+    OpenFieldSearch(button, statement);
+}
+
+void TF_BloqueioProducaoDetalhe::OpenFieldSearch(QToolButton *button, const QString &statement)
+{
+    if (!button->isEnabled())
+        return;
+    auto *edit = toolkit::findPartner<toolkit::NumEdit>(button, QStringLiteral("edt"));
+    edit->setFocus();
+    const db::Value chosen =
+        search::F_PesquisaGlobal5().Open(statement, 1, 2, search::opContendo, search::pgWordSearch, QString());
+    if (chosen.isNull())
+        return;
+    edit->setText(chosen.toText());
+    edtExit(edit);
+}
+
+void TF_BloqueioProducaoDetalhe::edtExit(toolkit::NumEdit *edit)
+{
+    validou = ResolveFieldCode(edit, edit == SetorResponsavel->edit() ? kSectorLookup : kReasonLookup);
+}
+
+bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const QStringList &statement)
+{
+    toolkit::CodeField *field = toolkit::CodeField::of(edit);
+    const QString text = edit->plainText().trimmed();
+    if (text.isEmpty() || text == u"0") {
+        field->caption()->clear();
+        edit->setProperty(kIdProperty, 0);
+        QCoreApplication::processEvents();
+        return false;
+    }
+    db::Query query(database_);
+    query.setSql(statement);
+    query.setParam(QStringLiteral("CHAVE"), edit->value());
+    if (statement == kReasonLookup)
+        query.setParam(QStringLiteral("TIPO"), isRelease() ? QStringLiteral("D") : QStringLiteral("B"));
+    query.open();
+    if (query.recordCount() == 0) {
+        toolkit::warning(QStringLiteral("ATENÇÃO! ") + toolkit::fieldStem(edit) + QStringLiteral(" não localizada")
+                         + QStringLiteral(".Por favor verifique."));
+        field->caption()->clear();
+        edit->setProperty(kIdProperty, 0);
+        QCoreApplication::processEvents();
+        toolkit::silentAbort();
+    }
+    field->caption()->setText(query.field(QStringLiteral("DESCRICAO")).toText());
+    const int id = query.fieldIndex(QStringLiteral("SEQUENCIAL"));
+    edit->setProperty(kIdProperty, id < 0 ? edit->value() : query.value(0, id).toInt());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TF_BloqueioProducaoDetalhe::edtKeyDown(toolkit::NumEdit *edit, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F3)
+        return;
+    event->accept();
+    try {
+        toolkit::findPartner<QToolButton>(edit, QStringLiteral("btn"))->click();
+    } catch (...) {
+        toolkit::error(QStringLiteral("Falha na pesquisa do Campo (") + toolkit::fieldStem(edit) + QStringLiteral(")."));
+    }
+}
+
+bool TF_BloqueioProducaoDetalhe::ValidateOperationFields()
+{
+    edtExit(SetorResponsavel->edit());
+    if (!validou) {
+        toolkit::warning(QStringLiteral(
+            "OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique."));
+        return false;
+    }
+    edtExit(MotivoBloqueio->edit());
+    if (!validou) {
+        toolkit::warning(
+            QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique."));
+        return false;
+    }
+    if (!isRelease() && Edt_NumeroDocumento->text().trimmed().isEmpty()) {
+        toolkit::warning(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo \"Número Documento\"."));
+        return false;
+    }
+    if (isRelease()) {
+        const QString opinion = Memo_Observacao->toPlainText().trimmed();
+        if (opinion.isEmpty()) {
+            toolkit::warning(
+                QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."));
+            return false;
+        }
+        if (opinion.size() < kMinOpinion) {
+            toolkit::warning(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar "
+                                            "o Parecer com valor maior que 10 caracteres!."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TF_BloqueioProducaoDetalhe::B_BloquearClick()
+{
+    if (!ValidateOperationFields())
+        return;
+    BlockOperation operation;
+    operation.idSetorIndustria = fieldId(SetorResponsavel->edit());
+    operation.idMotivoBloqueio = fieldId(MotivoBloqueio->edit());
+    operation.tipoOperacao = tipoOperacao;
+    operation.numeroDocumento = Edt_NumeroDocumento->text();
+    operation.observacaoParecer = Memo_Observacao->toPlainText();
+    operation.codigoEmpresa = qint64(V_CodigoEmpresa);
+    operation.tipoOperacaoDocumento = V_TipoOperacaoDocumento;
+    try {
+        executeBlockOperation(database_, operation);
+    } catch (const std::exception &e) {
+        toolkit::error(QStringLiteral("Falha ao ") + (isRelease() ? QStringLiteral("Desbloquear") : QStringLiteral("Bloquear"))
+                       + QStringLiteral(" os Produtos da Produção!") + u'\n' + QString::fromUtf8(e.what()));
+        reject();
+        return;
+    }
+    accept();
+}
+
+} // namespace quality

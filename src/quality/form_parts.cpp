@@ -1,0 +1,188 @@
+#include "form_parts.h"
+
+#include "choices.h"
+#include "lineedits.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace quality::parts {
+
+namespace {
+
+constexpr int CodeWidth = 72;
+constexpr int DateWidth = 82;
+const QColor Navy(0, 0, 128);
+
+void paintText(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QFrame *band(QWidget *parent, const QString &name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+toolkit::ClickLabel *clickCaption(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new toolkit::ClickLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+toolkit::DateEdit *dateEdit(QWidget *parent, const QString &name)
+{
+    auto *edit = new toolkit::DateEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(DateWidth);
+    edit->setEnabled(false);
+    return edit;
+}
+
+toolkit::LineEdit *textEdit(QWidget *parent, const QString &name, int width, Qt::Alignment alignment)
+{
+    auto *edit = new toolkit::LineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    if (width > 0)
+        edit->setFixedWidth(width);
+    return edit;
+}
+
+QComboBox *operatorList(QWidget *parent, const QString &name)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                    QStringLiteral("=")});
+    list->setCurrentIndex(-1);
+    list->setEnabled(false);
+    list->setFixedWidth(96);
+    return list;
+}
+
+QToolButton *speedButton(QWidget *parent, const QString &name, const QString &hint, const QIcon &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(26, 26);
+    return button;
+}
+
+QLabel *totalCaption(QWidget *parent, const QString &name, const QString &text)
+{
+    QLabel *label = caption(parent, name, text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(110);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    paintText(label, Navy);
+    return label;
+}
+
+toolkit::CodeField *codeField(QWidget *parent, const QString &stem, toolkit::EmptyCaption empty,
+                              const QString &captionPrefix, int maxDigits, const QString &editPrefix,
+                              const QString &buttonPrefix)
+{
+    auto *field = new toolkit::CodeField(parent, stem, empty, editPrefix, buttonPrefix, captionPrefix);
+    field->edit()->setFixedWidth(CodeWidth);
+    field->edit()->setMaxLength(maxDigits);
+    field->button()->setFixedSize(22, 22);
+    field->caption()->setMinimumWidth(60);
+    paintText(field->caption(), Navy);
+    return field;
+}
+
+TextPickField textPickField(QWidget *parent, const QString &stem, toolkit::EmptyCaption empty)
+{
+    TextPickField field{};
+    field.edit = textEdit(parent, QStringLiteral("edt") + stem, CodeWidth + 28, Qt::AlignRight);
+    field.button = new QToolButton(parent);
+    field.button->setObjectName(QStringLiteral("btn") + stem);
+    field.button->setText(QStringLiteral("..."));
+    field.button->setFocusPolicy(Qt::NoFocus);
+    field.button->setFixedSize(22, 22);
+    field.caption = caption(parent, QStringLiteral("txt") + stem, toolkit::emptyCaptionText(empty));
+    field.caption->setMinimumWidth(60);
+    paintText(field.caption, Navy);
+    return field;
+}
+
+QLayout *row(std::initializer_list<QWidget *> widgets, bool stretch)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    if (stretch)
+        layout->addStretch(1);
+    return layout;
+}
+
+// Columns per section: a gap (none before the first), the caption, the field. One caption
+// width everywhere lines the fields of the bands up under each other.
+FieldGrid::FieldGrid(QWidget *panel, int sections) : grid_(new QGridLayout(panel))
+{
+    grid_->setContentsMargins(8, 6, 8, 6);
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(4);
+    for (int s = 0; s < sections; ++s) {
+        if (s > 0)
+            grid_->setColumnMinimumWidth(3 * s, 14);
+        grid_->setColumnMinimumWidth(3 * s + 1, 120);
+        grid_->setColumnStretch(3 * s + 2, 1);
+    }
+}
+
+void FieldGrid::add(int row, int section, QWidget *caption, QLayout *field, int sectionSpan)
+{
+    if (caption)
+        grid_->addWidget(caption, row, 3 * section + 1);
+    grid_->addLayout(field, row, 3 * section + 2, 1, 3 * sectionSpan - 2);
+}
+
+void FieldGrid::add(int row, int section, QWidget *caption, QWidget *field, int sectionSpan)
+{
+    if (caption)
+        grid_->addWidget(caption, row, 3 * section + 1);
+    grid_->addWidget(field, row, 3 * section + 2, 1, 3 * sectionSpan - 2);
+}
+
+} // namespace quality::parts

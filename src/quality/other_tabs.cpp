@@ -1,0 +1,249 @@
+// The blocked-documents and returns tabs: their controls, and the handlers the frame calls
+// when it clears the filters. The tabs' searches, lookups and switches arrive with their own
+// work; until then these handlers leave the controls as they are.
+#include "bloqueio_producao.h"
+
+#include "form_parts.h"
+
+#include "choices.h"
+#include "data_grid.h"
+#include "guard.h"
+#include "lineedits.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quality {
+
+using toolkit::EmptyCaption;
+
+namespace {
+
+struct SelectionBar {
+    QToolButton *selectAll, *deselectAll, *invert, *exportExcel;
+    QLabel *quantity, *weight;
+};
+
+// Select all, deselect all, invert and export at the left; the selected totals at the right.
+QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const QString &quantityName,
+                          const QString &weightName, SelectionBar &out)
+{
+    QStyle *s = parent->style();
+    out.selectAll = parts::speedButton(parent, buttonNames.at(0), QStringLiteral("Selecionar Todos"),
+                                       s->standardIcon(QStyle::SP_DialogYesButton));
+    out.deselectAll = parts::speedButton(parent, buttonNames.at(1), QStringLiteral("Desmarcar Todos"),
+                                         s->standardIcon(QStyle::SP_DialogNoButton));
+    out.invert = parts::speedButton(parent, buttonNames.at(2), QStringLiteral("Inverter Seleção"),
+                                    s->standardIcon(QStyle::SP_BrowserReload));
+    out.exportExcel = parts::speedButton(parent, buttonNames.at(3), QStringLiteral("Exportar para Excel"),
+                                         s->standardIcon(QStyle::SP_DialogSaveButton));
+    out.quantity = parts::totalCaption(parent, quantityName, QStringLiteral("0,00"));
+    out.weight = parts::totalCaption(parent, weightName, QStringLiteral("0,000"));
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    for (QWidget *w : {out.selectAll, out.deselectAll, out.invert, out.exportExcel})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), parent));
+    bar->addWidget(out.quantity);
+    bar->addSpacing(8);
+    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), parent));
+    bar->addWidget(out.weight);
+    return bar;
+}
+
+// The grid with its details button at its right.
+QHBoxLayout *gridWithDetails(QWidget *parent, toolkit::DataGrid *&grid, const QString &gridName,
+                             QToolButton *&details, const QString &detailsName)
+{
+    grid = new toolkit::DataGrid(parent);
+    grid->setObjectName(gridName);
+    details = parts::speedButton(parent, detailsName, QStringLiteral("Detalhes do Bloqueio"),
+                                 parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto *side = new QVBoxLayout;
+    side->addWidget(details);
+    side->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(grid, 1);
+    row->addLayout(side);
+    return row;
+}
+
+} // namespace
+
+void TF_BloqueioProducao::buildDocumentsTab()
+{
+    TbS_DocumentosBloqueados = new QWidget;
+    TbS_DocumentosBloqueados->setObjectName(QStringLiteral("TbS_DocumentosBloqueados"));
+    PgC_ControleQualidade->addTab(TbS_DocumentosBloqueados, QStringLiteral("Documentos Bloqueados"));
+    QWidget *tab = TbS_DocumentosBloqueados;
+
+    Pnl_DadosDocumento = parts::band(tab, QStringLiteral("Pnl_DadosDocumento"));
+    QWidget *p = Pnl_DadosDocumento;
+    CkB_DataBloqueio = parts::checkBox(p, QStringLiteral("CkB_DataBloqueio"));
+    Label4 = parts::clickCaption(p, QStringLiteral("Label4"), QStringLiteral("Data Bloqueio"));
+    Edt_DataBloqueioInicio = parts::dateEdit(p, QStringLiteral("Edt_DataBloqueioInicio"));
+    Edt_DataBloqueioFinal = parts::dateEdit(p, QStringLiteral("Edt_DataBloqueioFinal"));
+    auto *sector = parts::codeField(p, QStringLiteral("SetorResponsavel"), EmptyCaption::Todos,
+                                    QStringLiteral("Lbl_"), 9);
+    edtSetorResponsavel = sector->edit();
+    btnSetorResponsavel = sector->button();
+    Lbl_SetorResponsavel = sector->caption();
+    auto *reason = parts::codeField(p, QStringLiteral("MotivoBloqueio"), EmptyCaption::Todos,
+                                    QStringLiteral("Lbl_"), 9);
+    edtMotivoBloqueio = reason->edit();
+    btnMotivoBloqueio = reason->button();
+    Lbl_MotivoBloqueio = reason->caption();
+    CkB_Documentos = parts::checkBox(p, QStringLiteral("CkB_Documentos"));
+    Label13 = parts::clickCaption(p, QStringLiteral("Label13"), QStringLiteral("Número Documento"));
+    ComboOperador = parts::operatorList(p, QStringLiteral("ComboOperador"));
+    Edt_Documento = parts::textEdit(p, QStringLiteral("Edt_Documento"), 180);
+    Edt_Documento->setEnabled(false);
+
+    parts::FieldGrid grid(p, 2);
+    auto *blockDate = new QWidget(p);
+    blockDate->setLayout(parts::row({CkB_DataBloqueio, Label4}));
+    grid.add(0, 0, blockDate, parts::row({Edt_DataBloqueioInicio, Edt_DataBloqueioFinal}));
+    auto *document = new QWidget(p);
+    document->setLayout(parts::row({CkB_Documentos, Label13}));
+    grid.add(0, 1, document, parts::row({ComboOperador, Edt_Documento}));
+    grid.add(1, 0, parts::caption(p, QStringLiteral("capSetorResponsavel"), QStringLiteral("Setor Responsável")),
+             sector->createRowLayout());
+    grid.add(1, 1, parts::caption(p, QStringLiteral("capMotivoBloqueio"), QStringLiteral("Motivo Bloqueio")),
+             reason->createRowLayout());
+
+    SelectionBar bar{};
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(Pnl_DadosDocumento);
+    layout->addLayout(gridWithDetails(tab, Grid_DocumentosBloqueados, QStringLiteral("Grid_DocumentosBloqueados"),
+                                      Spb_DetalhesDocumentosBloqueio, QStringLiteral("Spb_DetalhesDocumentosBloqueio")),
+                      1);
+    layout->addLayout(selectionBar(tab,
+                                   {QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton2"),
+                                    QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton4")},
+                                   QStringLiteral("Lbl_QtdeDocumentoSelecionado"),
+                                   QStringLiteral("Lbl_PesoDocumentoSelecionado"), bar));
+    SpeedButton3 = bar.selectAll;
+    SpeedButton2 = bar.deselectAll;
+    SpeedButton1 = bar.invert;
+    SpeedButton4 = bar.exportExcel;
+    Lbl_QtdeDocumentoSelecionado = bar.quantity;
+    Lbl_PesoDocumentoSelecionado = bar.weight;
+}
+
+void TF_BloqueioProducao::buildReturnsTab()
+{
+    TbS_Devolucoes = new QWidget;
+    TbS_Devolucoes->setObjectName(QStringLiteral("TbS_Devolucoes"));
+    PgC_ControleQualidade->addTab(TbS_Devolucoes, QStringLiteral("Devoluções"));
+    QWidget *tab = TbS_Devolucoes;
+
+    auto *filters = parts::band(tab, QStringLiteral("Pnl_FiltrosDevolucao"));
+    QWidget *p = filters;
+    RdG_SituacaoDevolucao = new toolkit::RadioGroup(p);
+    RdG_SituacaoDevolucao->setObjectName(QStringLiteral("RdG_SituacaoDevolucao"));
+    RdG_SituacaoDevolucao->setItems(
+        {QStringLiteral("Pendente de Análise"), QStringLiteral("Analisado"), QStringLiteral("Todos")});
+    RdG_SituacaoDevolucao->setColumns(3);
+    RdG_SituacaoDevolucao->setItemIndex(0);
+    RdG_SituacaoDevolucao->setFlat(true);
+    RdG_SituacaoDevolucao->layout()->setContentsMargins(4, 0, 4, 0);
+    CkB_Periodo = parts::checkBox(p, QStringLiteral("CkB_Periodo"));
+    Label10 = parts::clickCaption(p, QStringLiteral("Label10"), QStringLiteral("Período"));
+    Edt_PeriodoInicio = parts::dateEdit(p, QStringLiteral("Edt_PeriodoInicio"));
+    Edt_PeriodoFinal = parts::dateEdit(p, QStringLiteral("Edt_PeriodoFinal"));
+    auto *order = parts::codeField(p, QStringLiteral("Pedido"), EmptyCaption::Todos, QStringLiteral("Lbl_Descricao"),
+                                   18, QStringLiteral("Edt_"), QStringLiteral("SpB_"));
+    Edt_Pedido = order->edit();
+    SpB_PedidoDevolucao = order->button();
+    SpB_PedidoDevolucao->setObjectName(QStringLiteral("SpB_PedidoDevolucao"));
+    Lbl_DescricaoPedido = order->caption();
+    auto *report = parts::codeField(p, QStringLiteral("BO"), EmptyCaption::Todos, QStringLiteral("Lbl_Descricao"), 18,
+                                    QStringLiteral("Edt_"), QStringLiteral("SpB_"));
+    Edt_BO = report->edit();
+    SpB_BODevolucao = report->button();
+    SpB_BODevolucao->setObjectName(QStringLiteral("SpB_BODevolucao"));
+    Lbl_DescricaoBO = report->caption();
+    CkB_DocumentoDevolucao = parts::checkBox(p, QStringLiteral("CkB_DocumentoDevolucao"));
+    Label16 = parts::clickCaption(p, QStringLiteral("Label16"), QStringLiteral("Número Documento"));
+    ComboOperadorDevolucao = parts::operatorList(p, QStringLiteral("ComboOperadorDevolucao"));
+    Edt_DocumentoDevolucao = parts::textEdit(p, QStringLiteral("Edt_DocumentoDevolucao"), 180);
+    Edt_DocumentoDevolucao->setEnabled(false);
+
+    parts::FieldGrid grid(p, 2);
+    grid.add(0, 0, parts::caption(p, QStringLiteral("capSituacaoDevolucao"), QStringLiteral("Situação")),
+             parts::row({RdG_SituacaoDevolucao}));
+    auto *period = new QWidget(p);
+    period->setLayout(parts::row({CkB_Periodo, Label10}));
+    grid.add(0, 1, period, parts::row({Edt_PeriodoInicio, Edt_PeriodoFinal}));
+    grid.add(1, 0, parts::caption(p, QStringLiteral("capPedido"), QStringLiteral("Pedido")), order->createRowLayout());
+    grid.add(1, 1, parts::caption(p, QStringLiteral("capBO"), QStringLiteral("B.O.")), report->createRowLayout());
+    auto *document = new QWidget(p);
+    document->setLayout(parts::row({CkB_DocumentoDevolucao, Label16}));
+    grid.add(2, 1, document, parts::row({ComboOperadorDevolucao, Edt_DocumentoDevolucao}));
+
+    SelectionBar bar{};
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(filters);
+    layout->addLayout(gridWithDetails(tab, Grid_Devolucao, QStringLiteral("Grid_Devolucao"),
+                                      Spb_DetalhesDevolucaoBloqueio, QStringLiteral("Spb_DetalhesDevolucaoBloqueio")),
+                      1);
+    layout->addLayout(selectionBar(tab,
+                                   {QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton8"),
+                                    QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton10")},
+                                   QStringLiteral("Lbl_QtdeDevolucaoSelecionado"),
+                                   QStringLiteral("Lbl_PesoDevolucaoSelecionado"), bar));
+    SpeedButton7 = bar.selectAll;
+    SpeedButton8 = bar.deselectAll;
+    SpeedButton9 = bar.invert;
+    SpeedButton10 = bar.exportExcel;
+    Lbl_QtdeDevolucaoSelecionado = bar.quantity;
+    Lbl_PesoDevolucaoSelecionado = bar.weight;
+}
+
+void TF_BloqueioProducao::connectOtherTabs()
+{
+    using toolkit::guarded;
+    connect(CkB_DataBloqueio, &QCheckBox::toggled, this, guarded([this] { CkB_DataBloqueioClick(); }));
+    connect(CkB_Documentos, &QCheckBox::toggled, this, guarded([this] { CkB_DocumentosClick(); }));
+    connect(edtSetorResponsavel, &toolkit::LineEdit::exited, this, guarded([this] { edtSetorResponsavelExit(); }));
+    connect(edtMotivoBloqueio, &toolkit::LineEdit::exited, this, guarded([this] { edtMotivoBloqueioExit(); }));
+    connect(RdG_SituacaoDevolucao, &toolkit::RadioGroup::itemIndexChanged, this,
+            guarded([this] { RdG_SituacaoDevolucaoClick(); }));
+    connect(CkB_Periodo, &QCheckBox::toggled, this, guarded([this] { CkB_PeriodoClick(); }));
+    connect(CkB_DocumentoDevolucao, &QCheckBox::toggled, this, guarded([this] { CkB_DocumentoDevolucaoClick(); }));
+    connect(Edt_Pedido, &toolkit::LineEdit::exited, this, guarded([this] { Edt_PedidoExit(); }));
+    connect(Edt_BO, &toolkit::LineEdit::exited, this, guarded([this] { Edt_BOExit(); }));
+    toolkit::linkCaption(Label4, CkB_DataBloqueio);
+    toolkit::linkCaption(Label13, CkB_Documentos);
+    toolkit::linkCaption(Label10, CkB_Periodo);
+    toolkit::linkCaption(Label16, CkB_DocumentoDevolucao);
+}
+
+// Documents tab (behaviour to come with the blocked-documents tab).
+void TF_BloqueioProducao::CkB_DataBloqueioClick() {}
+void TF_BloqueioProducao::CkB_DocumentosClick() {}
+void TF_BloqueioProducao::edtSetorResponsavelExit() {}
+void TF_BloqueioProducao::edtMotivoBloqueioExit() {}
+
+// Returns tab (behaviour to come with the returns tab).
+void TF_BloqueioProducao::RdG_SituacaoDevolucaoClick() {}
+void TF_BloqueioProducao::CkB_PeriodoClick() {}
+void TF_BloqueioProducao::CkB_DocumentoDevolucaoClick() {}
+void TF_BloqueioProducao::Edt_PedidoExit() {}
+void TF_BloqueioProducao::Edt_BOExit() {}
+
+} // namespace quality

@@ -58,14 +58,21 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     Q_Linha.afterScroll = [this](db::Query &) { Q_LinhaAfterScroll(); };
 
     connectFrame();
+    setUpLabelGrid();
+    connectBlockActions();
     connectFilterFields();
     connectSwitches();
     connectOtherTabs();
     FormCreate();
 }
 
-// The datasets close before the controls go: the widgets are children, deleted by ~QWidget.
-TF_BloqueioProducao::~TF_BloqueioProducao() = default;
+// The datasets close first: their close handlers still reach the grid and the totals.
+TF_BloqueioProducao::~TF_BloqueioProducao()
+{
+    Q_LoteEntrada.close();
+    Qr_Bloqueio_Lote_Entrada.close();
+    Qr_Bloqueio_Devolucao.close();
+}
 
 void TF_BloqueioProducao::buildToolbar()
 {

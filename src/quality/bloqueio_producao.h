@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base_forms.h"
+#include "grid_selection.h"
 #include "query.h"
 
 #include <QHash>
@@ -253,6 +254,22 @@ public:
     // The one search entry point of every tab (localizar.cpp).
     void B_LocalizarClick();
 
+    // --- Label grid (label_grid.cpp)
+    void Q_LoteEntradaAfterOpen();
+    void Q_LoteEntradaAfterScroll();
+    void Q_LoteEntradaAfterClose();
+    void Spb_ExportaExcelClick();
+    void B_ConsultaEtiquetaClick();
+    void Spb_DetalhesBloqueioClick();
+
+    // --- Block and release (block_actions.cpp)
+    void B_BloquearClick();
+    void B_DesbloquearClick();
+    int CountSelectedRows() const;
+    // Refuses, with its warning, a label selection that does not fit the operation ("B" or "D").
+    void CheckLabelSelection(const QString &operation);
+    bool StageSelectedKeys(const QString &operation);
+
     // --- Filter fields (filter_fields.cpp)
     void btnEmpresaClick();
     void edtEmpresaExit();
@@ -334,8 +351,19 @@ private:
     static void setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler);
     void fillEmptyDatesWithServerDate(QCheckBox *box);
 
+    // The label search and its grid (localizar.cpp, label_grid.cpp, block_actions.cpp).
+    void searchLabels();
+    void checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn, const db::Value &key,
+                               const QString &leadIn);
+    void setUpLabelGrid();
+    void connectBlockActions();
+    bool currentLabelBlocked() const;
+    toolkit::DataGrid *activeGrid() const;
+    db::Query &activeList();
+
     db::Database &database_;
     QHash<QToolButton *, std::function<void()>> buttonHandlers_;
+    toolkit::SelectionGrid labelSelection_;
 };
 
 } // namespace quality

@@ -1,13 +1,153 @@
-// The screen's one search entry point.
+// The screen's one search entry point, and the label search of the labels tab.
 #include "bloqueio_producao.h"
+
+#include "choices.h"
+#include "codefield.h"
+#include "guard.h"
+#include "label_search.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "routines.h"
+#include "services.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
 
 namespace quality {
 
-// Searches the active tab: the label search (and the searches of the documents and returns
-// tabs) fill this method in. Until then it searches nothing; its callers (the label field's
-// exit, the tab change, the situation radio groups, "&Localizar") already reach it.
+namespace {
+
+// One date range of the labels tab, with the words its warnings use.
+struct RangeFields {
+    QCheckBox *box;
+    toolkit::DateEdit *start;
+    toolkit::DateEdit *end;
+    const char *name;
+};
+
+void focusIfPossible(QWidget *widget)
+{
+    if (widget->isEnabled() && widget->isVisible())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void refuse(QWidget *focus, const QString &warning)
+{
+    toolkit::warning(warning);
+    focusIfPossible(focus);
+    toolkit::silentAbort();
+}
+
+// A checked range gives its dates; a missing or inverted one is refused.
+std::optional<DateRange> checkedRange(const RangeFields &range)
+{
+    if (!range.box->isChecked())
+        return std::nullopt;
+    const QString name = QString::fromUtf8(range.name);
+    const QDate start = range.start->date(), end = range.end->date();
+    if (!start.isValid())
+        refuse(range.start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
+    if (!end.isValid())
+        refuse(range.end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
+    if (start > end)
+        refuse(range.end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
+                              .arg(name));
+    return DateRange{start, end};
+}
+
+} // namespace
+
 void TF_BloqueioProducao::B_LocalizarClick()
 {
+    Q_LoteEntrada.close();
+    Qr_Bloqueio_Lote_Entrada.close();
+    Qr_Bloqueio_Devolucao.close();
+    if (PgC_ControleQualidade->currentWidget() != TbS_Etiquetas)
+        return; // the documents and returns lists come with their tabs
+    searchLabels();
+}
+
+void TF_BloqueioProducao::searchLabels()
+{
+    toolkit::BusyCursor busy;
+    LabelFilters filters;
+
+    const QString label = edtEtiqueta->text().trimmed();
+    if (!label.isEmpty()) {
+        // Leaving the label field searches by itself unless a search is already running; a
+        // pallet reference's search shows that pallet's labels and leaves the field empty, so
+        // searching again here would only find an empty label number.
+        const bool exitSearches = !vExecutandoOnExit;
+        edtEtiquetaExit();
+        if (exitSearches && (label.startsWith(u'P') || Q_LoteEntrada.isActive()))
+            return;
+        filters.numeroCaixa = edtEtiqueta->text();
+    }
+
+    if (edtEmpresa->value() == 0)
+        refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+    if (edtAlmoxarifado->value() == 0)
+        refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
+
+    filters.dataBloqueio = checkedRange({ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, "Data Bloqueio"});
+    filters.dataProducao = checkedRange({ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, "Data Produção"});
+    filters.dataAbate = checkedRange({ckbDataAbate, edtDataAbateIni, edtDataAbateFim, "Data Abate"});
+
+    filters.empresa = edtEmpresa->value();
+    filters.almoxarifado = edtAlmoxarifado->value();
+    filters.somenteSemLinha = ckbxListarSomenteProdSemLinha->isChecked();
+    filters.linhaProducao = edtLinhaProd->value();
+    filters.camara = edtCamara->value();
+    filters.endereco = edtEndereco->value();
+    filters.pallet = edtPallet->value();
+    filters.ordemProducao = edtOrdemProducao->value();
+    filters.ordemVenda = edtOrdemVenda->value();
+    filters.destino = edtDestino->value();
+    filters.produto = edtProduto->value();
+    filters.rastreabilidade = edtRastreabilidade->text();
+    filters.sif = edtSIF->text();
+    filters.recepcao = edtRecepcao->value();
+    filters.boletim = edtBO->value();
+    filters.somenteAtivas = RdG_SituacaoEtiquetas->itemIndex() == 0;
+
+    filters.ordemRecebimento = edtOrdemRecebimento->value();
+    checkOriginMembership(edtRastreioOrigem, edtRastreioOrigem->value() > 0, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"),
+                          edtRastreioOrigem->value(), QStringLiteral("Atenção! O Rastreio Origem"));
+    filters.rastreioOrigem = edtRastreioOrigem->value();
+    checkOriginMembership(edtDocumento, !edtDocumento->text().isEmpty(), QStringLiteral("DOCUMENTO"),
+                          edtDocumento->text(), QStringLiteral("Atenção! O Documento Origem"));
+    filters.documentoOrigem = edtDocumento->text();
+    checkOriginMembership(edtLoteOrigem, !edtLoteOrigem->text().isEmpty(), QStringLiteral("LOTE"), edtLoteOrigem->text(),
+                          QStringLiteral("Atenção! O Lote Origem"));
+    filters.loteOrigem = edtLoteOrigem->text();
+    if (edtSIFOrigem->value() > 0) {
+        checkOriginMembership(edtSIFOrigem, true, QStringLiteral("SIF"), edtSIFOrigem->plainText(),
+                              QStringLiteral("Atenção! O SIF Origem"));
+        filters.sifOrigem = edtSIFOrigem->plainText();
+    }
+
+    filters.situacao = RdG_Situacao->itemIndex();
+    filters.ativaBloqueioDevolucao = V_AtivaBloqueioDevolucao;
+    prepareLabelSearch(Q_LoteEntrada);
+    if (!bindLabelSearch(Q_LoteEntrada, filters)
+        && !toolkit::confirm(QStringLiteral("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, isto poderá deixar "
+                                            "a consulta lenta. Deseja prosseguir?")))
+        toolkit::silentAbort();
+    Q_LoteEntrada.open();
+}
+
+void TF_BloqueioProducao::checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn,
+                                                const db::Value &key, const QString &leadIn)
+{
+    const qint64 order = edtOrdemRecebimento->value();
+    if (!filled || order <= 0)
+        return;
+    const db::Value count = shell::lookupValue(database_, QStringLiteral("VELDA_PCP.RECEPCAO_ITEM_RASTREADO"),
+                                               QStringLiteral("count(1) qtde"), keyColumn,
+                                               QStringLiteral("ID_RECEPCAO_PRODUTO = %1").arg(order), key);
+    if (count.toInt() == 0)
+        refuse(field, leadIn + QStringLiteral(" \"") + field->text() + QStringLiteral("\" não pertence a Ordem de ")
+                          + QStringLiteral("Recebimento \"") + edtOrdemRecebimento->text() + QStringLiteral("\"!"));
 }
 
 } // namespace quality

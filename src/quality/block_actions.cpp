@@ -1,0 +1,193 @@
+// Blocking and releasing from the screen: the selection checks, the staged keys and the dialog.
+#include "bloqueio_producao.h"
+
+#include "block_dialog.h"
+#include "data_grid.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "routines.h"
+#include "transaction.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace quality {
+
+namespace {
+
+const QStringList kBlockableStatuses = {QStringLiteral("PRODUZIDA"), QStringLiteral("DEVOLVIDA"),
+                                        QStringLiteral("RECEPCIONADA")};
+
+// The keys of the labels and documents staged for the block statement.
+constexpr int kLabelList = 1;
+constexpr int kDocumentList = 9;
+
+const QString kSelectLabels = QStringLiteral("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!");
+const QString kOnlyStatuses = QStringLiteral(
+    "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar "
+    "esta operação.");
+
+} // namespace
+
+void TF_BloqueioProducao::connectBlockActions()
+{
+    using toolkit::guarded;
+    connect(B_Bloquear, &QToolButton::clicked, this, guarded([this] { B_BloquearClick(); }));
+    connect(B_Desbloquear, &QToolButton::clicked, this, guarded([this] { B_DesbloquearClick(); }));
+}
+
+toolkit::DataGrid *TF_BloqueioProducao::activeGrid() const
+{
+    QWidget *tab = PgC_ControleQualidade->currentWidget();
+    if (tab == TbS_DocumentosBloqueados)
+        return Grid_DocumentosBloqueados;
+    if (tab == TbS_Devolucoes)
+        return Grid_Devolucao;
+    return cxGridLoteEntrada;
+}
+
+db::Query &TF_BloqueioProducao::activeList()
+{
+    QWidget *tab = PgC_ControleQualidade->currentWidget();
+    if (tab == TbS_DocumentosBloqueados)
+        return Qr_Bloqueio_Lote_Entrada;
+    if (tab == TbS_Devolucoes)
+        return Qr_Bloqueio_Devolucao;
+    return Q_LoteEntrada;
+}
+
+int TF_BloqueioProducao::CountSelectedRows() const
+{
+    toolkit::DataGrid *grid = activeGrid();
+    int count = 0;
+    for (int record : grid->model().displayedRecords())
+        if (grid->value(record, QStringLiteral("SELECIONADO")).toText() == u"1")
+            ++count;
+    return count;
+}
+
+void TF_BloqueioProducao::CheckLabelSelection(const QString &operation)
+{
+    int blocked = 0, free = 0, documented = 0;
+    for (int record : cxGridLoteEntrada->model().displayedRecords()) {
+        if (cxGridLoteEntrada->value(record, QStringLiteral("SELECIONADO")).toText() != u"1")
+            continue;
+        if (cxGridLoteEntrada->value(record, QStringLiteral("SITUACAO_BLOQUEIO")).toText() == u"1")
+            ++blocked;
+        else
+            ++free;
+        if (!cxGridLoteEntrada->value(record, QStringLiteral("NUMERO_DOCUMENTO")).toText().isEmpty())
+            ++documented;
+    }
+    const auto refuse = [](const QString &warning) {
+        toolkit::warning(warning);
+        toolkit::silentAbort();
+    };
+    if (blocked > 0 && free > 0)
+        refuse(QStringLiteral("Não é permitido selecionar etiquetas Bloqueadas e Desbloqueadas ao mesmo tempo! "
+                              "Por favor, refaça a seleção!"));
+    if (operation == u"B" && blocked > 0)
+        refuse(QStringLiteral("Para utilizar o botão \"Bloquear\" é necessário selecionar registros desbloqueados! "
+                              "Por favor, refaça a seleção!"));
+    if (operation == u"D" && free > 0)
+        refuse(QStringLiteral("Para utilizar o botão \"Desbloquear\" é necessário selecionar registros bloqueados! "
+                              "Por favor, refaça a seleção!"));
+    if (operation == u"D" && documented > 0)
+        refuse(QStringLiteral("Para desbloquear etiquetas que possuem Número de Documento, utilize a aba Documentos "
+                              "Bloqueados! Por favor, refaça a seleção!"));
+}
+
+bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
+{
+    // Staged in a transaction of their own: one commit for the whole list, not one per key.
+    db::Transaction staging(database_);
+    shell::clearKeyList(database_, kLabelList);
+    shell::clearKeyList(database_, kDocumentList);
+    bool staged = false;
+    if (PgC_ControleQualidade->currentWidget() == TbS_Etiquetas) {
+        cxGridLoteEntrada->expandAll();
+        const int selected = Q_LoteEntrada.fieldIndex(QStringLiteral("SELECIONADO"));
+        const int status = Q_LoteEntrada.fieldIndex(QStringLiteral("STATUS"));
+        const int id = Q_LoteEntrada.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
+        // Every row of the list, also rows a grid filter hides.
+        for (int row = 0; row < Q_LoteEntrada.recordCount(); ++row) {
+            if (Q_LoteEntrada.value(row, selected).toInt() != 1)
+                continue;
+            if (operation == u"B" && !kBlockableStatuses.contains(Q_LoteEntrada.value(row, status).toText().toUpper())) {
+                staging.commit(); // what was staged stays staged, as the next request clears it
+                cxGridLoteEntrada->setCurrentRecord(row);
+                return false;
+            }
+            shell::addKeyToList(database_, kLabelList, Q_LoteEntrada.value(row, id).toInt());
+            staged = true;
+        }
+    } else {
+        toolkit::DataGrid *grid = activeGrid();
+        for (int record : grid->model().displayedRecords()) {
+            if (grid->value(record, QStringLiteral("SELECIONADO")).toText() != u"1")
+                continue;
+            shell::addKeyToList(database_, kDocumentList,
+                                grid->value(record, QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toText().toLongLong());
+            staged = true;
+        }
+    }
+    staging.commit();
+    return staged;
+}
+
+void TF_BloqueioProducao::B_BloquearClick()
+{
+    if (Q_LoteEntrada.recordCount() == 0)
+        return;
+    if (CountSelectedRows() == 0) {
+        toolkit::warning(kSelectLabels);
+        return;
+    }
+    CheckLabelSelection(QStringLiteral("B"));
+    if (!StageSelectedKeys(QStringLiteral("B"))) {
+        toolkit::warning(kOnlyStatuses + QStringLiteral(" Por favor verifique."));
+        return;
+    }
+    if (!toolkit::confirm(QStringLiteral("Confirma o ") + QStringLiteral("Bloqueio")
+                          + QStringLiteral(" dos Produtos selecionados?")))
+        return;
+    TF_BloqueioProducaoDetalhe dialog(database_, this);
+    dialog.tipoOperacao = QStringLiteral("B");
+    dialog.V_CodigoEmpresa = double(edtEmpresa->value());
+    dialog.V_TipoOperacaoDocumento = 0;
+    if (dialog.exec() == QDialog::Accepted)
+        B_LocalizarClick();
+}
+
+void TF_BloqueioProducao::B_DesbloquearClick()
+{
+    QWidget *tab = PgC_ControleQualidade->currentWidget();
+    const bool labels = tab == TbS_Etiquetas;
+    if (activeList().recordCount() == 0)
+        return;
+    const int selected = CountSelectedRows();
+    if (selected == 0) {
+        toolkit::warning(kSelectLabels);
+        return;
+    }
+    CheckLabelSelection(QStringLiteral("D"));
+    if (!StageSelectedKeys(QStringLiteral("D"))) {
+        toolkit::warning(kOnlyStatuses);
+        return;
+    }
+    if (!toolkit::confirm(labels ? QStringLiteral("Confirma o Desbloqueio do(s) Produto(s) selecionado(s)?")
+                                 : QStringLiteral("Confirma o Desbloqueio do(s) Documento(s) selecionado(s)?")))
+        return;
+    TF_BloqueioProducaoDetalhe dialog(database_, this);
+    dialog.tipoOperacao = QStringLiteral("D");
+    if (selected == 1 && !labels)
+        dialog.Edt_NumeroDocumento->setText(activeList().field(QStringLiteral("NUMERO_DOCUMENTO")).toText());
+    dialog.V_CodigoEmpresa = double(edtEmpresa->value());
+    dialog.V_TipoOperacaoDocumento = labels ? 0 : 1;
+    if (dialog.exec() == QDialog::Accepted)
+        B_LocalizarClick();
+}
+
+} // namespace quality

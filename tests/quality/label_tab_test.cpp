@@ -1,0 +1,233 @@
+// The labels tab end to end: the search, the grid's selection and the block and release actions.
+#include "screen_fixture.h"
+
+#include "block_dialog.h"
+#include "choices.h"
+#include "codefield.h"
+#include "data_grid.h"
+#include "engines.h"
+#include "grid_selection.h"
+#include "lineedits.h"
+#include "query.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace quality_test {
+
+namespace {
+
+using testing_support::scalar;
+
+// Runs `act` on the block dialog as soon as it is shown modally.
+class OnBlockDialog : public QObject {
+public:
+    explicit OnBlockDialog(std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act) : act_(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OnBlockDialog() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<quality::TF_BloqueioProducaoDetalhe *>(watched);
+        if (dialog && event->type() == QEvent::Show && !shown) {
+            shown = true;
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                act_(*dialog);
+                if (dialog->isVisible())
+                    dialog->reject(); // the act did not end it: never leave a test waiting
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act_;
+};
+
+class LabelTab : public ScreenTest {
+protected:
+    quality::TF_BloqueioProducao &screenOn(qint64 company, qint64 warehouse)
+    {
+        auto &s = showScreen();
+        s.edtEmpresa->setValue(company);
+        s.edtAlmoxarifado->setValue(warehouse);
+        return s;
+    }
+
+    QStringList listed()
+    {
+        QStringList boxes;
+        for (int record : screen->cxGridLoteEntrada->model().displayedRecords())
+            boxes << screen->cxGridLoteEntrada->value(record, "NUMERO_CAIXA").toText();
+        boxes.sort();
+        return boxes;
+    }
+
+    void tick(const QString &box)
+    {
+        auto &model = screen->cxGridLoteEntrada->model();
+        for (int record : model.displayedRecords())
+            if (model.value(record, model.columnIndex("NUMERO_CAIXA")).toText() == box)
+                model.setData(model.indexOfRecord(record, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+};
+
+TEST_P(LabelTab, SearchListsTheWarehousesActiveLabels)
+{
+    auto &s = screenOn(1, 10);
+    s.B_Localizar->click();
+    EXPECT_EQ(listed(), (QStringList{"000123", "p12"}));
+    EXPECT_TRUE(s.B_ConsultaEtiqueta->isEnabled());
+    EXPECT_TRUE(s.B_Bloquear->isEnabled());
+    EXPECT_FALSE(s.B_Desbloquear->isEnabled());
+    s.RdG_SituacaoEtiquetas->setItemIndex(1); // "Todas" searches again at once
+    EXPECT_EQ(listed(), (QStringList{"000123", "000555", "000999", "p12"}));
+    s.B_LimparFiltro->click();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "0,00");
+}
+
+TEST_P(LabelTab, SearchRefusesMissingFiltersWithTheirWarnings)
+{
+    const struct {
+        qint64 company, warehouse;
+        QCheckBox *quality::TF_BloqueioProducao::*box;
+        const char *start, *end;
+        const char *warning;
+    } cases[] = {
+        {0, 10, nullptr, "", "", "Atenção! Informe o campo Empresa!"},
+        {1, 0, nullptr, "", "", "Atenção! Informe o campo Almoxarifado!"},
+        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "", "",
+         "ATENÇÃO! É necessário informar a Data Abate Inicial. Por favor verifique."},
+        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "01/03/2024", "",
+         "ATENÇÃO! É necessário informar a Data Abate Final. Por favor verifique."},
+        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "02/03/2024", "01/03/2024",
+         "ATENÇÃO! A Data Abate Final deverá ser maior ou igual a Data Abate Inicial. Por favor verifique."},
+    };
+    for (const auto &c : cases) {
+        auto &s = screenOn(c.company, c.warehouse);
+        if (c.box) {
+            (s.*c.box)->setChecked(true);
+            s.edtDataAbateIni->setText(QString::fromUtf8(c.start));
+            s.edtDataAbateFim->setText(QString::fromUtf8(c.end));
+        }
+        s.B_Localizar->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)});
+        EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+        messages.clear();
+    }
+}
+
+TEST_P(LabelTab, APalletReferenceShowsThatPalletsLabelsThroughTheButtonToo)
+{
+    auto &s = screenOn(0, 0);
+    s.ckbEtiqueta->setChecked(true);
+    s.edtEtiqueta->setText("P900");
+    s.B_Localizar->click();
+    EXPECT_EQ(listed(), QStringList{"000124"}) << "the first label's product, on that pallet";
+    EXPECT_EQ(s.edtEtiqueta->text(), "");
+    EXPECT_TRUE(s.edtPallet->plainText().isEmpty()) << "the pallet filter is put back";
+}
+
+TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearch)
+{
+    auto &s = screenOn(1, 10);
+    s.edtOrdemRecebimento->setValue(71);
+    s.edtRastreioOrigem->setValue(402);
+    s.B_Localizar->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
+                                    "Atenção! O Rastreio Origem \"402\" não pertence a Ordem de Recebimento \"71\"!")});
+    messages.clear();
+}
+
+TEST_P(LabelTab, BlockingTheSelectionThroughTheDialogAndReleasingIt)
+{
+    run("INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (11, 1, 'Qualidade')");
+    run("INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo) "
+        "VALUES (21, 1, 'Temperatura', 'B')");
+    auto &s = screenOn(1, 10);
+    s.B_Localizar->click();
+    tick("000123");
+    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "1,00");
+
+    messages.answerNext(toolkit::Answer::Yes);
+    OnBlockDialog blocking([](quality::TF_BloqueioProducaoDetalhe &d) {
+        d.SetorResponsavel->edit()->setText("1");
+        d.MotivoBloqueio->edit()->setText("1");
+        d.Edt_NumeroDocumento->setText("RNC-10");
+        d.B_Bloquear->click();
+    });
+    s.B_Bloquear->click();
+    ASSERT_TRUE(blocking.shown);
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Confirma o Bloqueio dos Produtos selecionados?")});
+    messages.clear();
+    EXPECT_EQ(listed(), QStringList{"p12"}) << "searched again: the blocked label left the unblocked list";
+    EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE numero_caixa = '000123'").toInt(), 1);
+
+    // A label blocked under a document is released from the documents tab, not here.
+    s.RdG_Situacao->setItemIndex(1);
+    tick("000123");
+    s.B_Desbloquear->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
+                                    "Para desbloquear etiquetas que possuem Número de Documento, utilize a aba "
+                                    "Documentos Bloqueados! Por favor, refaça a seleção!")});
+    messages.clear();
+}
+
+TEST_P(LabelTab, SelectionChecksBeforeAnyKeyIsStaged)
+{
+    run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
+    auto &s = screenOn(1, 10);
+    s.RdG_Situacao->setItemIndex(2); // "Todos": both buttons enabled
+    EXPECT_TRUE(s.B_Bloquear->isEnabled());
+    EXPECT_TRUE(s.B_Desbloquear->isEnabled());
+
+    s.B_Bloquear->click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!")});
+    messages.clear();
+
+    tick("000123");
+    tick("p12");
+    s.B_Bloquear->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Não é permitido selecionar etiquetas Bloqueadas e "
+                                                              "Desbloqueadas ao mesmo tempo! Por favor, refaça a seleção!")});
+    messages.clear();
+
+    s.RdG_SituacaoEtiquetas->setItemIndex(1);
+    s.RdG_Situacao->setItemIndex(0);
+    tick("000999"); // cancelled
+    s.B_Bloquear->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
+                                    "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | "
+                                    "Devolvida | Recepcionada) para realizar esta operação. Por favor verifique.")});
+    messages.clear();
+    EXPECT_EQ(s.Q_LoteEntrada.field("NUMERO_CAIXA").toText(), "000999") << "the list stays on the refused label";
+}
+
+TEST_P(LabelTab, BlockDetailShowsTheCurrentLabelsBlock)
+{
+    auto &s = screenOn(1, 10);
+    run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
+    s.RdG_Situacao->setItemIndex(1);
+    EXPECT_EQ(listed(), QStringList{"p12"});
+    EXPECT_TRUE(s.Spb_DetalhesBloqueio->isEnabled()) << "enabled on a blocked row";
+    s.RdG_Situacao->setItemIndex(0);
+    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LabelTab, testing_support::kEngines, testing_support::engineName);
+
+} // namespace
+
+} // namespace quality_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using db::Engine;
 using quality::BlockOperation;
 using testing_support::scalar;
@@ -148,6 +150,51 @@ TEST_P(BlockExecution, AFailureLeavesNothingBehind)
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), "2") << "the staged keys stay";
 }
 
+TEST_P(BlockExecution, ObservationIsStoredExactly)
+{
+    QString note = QString::fromUtf8("Temperatura 'alta' \"medida\"\r\nsegunda linha; -- ção ");
+    while (note.size() < 2000)
+        note += u'x';
+    block({1}, "RNC-8", note);
+    EXPECT_EQ(scalar(database, "SELECT observacao FROM velda_pcp.bloqueio_lote_entrada").toText(), note);
+    EXPECT_EQ(scalar(database, "SELECT observacao_parecer FROM velda_pcp.hist_bloqueio_lote_entrada").toText(), note);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BlockExecution, testing_support::kEngines, testing_support::engineName);
+
+// Two sessions block the same free labels at the same moment: each gets its own document and
+// every history row of both survives.
+TEST(BlockExecutionConcurrency, TwoPostgresSessionsBlockingTheSameLabels)
+{
+    {
+        db::Database setup;
+        setup.adopt(testing_support::openFreshSuite(Engine::Postgres));
+        setup.connection().runScript(QString::fromUtf8(kFixture));
+    }
+    const auto blockAll = [](const QString &document) {
+        db::Database session;
+        session.adopt(testing_support::openSameSuite(Engine::Postgres));
+        shell::clearKeyList(session, 1);
+        for (qint64 label : {1, 2, 3, 4})
+            shell::addKeyToList(session, 1, label);
+        BlockOperation op;
+        op.idSetorIndustria = 1;
+        op.idMotivoBloqueio = 1;
+        op.numeroDocumento = document;
+        op.codigoEmpresa = 1;
+        quality::executeBlockOperation(session, op);
+    };
+    std::thread first(blockAll, QStringLiteral("RNC-A"));
+    std::thread second(blockAll, QStringLiteral("RNC-B"));
+    first.join();
+    second.join();
+
+    db::Database check;
+    check.adopt(testing_support::openSameSuite(Engine::Postgres));
+    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 2);
+    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 8);
+    EXPECT_EQ(scalar(check, "SELECT COUNT(DISTINCT numero_documento) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 2);
+    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1").toInt(), 4);
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data_grid.h"
 #include "engines.h"
 #include "grid_selection.h"
+#include "pictures.h"
 #include "lineedits.h"
 #include "query.h"
 
@@ -87,6 +88,11 @@ TEST_P(LabelTab, SearchListsTheWarehousesActiveLabels)
     auto &s = screenOn(1, 10);
     s.B_Localizar->click();
     EXPECT_EQ(listed(), (QStringList{"000123", "p12"}));
+    tick("p12");
+    if (GetParam() == db::Engine::Sqlite)
+        testing_support::keepPicture(s, "TF_BloqueioProducao_etiquetas");
+    EXPECT_EQ(s.Lbl_PesoSelecionado->text(), "0,000") << "p12 has no weight";
+    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "1,00");
     EXPECT_TRUE(s.B_ConsultaEtiqueta->isEnabled());
     EXPECT_TRUE(s.B_Bloquear->isEnabled());
     EXPECT_FALSE(s.B_Desbloquear->isEnabled());
@@ -181,6 +187,63 @@ TEST_P(LabelTab, BlockingTheSelectionThroughTheDialogAndReleasingIt)
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
                                     "Para desbloquear etiquetas que possuem Número de Documento, utilize a aba "
                                     "Documentos Bloqueados! Por favor, refaça a seleção!")});
+    messages.clear();
+}
+
+TEST_P(LabelTab, BlocksTheThreeAllowedStatusesUnderOneDocument)
+{
+    run("INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (11, 1, 'Qualidade')");
+    run("INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo) "
+        "VALUES (21, 1, 'Temperatura', 'B')");
+    run("INSERT INTO velda_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto) VALUES (1, 71)");
+    run("INSERT INTO velda_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) VALUES (1, 91)");
+    run("INSERT INTO velda_ven.item_lote_devolucao (id_item_lote_devolucao, id_lote_devolucao) VALUES (1, 1)");
+    run("INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, "
+        "data_producao, id_item_recepcao_produto, id_item_lote_devolucao) VALUES "
+        "(7, 'REC', 1, 10, '2024-03-05 00:00:00', 1, NULL), (8, 'DEV', 1, 10, '2024-03-05 00:00:00', NULL, 1)");
+    auto &s = screenOn(1, 10);
+    s.B_Localizar->click();
+    for (const char *box : {"000123", "REC", "DEV"})
+        tick(QString::fromLatin1(box));
+
+    // No at the confirmation: nothing written, no dialog.
+    OnBlockDialog never([](quality::TF_BloqueioProducaoDetalhe &) {});
+    messages.answerNext(toolkit::Answer::No);
+    s.B_Bloquear->click();
+    EXPECT_FALSE(never.shown);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 0);
+    messages.clear();
+
+    messages.answerNext(toolkit::Answer::Yes);
+    OnBlockDialog blocking([](quality::TF_BloqueioProducaoDetalhe &d) {
+        d.SetorResponsavel->edit()->setText("1");
+        d.MotivoBloqueio->edit()->setText("1");
+        d.Edt_NumeroDocumento->setText("RNC-11");
+        d.B_Bloquear->click();
+    });
+    s.B_Bloquear->click();
+    messages.clear();
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 1);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(DISTINCT id_bloqueio_lote_entrada) || '/' || COUNT(*) "
+                               "FROM velda_pcp.hist_bloqueio_lote_entrada WHERE numero_documento = 'RNC-11'")
+                  .toText(),
+              "1/3");
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1").toInt(), 3);
+    EXPECT_EQ(listed(), QStringList{"p12"}) << "the grid shows the new state after the automatic search";
+}
+
+TEST_P(LabelTab, SearchWithoutAnyFilterAsksFirst)
+{
+    auto &s = screenOn(-1, -1);
+    messages.answerNext(toolkit::Answer::No);
+    s.B_Localizar->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, "
+                                                              "isto poderá deixar a consulta lenta. Deseja prosseguir?")});
+    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    messages.clear();
+    messages.answerNext(toolkit::Answer::Yes);
+    s.B_Localizar->click();
+    EXPECT_TRUE(s.Q_LoteEntrada.isActive());
     messages.clear();
 }
 

@@ -138,9 +138,10 @@ int rawPostgres(PGconn *conn, const QByteArray &sql, const std::vector<db::Value
 {
     // The same parameter types and text forms as the driver sends.
     const int count = int(params.size());
-    std::vector<QByteArray> texts(size_t(count));
-    std::vector<const char *> values(size_t(count), nullptr);
-    std::vector<Oid> types(size_t(count), 0);
+    const auto n = static_cast<size_t>(count);
+    std::vector<QByteArray> texts(n);
+    std::vector<const char *> values(n, nullptr);
+    std::vector<Oid> types(n, 0);
     for (int i = 0; i < count; ++i) {
         const db::Value &value = params[size_t(i)];
         switch (value.type()) {

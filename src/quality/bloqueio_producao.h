@@ -2,6 +2,7 @@
 
 #include "base_forms.h"
 #include "grid_selection.h"
+#include "label_search.h"
 #include "query.h"
 
 #include <QHash>
@@ -313,6 +314,17 @@ public:
 
     int ReturnBlockingEnabled(int company);
 
+    // --- Documents tab (documents_tab.cpp)
+    void Qr_Bloqueio_Lote_EntradaBeforeOpen();
+    void Qr_Bloqueio_Lote_EntradaAfterOpen();
+    void Qr_Bloqueio_Lote_EntradaAfterClose();
+    void Edt_DocumentoExit();
+    void edtSetorResponsavelKeyDown(QKeyEvent *event);
+    void btnSetorResponsavelClick();
+    void edtMotivoBloqueioKeyDown(QKeyEvent *event);
+    void btnMotivoBloqueioClick();
+    void SpeedButton4Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -356,6 +368,12 @@ private:
     void checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn, const db::Value &key,
                                const QString &leadIn);
     void setUpLabelGrid();
+    void setUpDocumentsTab();
+    // A warning, the focus to `focus` when it can take it, and a silent abort (localizar.cpp).
+    static void refuse(QWidget *focus, const QString &warning);
+    // The dates of a checked range, or a refusal naming the missing or inverted end.
+    static std::optional<DateRange> checkedRange(QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end,
+                                                 const QString &name);
     void connectBlockActions();
     bool currentLabelBlocked() const;
     toolkit::DataGrid *activeGrid() const;
@@ -364,6 +382,7 @@ private:
     db::Database &database_;
     QHash<QToolButton *, std::function<void()>> buttonHandlers_;
     toolkit::SelectionGrid labelSelection_;
+    toolkit::SelectionGrid documentSelection_;
 };
 
 } // namespace quality

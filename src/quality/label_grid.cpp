@@ -3,6 +3,7 @@
 
 #include "choices.h"
 #include "data_grid.h"
+#include "grid_columns.h"
 #include "grid_export.h"
 #include "grid_selection.h"
 #include "grid_sheet.h"
@@ -16,44 +17,26 @@ namespace quality {
 
 namespace {
 
-using toolkit::ColumnKind;
 using toolkit::GridColumn;
 using toolkit::Summary;
 
+const QString kView = QStringLiteral("cxGridLoteEntradaDBTV");
+
 GridColumn column(const char *field, const char *caption, int width = 90)
 {
-    return {.name = QStringLiteral("cxGridLoteEntradaDBTV") + QString::fromLatin1(field),
-            .field = QString::fromLatin1(field),
-            .caption = QString::fromUtf8(caption),
-            .width = width};
-}
-
-GridColumn hidden(GridColumn c, bool customizable = true)
-{
-    c.visible = false;
-    c.customizable = customizable;
-    return c;
+    return columns::plain(kView, field, caption, width);
 }
 
 std::vector<GridColumn> labelColumns()
 {
-    GridColumn selected = column("SELECIONADO", "", 24);
-    selected.kind = ColumnKind::Check;
-    selected.filterable = false;
-    selected.customizable = false;
-    GridColumn quantity = column("QUANTIDADE_ETIQUETA", "Quantidade", 75);
-    quantity.footer = Summary::Count;
-    quantity.footerFormat = QStringLiteral(",0");
-    GridColumn weight = column("PESO", "Peso", 80);
+    GridColumn weight = columns::summed(column("PESO", "Peso", 80), Summary::Sum, ",0.000");
     weight.displayFormat = QStringLiteral(",0.000");
-    weight.footer = Summary::Sum;
-    weight.footerFormat = QStringLiteral(",0.000");
     return {
-        selected,
+        columns::selection(kView),
         column("CODIGO_PRODUTO", "Código", 60),
         column("DESCRICAO_PRODUTO", "Descrição Produto", 200),
         column("NUMERO_CAIXA", "Etiqueta", 110),
-        quantity,
+        columns::summed(column("QUANTIDADE_ETIQUETA", "Quantidade", 75), Summary::Count, ",0"),
         weight,
         column("NUMERO_DOCUMENTO", "Número Documento", 120),
         column("STATUS", "Status", 110),
@@ -76,12 +59,12 @@ std::vector<GridColumn> labelColumns()
         column("USUARIO_BLOQUEIO", "Usuário Bloqueio"),
         column("DESCRICAO_SETOR_INDUSTRIA", "Setor Bloqueio", 120),
         column("DESCRICAO_MOTIVO_BLOQUEIO", "Motivo Bloqueio", 120),
-        hidden(column("ID_LOTE_ENTRADA", "")),
+        columns::hidden(column("ID_LOTE_ENTRADA", "")),
         column("ID_RECEPCAO_PRODUTO", "Recepção"),
         column("ID_BOLETIM_OCORRENCIA_DEV", "B.O."),
         column("DS_LINHA_PRODUCAO", "Linha de Produção", 160),
-        hidden(column("SITUACAO_BLOQUEIO", "")),
-        hidden(column("ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
+        columns::hidden(column("SITUACAO_BLOQUEIO", "")),
+        columns::hidden(column("ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
     };
 }
 

@@ -17,53 +17,49 @@ namespace quality {
 
 namespace {
 
-// One date range of the labels tab, with the words its warnings use.
-struct RangeFields {
-    QCheckBox *box;
-    toolkit::DateEdit *start;
-    toolkit::DateEdit *end;
-    const char *name;
-};
-
 void focusIfPossible(QWidget *widget)
 {
     if (widget->isEnabled() && widget->isVisible())
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void refuse(QWidget *focus, const QString &warning)
+} // namespace
+
+void TF_BloqueioProducao::refuse(QWidget *focus, const QString &warning)
 {
     toolkit::warning(warning);
     focusIfPossible(focus);
     toolkit::silentAbort();
 }
 
-// A checked range gives its dates; a missing or inverted one is refused.
-std::optional<DateRange> checkedRange(const RangeFields &range)
+std::optional<DateRange> TF_BloqueioProducao::checkedRange(QCheckBox *box, toolkit::DateEdit *start,
+                                                           toolkit::DateEdit *end, const QString &name)
 {
-    if (!range.box->isChecked())
+    if (!box->isChecked())
         return std::nullopt;
-    const QString name = QString::fromUtf8(range.name);
-    const QDate start = range.start->date(), end = range.end->date();
-    if (!start.isValid())
-        refuse(range.start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
-    if (!end.isValid())
-        refuse(range.end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
-    if (start > end)
-        refuse(range.end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
-                              .arg(name));
-    return DateRange{start, end};
+    const QDate first = start->date(), last = end->date();
+    if (!first.isValid())
+        refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
+    if (!last.isValid())
+        refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
+    if (first > last)
+        refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
+                        .arg(name));
+    return DateRange{first, last};
 }
-
-} // namespace
 
 void TF_BloqueioProducao::B_LocalizarClick()
 {
     Q_LoteEntrada.close();
     Qr_Bloqueio_Lote_Entrada.close();
     Qr_Bloqueio_Devolucao.close();
-    if (PgC_ControleQualidade->currentWidget() != TbS_Etiquetas)
-        return; // the documents and returns lists come with their tabs
+    QWidget *tab = PgC_ControleQualidade->currentWidget();
+    if (tab == TbS_DocumentosBloqueados) {
+        Qr_Bloqueio_Lote_Entrada.open(); // its before-open checks and binds the filters
+        return;
+    }
+    if (tab != TbS_Etiquetas)
+        return; // the returns list comes with its tab
     searchLabels();
 }
 
@@ -89,9 +85,9 @@ void TF_BloqueioProducao::searchLabels()
     if (edtAlmoxarifado->value() == 0)
         refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
 
-    filters.dataBloqueio = checkedRange({ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, "Data Bloqueio"});
-    filters.dataProducao = checkedRange({ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, "Data Produção"});
-    filters.dataAbate = checkedRange({ckbDataAbate, edtDataAbateIni, edtDataAbateFim, "Data Abate"});
+    filters.dataBloqueio = checkedRange(ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, QStringLiteral("Data Bloqueio"));
+    filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, QStringLiteral("Data Produção"));
+    filters.dataAbate = checkedRange(ckbDataAbate, edtDataAbateIni, edtDataAbateFim, QStringLiteral("Data Abate"));
 
     filters.empresa = edtEmpresa->value();
     filters.almoxarifado = edtAlmoxarifado->value();

@@ -1,6 +1,6 @@
 // The blocked-documents and returns tabs: their controls, and the handlers the frame calls
-// when it clears the filters. The tabs' searches, lookups and switches arrive with their own
-// work; until then these handlers leave the controls as they are.
+// when it clears the filters. The documents tab's behaviour is in documents_tab.cpp; the
+// returns tab's handlers leave the controls as they are until that tab arrives.
 #include "bloqueio_producao.h"
 
 #include "form_parts.h"
@@ -231,13 +231,8 @@ void TF_BloqueioProducao::connectOtherTabs()
     toolkit::linkCaption(Label13, CkB_Documentos);
     toolkit::linkCaption(Label10, CkB_Periodo);
     toolkit::linkCaption(Label16, CkB_DocumentoDevolucao);
+    setUpDocumentsTab();
 }
-
-// Documents tab (behaviour to come with the blocked-documents tab).
-void TF_BloqueioProducao::CkB_DataBloqueioClick() {}
-void TF_BloqueioProducao::CkB_DocumentosClick() {}
-void TF_BloqueioProducao::edtSetorResponsavelExit() {}
-void TF_BloqueioProducao::edtMotivoBloqueioExit() {}
 
 // Returns tab (behaviour to come with the returns tab).
 void TF_BloqueioProducao::RdG_SituacaoDevolucaoClick() {}

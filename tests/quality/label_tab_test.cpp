@@ -1,6 +1,8 @@
 // The labels tab end to end: the search, the grid's selection and the block and release actions.
 #include "screen_fixture.h"
 
+#include "block_dialog_driver.h"
+
 #include "block_dialog.h"
 #include "choices.h"
 #include "codefield.h"
@@ -26,34 +28,6 @@ namespace {
 
 using testing_support::scalar;
 
-// Runs `act` on the block dialog as soon as it is shown modally.
-class OnBlockDialog : public QObject {
-public:
-    explicit OnBlockDialog(std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act) : act_(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OnBlockDialog() override { qApp->removeEventFilter(this); }
-    bool shown = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<quality::TF_BloqueioProducaoDetalhe *>(watched);
-        if (dialog && event->type() == QEvent::Show && !shown) {
-            shown = true;
-            QTimer::singleShot(0, dialog, [this, dialog] {
-                act_(*dialog);
-                if (dialog->isVisible())
-                    dialog->reject(); // the act did not end it: never leave a test waiting
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act_;
-};
 
 class LabelTab : public ScreenTest {
 protected:

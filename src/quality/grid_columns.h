@@ -1,0 +1,41 @@
+#pragma once
+
+#include "grid_model.h"
+
+// Column builders shared by the screen's grids: each column is named after its view, as the
+// screen names them (view prefix + field).
+namespace quality::columns {
+
+inline toolkit::GridColumn plain(const QString &view, const char *field, const char *caption, int width = 90)
+{
+    return {.name = view + QString::fromLatin1(field),
+            .field = QString::fromLatin1(field),
+            .caption = QString::fromUtf8(caption),
+            .width = width};
+}
+
+inline toolkit::GridColumn hidden(toolkit::GridColumn c, bool customizable = true)
+{
+    c.visible = false;
+    c.customizable = customizable;
+    return c;
+}
+
+// The check-box column the selection walks read; never filtered nor offered in the menu.
+inline toolkit::GridColumn selection(const QString &view)
+{
+    toolkit::GridColumn c = plain(view, "SELECIONADO", "", 24);
+    c.kind = toolkit::ColumnKind::Check;
+    c.filterable = false;
+    c.customizable = false;
+    return c;
+}
+
+inline toolkit::GridColumn summed(toolkit::GridColumn c, toolkit::Summary summary, const char *format)
+{
+    c.footer = summary;
+    c.footerFormat = QString::fromLatin1(format);
+    return c;
+}
+
+} // namespace quality::columns

@@ -1,0 +1,366 @@
+// The blocked-documents tab end to end: the list's filters and warnings, the selection with its
+// totals, and releasing the selected documents through the block dialog.
+#include "screen_fixture.h"
+
+#include "block_dialog_driver.h"
+
+#include "block_dialog.h"
+#include "choices.h"
+#include "codefield.h"
+#include "data_grid.h"
+#include "engines.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "pictures.h"
+#include "query.h"
+#include "routines.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace quality_test {
+
+namespace {
+
+using testing_support::scalar;
+using Screen = quality::TF_BloqueioProducao;
+
+
+// Sectors 1 (active) and 2 (inactive); reasons 1 and 3 of type B, 2 of type D, 4 inactive.
+// History rows take their ids from the engine, as the release inserts more.
+// Open documents of company 1 in block order: "12" (label 1), "123" (labels 2 and 3, blocked
+// late on 02/03), "312" (label 6), "AB" (sector 2, reason 3, label 1), "BO-1" (label 4, return report
+// 91). Left out always: "120" released, "129" of company 2, "128" without history.
+const char *const kDocuments[] = {
+    "INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao, ativo) VALUES "
+    "(11, 1, 'Qualidade', 1), (12, 2, 'Expedição', 0)",
+    "INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo, ativo) VALUES "
+    "(21, 1, 'Temperatura', 'B', 1), (22, 2, 'Liberado', 'D', 1), (23, 3, 'Umidade', 'B', 1), (24, 4, 'Antigo', 'B', 0)",
+    "UPDATE velda_pcp.lote_entrada SET peso = CASE id_lote_entrada WHEN 1 THEN 10.5 WHEN 2 THEN 20.25 "
+    "WHEN 3 THEN 5 WHEN 6 THEN 1 END, bloqueado = 1 WHERE id_lote_entrada IN (1, 2, 3, 6)",
+    "INSERT INTO velda_pcp.bloqueio_lote_entrada (id_bloqueio_lote_entrada, codigo_empresa, id_setor_industria, "
+    "id_motivo_bloqueio, numero_documento, data_bloqueio, data_desbloqueio, id_boletim_ocorrencia_dev) VALUES "
+    "(1, 1, 11, 21, '12', '2024-03-01 08:00:00', NULL, NULL), "
+    "(2, 1, 11, 21, '123', '2024-03-02 23:59:30', NULL, NULL), "
+    "(3, 1, 11, 21, '312', '2024-03-03 00:00:00', NULL, NULL), "
+    "(4, 1, 12, 23, 'AB', '2024-03-04 12:00:00', NULL, NULL), "
+    "(5, 1, 11, 21, 'BO-1', '2024-03-05 09:00:00', NULL, 91), "
+    "(6, 1, 11, 21, '120', '2024-03-01 09:00:00', '2024-03-06 10:00:00', NULL), "
+    "(7, 2, 11, 21, '129', '2024-03-01 10:00:00', NULL, NULL), "
+    "(8, 1, 11, 21, '128', '2024-03-01 11:00:00', NULL, NULL)",
+    "INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, "
+    "id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, id_bloqueio_lote_entrada, numero_documento) "
+    "VALUES (1, 11, 21, 1, '2024-03-01 08:00:00', 1, '12'), (2, 11, 21, 1, '2024-03-02 23:59:30', 2, '123'), "
+    "(3, 11, 21, 1, '2024-03-02 23:59:30', 2, '123'), (6, 11, 21, 1, '2024-03-03 00:00:00', 3, '312'), "
+    "(1, 12, 23, 1, '2024-03-04 12:00:00', 4, 'AB'), (4, 11, 21, 1, '2024-03-05 09:00:00', 5, 'BO-1'), "
+    "(3, 11, 21, 1, '2024-03-01 09:00:00', 6, '120'), (3, 11, 21, 1, '2024-03-01 10:00:00', 7, '129')",
+};
+
+class DocumentsTab : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        for (const char *statement : kDocuments)
+            run(QString::fromUtf8(statement));
+    }
+
+    // The screen on the documents tab of `company`, with the returns switch as given.
+    Screen &screenOn(qint64 company, int returnsBlocking = 0)
+    {
+        auto &s = showScreen();
+        s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
+        s.edtEmpresa->setValue(company);
+        s.V_AtivaBloqueioDevolucao = returnsBlocking;
+        return s;
+    }
+
+    QStringList listed()
+    {
+        QStringList documents;
+        for (int record : screen->Grid_DocumentosBloqueados->model().displayedRecords())
+            documents << screen->Grid_DocumentosBloqueados->value(record, "NUMERO_DOCUMENTO").toText();
+        return documents;
+    }
+
+    void tick(const QString &document)
+    {
+        auto &model = screen->Grid_DocumentosBloqueados->model();
+        for (int record : model.displayedRecords())
+            if (model.value(record, model.columnIndex("NUMERO_DOCUMENTO")).toText() == document)
+                model.setData(model.indexOfRecord(record, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+
+    QStringList ticked()
+    {
+        QStringList documents;
+        for (int record : screen->Grid_DocumentosBloqueados->model().displayedRecords())
+            if (screen->Grid_DocumentosBloqueados->value(record, "SELECIONADO").toInt() == 1)
+                documents << screen->Grid_DocumentosBloqueados->value(record, "NUMERO_DOCUMENTO").toText();
+        return documents;
+    }
+
+    QString totals() const
+    {
+        return screen->Lbl_QtdeDocumentoSelecionado->text() + u'|' + screen->Lbl_PesoDocumentoSelecionado->text();
+    }
+};
+
+TEST_P(DocumentsTab, DocumentNumberOperationsBindTheTypedText)
+{
+    const struct {
+        int operation; // -1: switch off
+        const char *text;
+        QStringList expected;
+    } cases[] = {
+        {-1, "", {"12", "123", "312", "AB", "BO-1"}},
+        {0, "12", {"12", "123", "312"}},
+        {1, "12", {"12", "123"}},
+        {2, "12", {"12", "312"}},
+        {3, "12", {"12"}},
+        {1, "1_", {"12", "123"}}, // the wildcard keeps its meaning
+        {3, "1_", {}},
+        {0, "b", {}},             // case-sensitive
+        {0, "1' OR '1'='1", {}},
+    };
+    auto &s = screenOn(1);
+    for (const auto &c : cases) {
+        s.CkB_Documentos->setChecked(c.operation >= 0);
+        if (c.operation >= 0) {
+            s.ComboOperador->setCurrentIndex(c.operation);
+            s.Edt_Documento->setText(QString::fromUtf8(c.text));
+        }
+        s.B_Localizar->click();
+        EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_P(DocumentsTab, CompanyReturnsSectorReasonAndDateFilters)
+{
+    const struct {
+        qint64 company;
+        int returnsBlocking;
+        qint64 sector, reason;
+        const char *start, *end;
+        QStringList expected;
+    } cases[] = {
+        {1, 1, 0, 0, nullptr, nullptr, {"12", "123", "312", "AB"}},
+        {1, 0, 0, 0, nullptr, nullptr, {"12", "123", "312", "AB", "BO-1"}},
+        {2, 0, 0, 0, nullptr, nullptr, {"129"}},
+        {1, 0, 2, 0, nullptr, nullptr, {"AB"}},
+        {1, 0, 0, 3, nullptr, nullptr, {"AB"}},
+        {1, 0, 1, 1, nullptr, nullptr, {"12", "123", "312", "BO-1"}},
+        {1, 0, 0, 0, "02/03/2024", "02/03/2024", {"123"}}, // the whole end day
+        {1, 0, 0, 0, "01/03/2024", "03/03/2024", {"12", "123", "312"}},
+    };
+    for (const auto &c : cases) {
+        auto &s = screenOn(c.company, c.returnsBlocking);
+        s.edtSetorResponsavel->setValue(c.sector);
+        s.edtMotivoBloqueio->setValue(c.reason);
+        if (c.start) {
+            s.CkB_DataBloqueio->setChecked(true);
+            s.Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
+            s.Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
+        }
+        s.B_Localizar->click();
+        EXPECT_EQ(listed(), c.expected) << c.company << " " << c.sector << " " << c.reason;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_P(DocumentsTab, SearchRefusalsLeaveTheListClosed)
+{
+    const struct {
+        qint64 company;
+        const char *start, *end; // null: date switch off
+        bool documentSwitch;
+        const char *warning;
+    } cases[] = {
+        {0, nullptr, nullptr, false, "Atenção! Informe o campo Empresa!"},
+        {1, "", "", false, "ATENÇÃO! É necessário informar a Data Bloqueio Inicial. Por favor verifique."},
+        {1, "01/03/2024", "", false, "ATENÇÃO! É necessário informar a Data Bloqueio Final. Por favor verifique."},
+        {1, "02/03/2024", "01/03/2024", false,
+         "ATENÇÃO! A Data Bloqueio Final deverá ser maior ou igual a Data Bloqueio Inicial. Por favor verifique."},
+        {1, nullptr, nullptr, true, "Atenção! Favor informar o documento para a opção \"Contendo\"."},
+    };
+    for (const auto &c : cases) {
+        auto &s = screenOn(c.company);
+        if (c.start) {
+            s.CkB_DataBloqueio->setChecked(true);
+            s.Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
+            s.Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
+        }
+        s.CkB_Documentos->setChecked(c.documentSwitch);
+        s.B_Localizar->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)});
+        EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
+        EXPECT_TRUE(listed().isEmpty());
+        messages.clear();
+    }
+}
+
+TEST_P(DocumentsTab, SwitchesFillAndClearTheirFieldsAndCloseTheList)
+{
+    auto &s = screenOn(1);
+    s.B_Localizar->click();
+    ASSERT_TRUE(s.Qr_Bloqueio_Lote_Entrada.isActive());
+    QTest::mouseClick(s.Label4, Qt::LeftButton); // the caption toggles its box
+    const QDate today = shell::serverDateTime(database).date();
+    EXPECT_TRUE(s.CkB_DataBloqueio->isChecked());
+    EXPECT_EQ(s.Edt_DataBloqueioInicio->date(), today);
+    EXPECT_EQ(s.Edt_DataBloqueioFinal->date(), today);
+    EXPECT_TRUE(s.Edt_DataBloqueioFinal->isEnabled());
+    EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
+    s.CkB_DataBloqueio->setChecked(false);
+    EXPECT_TRUE(s.Edt_DataBloqueioInicio->isEmpty());
+    EXPECT_FALSE(s.Edt_DataBloqueioInicio->isEnabled());
+
+    QTest::mouseClick(s.Label13, Qt::LeftButton);
+    EXPECT_EQ(s.ComboOperador->currentText(), "Contendo");
+    EXPECT_TRUE(s.Edt_Documento->isEnabled());
+    s.Edt_Documento->setText("123");
+    s.CkB_Documentos->setChecked(false);
+    EXPECT_EQ(s.Edt_Documento->text(), "");
+    EXPECT_EQ(s.ComboOperador->currentIndex(), -1);
+    EXPECT_FALSE(s.ComboOperador->isEnabled());
+}
+
+TEST_P(DocumentsTab, SectorAndReasonExitsWarnAndResolve)
+{
+    const struct {
+        toolkit::NumEdit *Screen::*field;
+        QLabel *Screen::*caption;
+        qint64 code;
+        const char *warning; // empty: resolved into `shown`
+        const char *shown;
+    } cases[] = {
+        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 9, "Setor Responsável inválido ou não cadastrado.", ""},
+        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 2, "Setor Responsável Expedição inativo no sistema.", ""},
+        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 1, "", "Qualidade"},
+        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 0, "", "<Todos>"},
+        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 9, "Motivo Bloqueio inválido ou não cadastrado.", ""},
+        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 4, "Motivo Bloqueio Antigo inativo no sistema.", ""},
+        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 2, "Motivo Bloqueio Liberado não é do tipo de Bloqueio.", ""},
+        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 3, "", "Umidade"},
+    };
+    auto &s = screenOn(1);
+    s.B_Localizar->click();
+    for (const auto &c : cases) {
+        (s.*c.field)->setValue(c.code);
+        (s.*c.caption)->setText("antes");
+        toolkit::guarded([&] {
+            if (c.field == &Screen::edtSetorResponsavel)
+                s.edtSetorResponsavelExit();
+            else
+                s.edtMotivoBloqueioExit();
+        })();
+        const QString warning = QString::fromUtf8(c.warning);
+        EXPECT_EQ(messages.texts(), warning.isEmpty() ? QStringList{} : QStringList{warning}) << c.code;
+        EXPECT_EQ((s.*c.caption)->text(), QString::fromUtf8(c.shown)) << c.code;
+        messages.clear();
+    }
+    EXPECT_TRUE(s.Qr_Bloqueio_Lote_Entrada.isActive()) << "the exits leave the list as it was";
+}
+
+TEST_P(DocumentsTab, PickListsOfferActiveSectorsAndBlockReasons)
+{
+    auto &s = screenOn(1);
+    EXPECT_TRUE(withSearch([&] { s.btnSetorResponsavel->click(); }, [&] {
+        EXPECT_EQ(searchTitles(), (QStringList{"Código", "Descrição"}));
+        EXPECT_EQ(searchFirstColumn(), QStringList{"1"});
+        chooseInSearch("1");
+    }));
+    EXPECT_EQ(s.Lbl_SetorResponsavel->text(), "Qualidade");
+    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.edtMotivoBloqueio, Qt::Key_F3); }, [&] {
+        EXPECT_EQ(searchFirstColumn(), (QStringList{"1", "3"}));
+        chooseInSearch("3");
+    }));
+    EXPECT_EQ(s.edtMotivoBloqueio->value(), 3);
+    EXPECT_EQ(s.Lbl_MotivoBloqueio->text(), "Umidade");
+}
+
+TEST_P(DocumentsTab, SelectionWalksAndTheirTotals)
+{
+    auto &s = screenOn(1, 1);
+    s.B_Localizar->click();
+    ASSERT_EQ(listed(), (QStringList{"12", "123", "312", "AB"}));
+    EXPECT_TRUE(s.B_Desbloquear->isEnabled());
+    EXPECT_FALSE(s.B_Bloquear->isEnabled());
+    EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
+    EXPECT_TRUE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
+
+    tick("12");
+    tick("312");
+    EXPECT_EQ(totals(), "2,00|11,500");
+    s.SpeedButton1->click();
+    EXPECT_EQ(ticked(), (QStringList{"123", "AB"}));
+    EXPECT_EQ(totals(), "3,00|35,750");
+    s.SpeedButton3->click();
+    EXPECT_EQ(totals(), "5,00|47,250");
+    s.SpeedButton2->click();
+    EXPECT_EQ(totals(), "0,00|0,000");
+    s.SpeedButton3->click();
+    if (GetParam() == db::Engine::Sqlite)
+        testing_support::keepPicture(s, "TF_BloqueioProducao_documentos");
+
+    s.CkB_Documentos->setChecked(true); // closes the list
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(totals(), "0,00|0,000");
+    EXPECT_FALSE(s.B_Desbloquear->isEnabled());
+    EXPECT_FALSE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
+}
+
+TEST_P(DocumentsTab, ExportOfAnEmptyListAsksNothingAndTheIdColumnIsHidden)
+{
+    auto &s = screenOn(1);
+    s.SpeedButton4->click(); // nothing listed: nothing asked
+    EXPECT_TRUE(messages.texts().isEmpty());
+    s.B_Localizar->click();
+    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO"));
+    EXPECT_FALSE(s.Grid_DocumentosBloqueados->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
+}
+
+TEST_P(DocumentsTab, ReleasingTheSelectedDocumentsFreesTheirLabels)
+{
+    auto &s = screenOn(1, 1);
+    s.B_Localizar->click();
+    tick("123");
+    tick("312");
+    messages.answerNext(toolkit::Answer::Yes);
+    OnBlockDialog releasing([](quality::TF_BloqueioProducaoDetalhe &d) {
+        EXPECT_EQ(d.Edt_NumeroDocumento->text(), "") << "two documents: no number shown";
+        EXPECT_EQ(d.V_TipoOperacaoDocumento, 1);
+        d.SetorResponsavel->edit()->setText("1");
+        d.MotivoBloqueio->edit()->setText("2");
+        d.Memo_Observacao->setPlainText("Liberado após nova análise");
+        d.B_Bloquear->click();
+    });
+    s.B_Desbloquear->click();
+    ASSERT_TRUE(releasing.shown);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("Confirma o Desbloqueio do(s) Documento(s) selecionado(s)?")});
+    messages.clear();
+    EXPECT_EQ(listed(), (QStringList{"12", "AB"})) << "searched again: the released documents left the list";
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada "
+                               "WHERE id_bloqueio_lote_entrada IN (2, 3) AND data_desbloqueio IS NOT NULL")
+                  .toInt(),
+              2);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada "
+                               "WHERE id_lote_entrada IN (2, 3, 6) AND bloqueado = 0")
+                  .toInt(),
+              3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DocumentsTab, testing_support::kEngines, testing_support::engineName);
+
+} // namespace
+
+} // namespace quality_test

@@ -29,6 +29,19 @@ const QString kOnlyStatuses = QStringLiteral(
     "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar "
     "esta operação.");
 
+// The records a grid shows whose selection reads "1", in display order; each column is looked up
+// once, not once per row.
+std::vector<int> selectedRecords(const toolkit::DataGrid &grid)
+{
+    const toolkit::GridModel &model = grid.model();
+    const int selection = model.columnIndex(QStringLiteral("SELECIONADO"));
+    std::vector<int> records;
+    for (int record : model.displayedRecords())
+        if (model.value(record, selection).toText() == u"1")
+            records.push_back(record);
+    return records;
+}
+
 } // namespace
 
 void TF_BloqueioProducao::connectBlockActions()
@@ -60,25 +73,21 @@ db::Query &TF_BloqueioProducao::activeList()
 
 int TF_BloqueioProducao::CountSelectedRows() const
 {
-    toolkit::DataGrid *grid = activeGrid();
-    int count = 0;
-    for (int record : grid->model().displayedRecords())
-        if (grid->value(record, QStringLiteral("SELECIONADO")).toText() == u"1")
-            ++count;
-    return count;
+    return int(selectedRecords(*activeGrid()).size());
 }
 
 void TF_BloqueioProducao::CheckLabelSelection(const QString &operation)
 {
+    const toolkit::GridModel &model = cxGridLoteEntrada->model();
+    const int situation = model.columnIndex(QStringLiteral("SITUACAO_BLOQUEIO"));
+    const int document = model.columnIndex(QStringLiteral("NUMERO_DOCUMENTO"));
     int blocked = 0, free = 0, documented = 0;
-    for (int record : cxGridLoteEntrada->model().displayedRecords()) {
-        if (cxGridLoteEntrada->value(record, QStringLiteral("SELECIONADO")).toText() != u"1")
-            continue;
-        if (cxGridLoteEntrada->value(record, QStringLiteral("SITUACAO_BLOQUEIO")).toText() == u"1")
+    for (int record : selectedRecords(*cxGridLoteEntrada)) {
+        if (model.value(record, situation).toText() == u"1")
             ++blocked;
         else
             ++free;
-        if (!cxGridLoteEntrada->value(record, QStringLiteral("NUMERO_DOCUMENTO")).toText().isEmpty())
+        if (!model.value(record, document).toText().isEmpty())
             ++documented;
     }
     const auto refuse = [](const QString &warning) {
@@ -124,12 +133,10 @@ bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
             staged = true;
         }
     } else {
-        toolkit::DataGrid *grid = activeGrid();
-        for (int record : grid->model().displayedRecords()) {
-            if (grid->value(record, QStringLiteral("SELECIONADO")).toText() != u"1")
-                continue;
-            shell::addKeyToList(database_, kDocumentList,
-                                grid->value(record, QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toText().toLongLong());
+        const toolkit::DataGrid &grid = *activeGrid();
+        const int id = grid.model().columnIndex(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"));
+        for (int record : selectedRecords(grid)) {
+            shell::addKeyToList(database_, kDocumentList, grid.model().value(record, id).toText().toLongLong());
             staged = true;
         }
     }

@@ -1,4 +1,5 @@
 #include "block_dialog.h"
+#include "code_field_texts.h"
 
 #include "block_execution.h"
 #include "codefield.h"
@@ -167,8 +168,7 @@ bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const 
         query.setParam(QStringLiteral("TIPO"), isRelease() ? QStringLiteral("D") : QStringLiteral("B"));
     query.open();
     if (query.recordCount() == 0) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! ") + toolkit::fieldStem(edit) + QStringLiteral(" não localizada")
-                         + QStringLiteral(".Por favor verifique."));
+        toolkit::warning(codeNotFoundText(toolkit::fieldStem(edit)));
         field->caption()->clear();
         edit->setProperty(kIdProperty, 0);
         QCoreApplication::processEvents();
@@ -183,13 +183,13 @@ bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const 
 
 void TF_BloqueioProducaoDetalhe::edtKeyDown(toolkit::NumEdit *edit, QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_F3)
+    if (!isF3(event))
         return;
     event->accept();
     try {
         toolkit::findPartner<QToolButton>(edit, QStringLiteral("btn"))->click();
     } catch (...) {
-        toolkit::error(QStringLiteral("Falha na pesquisa do Campo (") + toolkit::fieldStem(edit) + QStringLiteral(")."));
+        toolkit::error(fieldSearchFailedText(toolkit::fieldStem(edit)));
     }
 }
 

@@ -2,6 +2,7 @@
 // selection, totals and export. Releasing the selected documents is the screen's release action
 // (block_actions.cpp).
 #include "bloqueio_producao.h"
+#include "code_field_texts.h"
 
 #include "grid_columns.h"
 
@@ -119,11 +120,6 @@ std::vector<toolkit::GridColumn> documentColumns()
         plain(kView, "USUARIO_BLOQUEIO", "Usuário", 100),
         remark,
     };
-}
-
-bool isF3(QKeyEvent *event)
-{
-    return event->key() == Qt::Key_F3;
 }
 
 bool canFocus(const QWidget *control)

@@ -3,6 +3,7 @@
 // swapping the name prefix (edtCamara, btnCamara, txtCamara) and take the statements from the
 // filter-field table.
 #include "bloqueio_producao.h"
+#include "code_field_texts.h"
 
 #include "filter_field_table.h"
 #include "labels_filter_sql.h"
@@ -34,11 +35,6 @@ QString todas()
 QString todos()
 {
     return toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos);
-}
-
-bool isF3(QKeyEvent *event)
-{
-    return event->key() == Qt::Key_F3;
 }
 
 // A pick-list in the shared search dialog: result column 1, search column 2, word search,
@@ -300,8 +296,7 @@ void TF_BloqueioProducao::ResolveFieldCode(QLineEdit *field, const QString &stat
         query.setParam(QStringLiteral("CHAVE"), text.toLongLong());
         query.open();
         if (query.recordCount() == 0) {
-            toolkit::warning(QStringLiteral("ATENÇÃO! ") + stem + QStringLiteral(" não localizada")
-                             + QStringLiteral(".Por favor verifique."));
+            toolkit::warning(codeNotFoundText(stem));
             caption->clear();
             toolkit::silentAbort();
         }
@@ -326,7 +321,7 @@ void TF_BloqueioProducao::edtKeyDown(QLineEdit *sender, QKeyEvent *event)
     } catch (const toolkit::Abort &) {
         throw;
     } catch (...) {
-        toolkit::error(QStringLiteral("Falha na pesquisa do Campo (") + stem + QStringLiteral(")."));
+        toolkit::error(fieldSearchFailedText(stem));
     }
 }
 

@@ -189,8 +189,12 @@ void TF_BloqueioProducao::B_DesbloquearClick()
         return;
     TF_BloqueioProducaoDetalhe dialog(database_, this);
     dialog.tipoOperacao = QStringLiteral("D");
-    if (selected == 1 && !labels)
-        dialog.Edt_NumeroDocumento->setText(activeList().field(QStringLiteral("NUMERO_DOCUMENTO")).toText());
+    // One document ticked: show its number (the ticked row, which need not be the current one).
+    if (selected == 1 && !labels) {
+        const toolkit::DataGrid &grid = *activeGrid();
+        dialog.Edt_NumeroDocumento->setText(
+            grid.value(selectedRecords(grid).front(), QStringLiteral("NUMERO_DOCUMENTO")).toText());
+    }
     dialog.V_CodigoEmpresa = double(edtEmpresa->value());
     dialog.V_TipoOperacaoDocumento = labels ? 0 : 1;
     if (dialog.exec() == QDialog::Accepted)

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "query.h"
+#include "routines.h"
 #include "transaction.h"
 
 namespace quality {
@@ -35,18 +36,28 @@ const QStringList kFlagLabels = {
     QStringLiteral(" WHERE id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
 };
 
-// The labels each staged document still blocks: its block row is the label's newest and the
-// label is still flagged. Fixed before anything is written, as the release changes both.
-// "Newest" breaks a tie of the same second by the row's id: a label blocked again under
-// another document within that second must stay blocked.
-const QStringList kDropInForce = {QStringLiteral("DROP TABLE IF EXISTS qc_bloqueio_em_vigor")};
+// The labels the released documents still block: the document's block row is the label's
+// newest and the label is still flagged. Fixed before anything is written, as the release
+// changes both. "Newest" breaks a tie of the same second by the row's id: a label blocked
+// again under another document within that second must stay blocked. Which documents, and
+// which of their labels, is chosen by the tagged conditions (see ReleaseScope).
+const QStringList kPrepareInForce = {
+    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS qc_bloqueio_em_vigor"),
+    QStringLiteral("       (id_lote_entrada BIGINT, id_bloqueio_lote_entrada BIGINT, numero_documento VARCHAR(100))"),
+};
+const QStringList kClearInForce = {QStringLiteral("DELETE FROM qc_bloqueio_em_vigor")};
 const QStringList kCollectInForce = {
-    QStringLiteral("CREATE TEMP TABLE qc_bloqueio_em_vigor AS"),
+    QStringLiteral("INSERT INTO qc_bloqueio_em_vigor (id_lote_entrada, id_bloqueio_lote_entrada, numero_documento)"),
     QStringLiteral("SELECT R.id_lote_entrada, D.id_bloqueio_lote_entrada, D.numero_documento"),
     QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
     QStringLiteral("  JOIN velda_pcp.hist_bloqueio_lote_entrada R ON R.id_bloqueio_lote_entrada = D.id_bloqueio_lote_entrada"),
-    QStringLiteral(" WHERE D.id_bloqueio_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 9)"),
-    QStringLiteral("   AND R.bloqueado = 1"),
+    QStringLiteral(" WHERE R.bloqueado = 1"),
+    QStringLiteral("   /*P_DOCUMENTOS_LISTADOS(I)*/ AND D.id_bloqueio_lote_entrada IN"),
+    QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 9) /*P_DOCUMENTOS_LISTADOS(F)*/"),
+    QStringLiteral("   /*P_DOCUMENTO(I)*/ AND D.id_bloqueio_lote_entrada = :ID_BLOQUEIO_LOTE_ENTRADA /*P_DOCUMENTO(F)*/"),
+    QStringLiteral("   /*P_EM_ABERTO(I)*/ AND D.data_desbloqueio IS NULL /*P_EM_ABERTO(F)*/"),
+    QStringLiteral("   /*P_ETIQUETAS_LISTADAS(I)*/ AND R.id_lote_entrada IN"),
+    QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 10) /*P_ETIQUETAS_LISTADAS(F)*/"),
     QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM velda_pcp.hist_bloqueio_lote_entrada N"),
     QStringLiteral("                    WHERE N.id_lote_entrada = R.id_lote_entrada"),
     QStringLiteral("                      AND (N.data_operacao > R.data_operacao"),
@@ -57,13 +68,19 @@ const QStringList kCollectInForce = {
 };
 
 const QStringList kCloseDocuments = {
-    QStringLiteral("UPDATE velda_pcp.bloqueio_lote_entrada"),
+    QStringLiteral("UPDATE velda_pcp.bloqueio_lote_entrada AS D"),
     QStringLiteral("   SET id_setor_industria = :ID_SETOR_INDUSTRIA, id_motivo_bloqueio = :ID_MOTIVO_BLOQUEIO,"),
     QStringLiteral("       parecer_desbloqueio = :OBSERVACAO_PARECER, usuario_desbloqueio = db_user(),"),
     QStringLiteral("       data_desbloqueio = sysdate()"),
-    QStringLiteral(" WHERE id_bloqueio_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 9)"),
-    QStringLiteral("   AND data_desbloqueio IS NULL"),
+    QStringLiteral(" WHERE 1 = 1"),
+    QStringLiteral("   /*P_DOCUMENTOS_LISTADOS(I)*/ AND D.id_bloqueio_lote_entrada IN"),
+    QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 9) /*P_DOCUMENTOS_LISTADOS(F)*/"),
+    QStringLiteral("   /*P_DOCUMENTO(I)*/ AND D.id_bloqueio_lote_entrada = :ID_BLOQUEIO_LOTE_ENTRADA /*P_DOCUMENTO(F)*/"),
+    QStringLiteral("   /*P_EM_ABERTO(I)*/ AND D.data_desbloqueio IS NULL /*P_EM_ABERTO(F)*/"),
 };
+
+const QStringList kReleaseScopeTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_DOCUMENTO"),
+                                       QStringLiteral("P_EM_ABERTO"), QStringLiteral("P_ETIQUETAS_LISTADAS")};
 
 const QStringList kInsertDocumentReleaseHistory = {
     QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
@@ -82,10 +99,15 @@ const QStringList kUnflagDocumentLabels = {
 
 using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 
-db::Value run(db::Database &database, const QStringList &sql, Params params = {})
+db::Value run(db::Database &database, const QStringList &sql, Params params = {},
+              const QStringList &scopeTags = {})
 {
     db::Query query(database);
     query.setSql(sql);
+    if (!scopeTags.isEmpty()) {
+        shell::switchSqlTags(query, kReleaseScopeTags, false);
+        shell::switchSqlTags(query, scopeTags, true);
+    }
     for (const auto &[name, value] : params)
         query.setParam(QString::fromLatin1(name), value);
     query.open();
@@ -101,18 +123,37 @@ void labelBranch(db::Database &database, const BlockOperation &op, int bloqueado
     run(database, kFlagLabels, {{"BLOQUEADO", bloqueado}});
 }
 
-void documentReleaseBranch(db::Database &database, const BlockOperation &op)
+QStringList tagsOf(ReleaseScope scope)
 {
-    run(database, kDropInForce);
-    run(database, kCollectInForce);
+    switch (scope) {
+    case ReleaseScope::StagedDocuments:
+        return {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_EM_ABERTO")};
+    case ReleaseScope::OpenDocument:
+        return {QStringLiteral("P_DOCUMENTO"), QStringLiteral("P_EM_ABERTO")};
+    case ReleaseScope::StagedLabelsOfBlock:
+        return {QStringLiteral("P_DOCUMENTO"), QStringLiteral("P_ETIQUETAS_LISTADAS")};
+    }
+    return {};
+}
+
+// Collects what the documents still block, closes them, then writes a release row for each
+// collected label and frees it.
+void releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db::Value &documentId,
+                           qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer)
+{
+    const QStringList tags = tagsOf(scope);
+    run(database, kPrepareInForce);
+    run(database, kClearInForce);
+    run(database, kCollectInForce, {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}}, tags);
     run(database, kCloseDocuments,
-        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
-         {"OBSERVACAO_PARECER", op.observacaoParecer}});
+        {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
+         {"OBSERVACAO_PARECER", parecer}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId}},
+        tags);
     run(database, kInsertDocumentReleaseHistory,
-        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
-         {"OBSERVACAO_PARECER", op.observacaoParecer}});
+        {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
+         {"OBSERVACAO_PARECER", parecer}});
     run(database, kUnflagDocumentLabels);
-    run(database, kDropInForce);
+    run(database, kClearInForce);
 }
 
 } // namespace
@@ -130,8 +171,17 @@ void executeBlockOperation(db::Database &database, const BlockOperation &op)
     } else if (op.tipoOperacaoDocumento == 0) {
         labelBranch(database, op, 0, db::Value());
     } else {
-        documentReleaseBranch(database, op);
+        releaseUnderDocuments(database, ReleaseScope::StagedDocuments, db::Value(), op.idSetorIndustria,
+                              op.idMotivoBloqueio, op.observacaoParecer);
     }
+    transaction.commit();
+}
+
+void releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release)
+{
+    db::Transaction transaction(database);
+    releaseUnderDocuments(database, scope, release.idBloqueioLoteEntrada, release.idSetorIndustria,
+                          release.idMotivoBloqueio, release.parecerDesbloqueio);
     transaction.commit();
 }
 

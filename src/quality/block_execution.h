@@ -26,4 +26,25 @@ struct BlockOperation {
 // error raised. Who and when come from the database.
 void executeBlockOperation(db::Database &database, const BlockOperation &operation);
 
+// Which documents a release closes and which of their labels it frees.
+enum class ReleaseScope {
+    StagedDocuments,     // the open documents staged in list 9, every label they still block
+    OpenDocument,        // one document while it is open, every label it still blocks
+    StagedLabelsOfBlock, // one block whatever its state, only its labels staged in list 10
+};
+
+// The release of one block document from its detail window.
+struct DocumentRelease {
+    qint64 idBloqueioLoteEntrada = 0;
+    qint64 idSetorIndustria = 0;
+    qint64 idMotivoBloqueio = 0;
+    QString parecerDesbloqueio;
+};
+
+// Closes the document with the release sector, reason, opinion, user and time, and gives each
+// label it still blocks (its block row is the label's newest and the label is flagged) a
+// release row and a cleared flag; in one transaction. A document released meanwhile by
+// another session, or a label released or blocked again elsewhere, is left as it is.
+void releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
+
 } // namespace quality

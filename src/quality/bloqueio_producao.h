@@ -301,7 +301,8 @@ public:
     void lblMostrarMenosMaisClick();
     void lblMostrarRastreioOrigemClick();
 
-    // --- Hooks of the documents and returns tabs called by the frame (other_tabs.cpp)
+    // --- Hooks of the documents and returns tabs called by the frame (documents_tab.cpp,
+    // returns_tab.cpp)
     void CkB_DataBloqueioClick();
     void CkB_DocumentosClick();
     void edtSetorResponsavelExit();
@@ -318,12 +319,26 @@ public:
     void Qr_Bloqueio_Lote_EntradaBeforeOpen();
     void Qr_Bloqueio_Lote_EntradaAfterOpen();
     void Qr_Bloqueio_Lote_EntradaAfterClose();
+    void Spb_DetalhesDocumentosBloqueioClick();
     void Edt_DocumentoExit();
     void edtSetorResponsavelKeyDown(QKeyEvent *event);
     void btnSetorResponsavelClick();
     void edtMotivoBloqueioKeyDown(QKeyEvent *event);
     void btnMotivoBloqueioClick();
     void SpeedButton4Click();
+
+    // --- Returns tab (returns_tab.cpp)
+    void Qr_Bloqueio_DevolucaoBeforeOpen();
+    void Qr_Bloqueio_DevolucaoAfterOpen();
+    void Qr_Bloqueio_DevolucaoAfterScroll();
+    void Qr_Bloqueio_DevolucaoAfterClose();
+    void Edt_DocumentoDevolucaoExit();
+    void Edt_PedidoKeyDown(QKeyEvent *event);
+    void SpB_PedidoDevolucaoClick();
+    void Edt_BOKeyDown(QKeyEvent *event);
+    void SpB_BODevolucaoClick();
+    void SpeedButton10Click();
+    void Spb_DetalhesDevolucaoBloqueioClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -369,6 +384,20 @@ private:
                                const QString &leadIn);
     void setUpLabelGrid();
     void setUpDocumentsTab();
+    void setUpReturnsTab();
+    // The return block detail dialog for one block; searches again after an OK.
+    void openReturnBlockDetail(const db::Value &idBloqueioLoteEntrada);
+
+    // Filters the documents and returns tabs share (document_filters.cpp): the switches close
+    // `list` and set up their fields; the binds refuse, with the warning, what cannot search.
+    void switchBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end);
+    static void switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators,
+                                     toolkit::LineEdit *document);
+    static void bindBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end);
+    static void bindDocumentFilter(db::Query &list, const QCheckBox *box, const QComboBox *operators,
+                                   const toolkit::LineEdit *document);
+    // F3 in a code field runs its pick button's handler.
+    void pickOnF3(QKeyEvent *event, QToolButton *button);
     // A warning, the focus to `focus` when it can take it, and a silent abort (localizar.cpp).
     static void refuse(QWidget *focus, const QString &warning);
     // The dates of a checked range, or a refusal naming the missing or inverted end.
@@ -383,6 +412,7 @@ private:
     QHash<QToolButton *, std::function<void()>> buttonHandlers_;
     toolkit::SelectionGrid labelSelection_;
     toolkit::SelectionGrid documentSelection_;
+    toolkit::SelectionGrid returnSelection_;
 };
 
 } // namespace quality

@@ -2,7 +2,8 @@
 // selection, totals and export. Releasing the selected documents is the screen's release action
 // (block_actions.cpp).
 #include "bloqueio_producao.h"
-#include "code_field_texts.h"
+#include "document_filter_sql.h"
+#include "sector_reason_fields.h"
 
 #include "grid_columns.h"
 
@@ -13,9 +14,6 @@
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
-#include "pesquisa_global.h"
-#include "shared_search.h"
-#include "routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,11 +27,9 @@ namespace {
 
 using toolkit::guarded;
 
-// The open block documents of a company. A filter code of 0 means no filter; the document
-// number is compared by :OPERACAO (0 contains, 1 starts with, 2 ends with, 3 equal, above 3
-// none, below 0 nothing); with returns blocking on, documents of a return belong to the
-// returns tab.
-const QStringList kDocumentListSql = {
+// The open block documents of a company. A filter code of 0 means no filter; with returns
+// blocking on, documents of a return belong to the returns tab.
+const QStringList kDocumentListSql = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
     QStringLiteral("       B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
@@ -55,14 +51,7 @@ const QStringList kDocumentListSql = {
     QStringLiteral("                WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA)"),
     QStringLiteral("   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     QStringLiteral("   AND (:ATIVA_BLOQUEIO_DEVOLUCAO <> 1 OR B.ID_BOLETIM_OCORRENCIA_DEV IS NULL)"),
-    QStringLiteral("   AND (:OPERACAO > 3"),
-    QStringLiteral("        OR (:OPERACAO = 0 AND B.NUMERO_DOCUMENTO LIKE '%' || CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)) || '%')"),
-    QStringLiteral("        OR (:OPERACAO = 1 AND B.NUMERO_DOCUMENTO LIKE CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)) || '%')"),
-    QStringLiteral("        OR (:OPERACAO = 2 AND B.NUMERO_DOCUMENTO LIKE '%' || CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)))"),
-    QStringLiteral("        OR (:OPERACAO = 3 AND B.NUMERO_DOCUMENTO = CAST(:NUMERO_DOCUMENTO AS VARCHAR(100))))"),
-    // The end of the range is bound as the last second of its day.
-    QStringLiteral("   /*P_DATA_BLOQUEIO(I)*/ AND B.DATA_BLOQUEIO BETWEEN :DATA_BLOQUEIO_INI AND :DATA_BLOQUEIO_FIM"),
-    QStringLiteral("   /*P_DATA_BLOQUEIO(F)*/"),
+} + sql::DocumentNumberCondition + sql::BlockPeriodCondition + QStringList{
     QStringLiteral("   AND B.DATA_DESBLOQUEIO IS NULL"),
     QStringLiteral(") TMP"),
     QStringLiteral("WHERE 1 = 1"),
@@ -70,42 +59,12 @@ const QStringList kDocumentListSql = {
     QStringLiteral("ORDER BY TMP.DATA_BLOQUEIO, TMP.CODIGO_EMPRESA, TMP.ID_BLOQUEIO_LOTE_ENTRADA"),
 };
 
-const QString kSectorLookup = QStringLiteral(
-    "SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, COALESCE(ATIVO, 0) ATIVO\n"
-    "  FROM VELDA_PCP.SETOR_INDUSTRIA\n"
-    " WHERE CODIGO_SETOR = :CODIGO");
-
-const QString kReasonLookup = QStringLiteral(
-    "SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, COALESCE(ATIVO, 0) ATIVO\n"
-    "  FROM VELDA_PCP.MOTIVO_BLOQUEIO\n"
-    " WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO");
-
-const QString kSectorPickList = QStringLiteral(
-    "SELECT S.CODIGO_SETOR AS \"Código\", S.DESCRICAO AS \"Descrição\"\n"
-    "  FROM VELDA_PCP.SETOR_INDUSTRIA S\n"
-    " WHERE S.ATIVO = 1\n"
-    " ORDER BY S.CODIGO_SETOR");
-
-const QString kReasonPickList = QStringLiteral(
-    "SELECT M.CODIGO_MOTIVO_BLOQUEIO AS \"Código\", M.DESCRICAO AS \"Descrição\"\n"
-    "  FROM VELDA_PCP.MOTIVO_BLOQUEIO M\n"
-    " WHERE M.ATIVO = 1 AND M.TIPO = 'B'\n"
-    " ORDER BY M.CODIGO_MOTIVO_BLOQUEIO");
-
-const QStringList kDocumentOperations = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                                         QStringLiteral("Finalizado"), QStringLiteral("=")};
-constexpr int kNoDocumentFilter = 4;
-
 const QString kView = QStringLiteral("View_DocumentosBloqueados");
 
 std::vector<toolkit::GridColumn> documentColumns()
 {
     using namespace columns;
     using toolkit::Summary;
-    toolkit::GridColumn weight = summed(plain(kView, "PESO_ETIQUETAS", "Peso Etiquetas", 100), Summary::Sum, ",0.000");
-    weight.displayFormat = QStringLiteral(",0.000");
-    toolkit::GridColumn remark = plain(kView, "OBSERVACAO", "Observação", 200);
-    remark.kind = toolkit::ColumnKind::Memo;
     return {
         selection(kView),
         hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
@@ -115,61 +74,11 @@ std::vector<toolkit::GridColumn> documentColumns()
         plain(kView, "DESCRICAO_MOTIVO", "Descrição Motivo", 150),
         plain(kView, "NUMERO_DOCUMENTO", "Documento", 120),
         summed(plain(kView, "QTDE_ETIQUETAS", "Quantidade Etiquetas", 100), Summary::Sum, ",0"),
-        weight,
+        weight(kView, "PESO_ETIQUETAS", "Peso Etiquetas", 100),
         plain(kView, "DATA_BLOQUEIO", "Data", 130),
         plain(kView, "USUARIO_BLOQUEIO", "Usuário", 100),
-        remark,
+        memo(kView, "OBSERVACAO", "Observação", 200),
     };
-}
-
-bool canFocus(const QWidget *control)
-{
-    return control->isVisible() && control->isEnabled();
-}
-
-// Resolves a code of the tab's two code fields: the first row of `statement` for the code, or
-// a warning (invalid, inactive, or what `extraCheck` returns) that clears the caption, keeps
-// the focus in the field and stops. 0 shows "<Todos>".
-void resolveCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &statement,
-                 const QString &name, const std::function<QString(const db::Query &)> &extraCheck = {})
-{
-    if (field->value() == 0) {
-        caption->setText(toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos));
-        return;
-    }
-    db::Query query(database);
-    query.setSql({statement});
-    query.declareFieldType(QStringLiteral("ATIVO"), db::FieldType::Integer);
-    query.setParam(QStringLiteral("CODIGO"), field->value());
-    query.open();
-    QString warning;
-    const QString description = query.recordCount() > 0 ? query.field(QStringLiteral("DESCRICAO")).toText() : QString();
-    if (query.recordCount() == 0)
-        warning = name + QStringLiteral(" inválido ou não cadastrado.");
-    else if (query.field(QStringLiteral("ATIVO")).toInt() == 0)
-        warning = name + u' ' + description + QStringLiteral(" inativo no sistema.");
-    else if (extraCheck)
-        warning = extraCheck(query);
-    if (!warning.isEmpty()) {
-        toolkit::warning(warning);
-        caption->clear();
-        if (canFocus(field))
-            field->setFocus(Qt::OtherFocusReason);
-        toolkit::silentAbort();
-    }
-    caption->setText(description);
-}
-
-// The shared search dialog on `statement`; a chosen code goes into the field and is resolved.
-void pickCode(toolkit::NumEdit *field, const QString &statement, const std::function<void()> &exit)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    const db::Value chosen =
-        search::F_PesquisaGlobal5().Open(statement, 1, 2, search::opContendo, search::pgWordSearch, QString());
-    if (chosen.isNull())
-        return;
-    field->setText(chosen.toText());
-    exit();
 }
 
 } // namespace
@@ -199,6 +108,8 @@ void TF_BloqueioProducao::setUpDocumentsTab()
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { toolkit::setSelection(documentSelection_, 0); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { toolkit::invertSelection(documentSelection_); }));
     connect(SpeedButton4, &QToolButton::clicked, this, guarded([this] { SpeedButton4Click(); }));
+    connect(Spb_DetalhesDocumentosBloqueio, &QToolButton::clicked, this,
+            guarded([this] { Spb_DetalhesDocumentosBloqueioClick(); }));
 
     connect(Edt_Documento, &toolkit::LineEdit::exited, this, guarded([this] { Edt_DocumentoExit(); }));
     bindButton(btnSetorResponsavel, [this] { btnSetorResponsavelClick(); });
@@ -216,26 +127,11 @@ void TF_BloqueioProducao::Qr_Bloqueio_Lote_EntradaBeforeOpen()
     db::Query &list = Qr_Bloqueio_Lote_Entrada;
     if (edtEmpresa->value() == 0)
         refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
-    shell::switchSqlTags(list, {QStringLiteral("P_DATA_BLOQUEIO")}, false);
-    if (const auto range =
-            checkedRange(CkB_DataBloqueio, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal, QStringLiteral("Data Bloqueio"))) {
-        shell::switchSqlTags(list, {QStringLiteral("P_DATA_BLOQUEIO")}, true);
-        list.setParam(QStringLiteral("DATA_BLOQUEIO_INI"), QDateTime(range->start, QTime(0, 0), Qt::UTC));
-        list.setParam(QStringLiteral("DATA_BLOQUEIO_FIM"), QDateTime(range->end, QTime(23, 59, 59), Qt::UTC));
-    }
+    bindBlockPeriod(list, CkB_DataBloqueio, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal);
     list.setParam(QStringLiteral("CODIGO_EMPRESA"), edtEmpresa->value());
     list.setParam(QStringLiteral("CODIGO_SETOR"), edtSetorResponsavel->value());
     list.setParam(QStringLiteral("CODIGO_MOTIVO_BLOQUEIO"), edtMotivoBloqueio->value());
-
-    const bool typed = !Edt_Documento->text().trimmed().isEmpty();
-    const int operation = typed ? int(kDocumentOperations.indexOf(ComboOperador->currentText())) : kNoDocumentFilter;
-    if (CkB_Documentos->isChecked() && !typed) {
-        toolkit::warning(QStringLiteral("Atenção! Favor informar o documento para a opção \"") + ComboOperador->currentText()
-                         + QStringLiteral("\"."));
-        toolkit::silentAbort();
-    }
-    list.setParam(QStringLiteral("OPERACAO"), operation);
-    list.setParam(QStringLiteral("NUMERO_DOCUMENTO"), Edt_Documento->text());
+    bindDocumentFilter(list, CkB_Documentos, ComboOperador, Edt_Documento);
     list.setParam(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO"), V_AtivaBloqueioDevolucao);
 }
 
@@ -271,28 +167,12 @@ void TF_BloqueioProducao::SpeedButton4Click()
 
 void TF_BloqueioProducao::CkB_DataBloqueioClick()
 {
-    Qr_Bloqueio_Lote_Entrada.close();
-    const bool on = CkB_DataBloqueio->isChecked();
-    const QDate today = on ? shell::serverDateTime(database_).date() : QDate();
-    for (toolkit::DateEdit *date : {Edt_DataBloqueioInicio, Edt_DataBloqueioFinal}) {
-        date->setDate(today);
-        date->setEnabled(on);
-        paintByEnabled(date);
-    }
-    if (on && canFocus(Edt_DataBloqueioInicio))
-        Edt_DataBloqueioInicio->setFocus(Qt::OtherFocusReason);
+    switchBlockPeriod(Qr_Bloqueio_Lote_Entrada, CkB_DataBloqueio, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal);
 }
 
 void TF_BloqueioProducao::CkB_DocumentosClick()
 {
-    Qr_Bloqueio_Lote_Entrada.close();
-    const bool on = CkB_Documentos->isChecked();
-    Edt_Documento->clear();
-    ComboOperador->setCurrentIndex(on ? 0 : -1);
-    for (QWidget *control : std::initializer_list<QWidget *>{ComboOperador, Edt_Documento}) {
-        control->setEnabled(on);
-        paintByEnabled(control);
-    }
+    switchDocumentFilter(Qr_Bloqueio_Lote_Entrada, CkB_Documentos, ComboOperador, Edt_Documento);
 }
 
 void TF_BloqueioProducao::Edt_DocumentoExit()
@@ -304,45 +184,34 @@ void TF_BloqueioProducao::Edt_DocumentoExit()
 // Neither exit touches the list: a changed code counts at the next search.
 void TF_BloqueioProducao::edtSetorResponsavelExit()
 {
-    resolveCode(database_, edtSetorResponsavel, Lbl_SetorResponsavel, kSectorLookup,
-                QStringLiteral("Setor Responsável"));
+    resolveSectorCode(database_, edtSetorResponsavel, Lbl_SetorResponsavel,
+                      toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos));
 }
 
 void TF_BloqueioProducao::edtMotivoBloqueioExit()
 {
-    resolveCode(database_, edtMotivoBloqueio, Lbl_MotivoBloqueio, kReasonLookup, QStringLiteral("Motivo Bloqueio"),
-                [](const db::Query &reason) {
-                    if (reason.field(QStringLiteral("TIPO")).toText() == u"B")
-                        return QString();
-                    return QStringLiteral("Motivo Bloqueio ") + reason.field(QStringLiteral("DESCRICAO")).toText()
-                         + QStringLiteral(" não é do tipo de Bloqueio.");
-                });
+    resolveReasonCode(database_, edtMotivoBloqueio, Lbl_MotivoBloqueio,
+                      toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos), ReasonKind::Block);
 }
 
 void TF_BloqueioProducao::btnSetorResponsavelClick()
 {
-    pickCode(edtSetorResponsavel, kSectorPickList, [this] { edtSetorResponsavelExit(); });
+    pickSectorCode(edtSetorResponsavel, [this] { edtSetorResponsavelExit(); });
 }
 
 void TF_BloqueioProducao::btnMotivoBloqueioClick()
 {
-    pickCode(edtMotivoBloqueio, kReasonPickList, [this] { edtMotivoBloqueioExit(); });
+    pickReasonCode(edtMotivoBloqueio, ReasonKind::Block, [this] { edtMotivoBloqueioExit(); });
 }
 
 void TF_BloqueioProducao::edtSetorResponsavelKeyDown(QKeyEvent *event)
 {
-    if (!isF3(event))
-        return;
-    event->accept();
-    runButtonHandler(btnSetorResponsavel);
+    pickOnF3(event, btnSetorResponsavel);
 }
 
 void TF_BloqueioProducao::edtMotivoBloqueioKeyDown(QKeyEvent *event)
 {
-    if (!isF3(event))
-        return;
-    event->accept();
-    runButtonHandler(btnMotivoBloqueio);
+    pickOnF3(event, btnMotivoBloqueio);
 }
 
 } // namespace quality

@@ -38,4 +38,20 @@ inline toolkit::GridColumn summed(toolkit::GridColumn c, toolkit::Summary summar
     return c;
 }
 
+// A weight in kilograms: three decimals in the cells and in the summed footer.
+inline toolkit::GridColumn weight(const QString &view, const char *field, const char *caption, int width = 90)
+{
+    toolkit::GridColumn c = summed(plain(view, field, caption, width), toolkit::Summary::Sum, ",0.000");
+    c.displayFormat = QStringLiteral(",0.000");
+    return c;
+}
+
+// A long text, read in a pop-up.
+inline toolkit::GridColumn memo(const QString &view, const char *field, const char *caption, int width = 200)
+{
+    toolkit::GridColumn c = plain(view, field, caption, width);
+    c.kind = toolkit::ColumnKind::Memo;
+    return c;
+}
+
 } // namespace quality::columns

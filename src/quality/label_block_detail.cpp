@@ -48,13 +48,7 @@ TF_BloqueioProducaoDetalheEtiqueta::TF_BloqueioProducaoDetalheEtiqueta(db::Datab
     B_Grava = addToolButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString(),
                             style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Novo->setEnabled(false);
-    for (QAction *action : toolBar()->actions()) {
-        if (toolBar()->widgetForAction(action) == B_Sair) {
-            toolBar()->removeAction(action);
-            toolBar()->addAction(action);
-            break;
-        }
-    }
+    placeExitLast();
 
     QWidget *client = clientArea();
     const auto numberEdit = [client](const QString &name) {
@@ -137,9 +131,7 @@ void TF_BloqueioProducaoDetalheEtiqueta::showFields()
     DBText3->setText(text("DESCRICAO_MOTIVO"));
     Edt_NumeroDocumento->setText(text("NUMERO_DOCUMENTO"));
     DBMemo1->setPlainText(text("OBSERVACAO_PARECER"));
-    const QDateTime when = q.field(QStringLiteral("DATA_OPERACAO")).toDateTime();
-    DBText1->setText(when.isValid() ? toolkit::formatDate(when.date()) + when.toString(QStringLiteral(" HH:mm:ss"))
-                                    : QString());
+    DBText1->setText(toolkit::formatDateTime(q.field(QStringLiteral("DATA_OPERACAO")).toDateTime()));
     DBText5->setText(text("USUARIO"));
 }
 

@@ -3,12 +3,12 @@
 
 #include "choices.h"
 #include "data_grid.h"
-#include "grid_columns.h"
 #include "grid_export.h"
 #include "grid_selection.h"
 #include "grid_sheet.h"
 #include "guard.h"
 #include "label_block_detail.h"
+#include "label_columns.h"
 #include "label_search.h"
 
 #include <QToolButton>
@@ -17,62 +17,13 @@ namespace quality {
 
 namespace {
 
-using toolkit::GridColumn;
-using toolkit::Summary;
-
 const QString kView = QStringLiteral("cxGridLoteEntradaDBTV");
-
-GridColumn column(const char *field, const char *caption, int width = 90)
-{
-    return columns::plain(kView, field, caption, width);
-}
-
-std::vector<GridColumn> labelColumns()
-{
-    GridColumn weight = columns::summed(column("PESO", "Peso", 80), Summary::Sum, ",0.000");
-    weight.displayFormat = QStringLiteral(",0.000");
-    return {
-        columns::selection(kView),
-        column("CODIGO_PRODUTO", "Código", 60),
-        column("DESCRICAO_PRODUTO", "Descrição Produto", 200),
-        column("NUMERO_CAIXA", "Etiqueta", 110),
-        columns::summed(column("QUANTIDADE_ETIQUETA", "Quantidade", 75), Summary::Count, ",0"),
-        weight,
-        column("NUMERO_DOCUMENTO", "Número Documento", 120),
-        column("STATUS", "Status", 110),
-        column("DESCRICAO_ENDERECO", "Endereço"),
-        column("DESCRICAO_CAMARA", "Câmara"),
-        column("ID_RECEPCAO_ORIGEM", "Ordem Recebimento"),
-        column("ID_RASTREIO_ORIGEM", "ID Rastreio"),
-        column("LOTE_ORIGEM", "Lote Origem"),
-        column("DOCUMENTO_ORIGEM", "Documento Origem"),
-        column("SIF_ORIGEM", "SIF Origem"),
-        column("ID_PALLET", "Pallet", 60),
-        column("ID_TABELA_PCP", "Ordem Produção"),
-        column("ID_ORDEM_VENDA", "Ordem Venda"),
-        column("MERCADO_DESTINO", "Mercado Destino"),
-        column("DATA_PRODUCAO", "Data Produção", 110),
-        column("DATA_ABATE", "Data Abate"),
-        column("CODIGO_RASTREABILIDADE", "Rastreabilidade", 130),
-        column("SIF", "SIF", 60),
-        column("DATA_BLOQUEIO", "Data Bloqueio", 130),
-        column("USUARIO_BLOQUEIO", "Usuário Bloqueio"),
-        column("DESCRICAO_SETOR_INDUSTRIA", "Setor Bloqueio", 120),
-        column("DESCRICAO_MOTIVO_BLOQUEIO", "Motivo Bloqueio", 120),
-        columns::hidden(column("ID_LOTE_ENTRADA", "")),
-        column("ID_RECEPCAO_PRODUTO", "Recepção"),
-        column("ID_BOLETIM_OCORRENCIA_DEV", "B.O."),
-        column("DS_LINHA_PRODUCAO", "Linha de Produção", 160),
-        columns::hidden(column("SITUACAO_BLOQUEIO", "")),
-        columns::hidden(column("ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
-    };
-}
 
 } // namespace
 
 void TF_BloqueioProducao::setUpLabelGrid()
 {
-    cxGridLoteEntrada->setColumns(labelColumns());
+    cxGridLoteEntrada->setColumns(labelColumns(kView));
     cxGridLoteEntrada->setQuery(&Q_LoteEntrada);
     labelSelection_ = {cxGridLoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
                        QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeSelecionado,

@@ -7,11 +7,10 @@ namespace quality {
 
 namespace {
 
-// The label search. A label yields one row per row of the history view; blocked means the
-// label's own flag is 1. The conditions between /*TAG(I)*/ and /*TAG(F)*/ are switched by name.
-const QStringList kLabelSearchSql = {
-    QStringLiteral("SELECT TMP.* FROM ("),
-    QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
+// What every label statement shows of a label: the label yields one row per row of the
+// history view (its newest block row); blocked means the label's own flag is 1. Each statement
+// adds its SIF, document and origin columns after these.
+const QStringList kLabelColumns = {
     QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
     QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
     QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
@@ -41,7 +40,6 @@ const QStringList kLabelSearchSql = {
     QStringLiteral("                   ELSE reformata_cod_rastreabilidade(COALESCE(E.CODIGO_EMPRESA, AL.CODIGO_EMPRESA),"),
     QStringLiteral("                                                      IT.RASTREABILIDADE)"),
     QStringLiteral("              END, 1, 20) CODIGO_RASTREABILIDADE,"),
-    QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DATA_OPERACAO END DATA_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.USUARIO END USUARIO_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DESCRICAO_SETOR_INDUSTRIA END DESCRICAO_SETOR_INDUSTRIA,"),
@@ -52,9 +50,9 @@ const QStringList kLabelSearchSql = {
     QStringLiteral("       COUNT(LE.NUMERO_CAIXA) OVER (PARTITION BY LE.NUMERO_CAIXA) QUANTIDADE_ETIQUETA,"),
     QStringLiteral("       LE.PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,"),
     QStringLiteral("       H.ID_HIST_BLOQUEIO_LOTE_ENTRADA, H.ID_BLOQUEIO_LOTE_ENTRADA,"),
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
-    QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
-    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
+};
+
+const QStringList kLabelJoins = {
     QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
     QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
     QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
@@ -71,6 +69,18 @@ const QStringList kLabelSearchSql = {
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID ON LE.ID_ITEM_LOTE_DEVOLUCAO = ID.ID_ITEM_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
+};
+
+// The label search. The conditions between /*TAG(I)*/ and /*TAG(F)*/ are switched by name.
+const QStringList kLabelSearchSql = QStringList{
+    QStringLiteral("SELECT TMP.* FROM ("),
+    QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
+} + kLabelColumns + QStringList{
+    QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
+    QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
+    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
+} + kLabelJoins + QStringList{
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
     // With returns blocking on, an active block raised through the label's own return belongs
     // to the returns tab.
@@ -117,6 +127,20 @@ const QStringList kLabelSearchSql = {
     QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO"),
 };
 
+// The labels a block document refers to through their newest history row, optionally only
+// those still blocked; the SIF is the line's or the company's, and the document always shows.
+const QStringList kBlockLabelsSql = QStringList{
+    QStringLiteral("SELECT TMP.* FROM ("),
+    QStringLiteral("SELECT 0 SELECIONADO,"),
+} + kLabelColumns + QStringList{
+    QStringLiteral("       COALESCE(LP.SIF, E.SIF) SIF, H.NUMERO_DOCUMENTO, H.OBSERVACAO_PARECER"),
+} + kLabelJoins + QStringList{
+    QStringLiteral(" WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = 1 /*P_BLOQUEADAS(F)*/"),
+    QStringLiteral(") TMP"),
+    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),
+};
+
 void switchOn(db::Query &query, const QString &tag)
 {
     shell::switchSqlTags(query, {tag}, true);
@@ -151,13 +175,31 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_SIF_ORIGEM"),
 };
 
+namespace {
+
+void declareLabelTypes(db::Query &query)
+{
+    for (const char *date : {"DATA_PRODUCAO", "DATA_ABATE", "DATA_BLOQUEIO"})
+        query.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
+    query.declareFieldType(QStringLiteral("PESO"), db::FieldType::Decimal);
+    query.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
+}
+
+} // namespace
+
 void prepareLabelSearch(db::Query &query)
 {
     query.close();
     query.setSql(kLabelSearchSql);
-    for (const char *date : {"DATA_PRODUCAO", "DATA_ABATE", "DATA_BLOQUEIO"})
-        query.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
-    query.declareFieldType(QStringLiteral("PESO"), db::FieldType::Decimal);
+    declareLabelTypes(query);
+}
+
+void prepareBlockLabels(db::Query &query, bool blockedOnly)
+{
+    query.close();
+    query.setSql(kBlockLabelsSql);
+    shell::switchSqlTags(query, {QStringLiteral("P_BLOQUEADAS")}, blockedOnly);
+    declareLabelTypes(query);
 }
 
 bool bindLabelSearch(db::Query &query, const LabelFilters &f)

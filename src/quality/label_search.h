@@ -20,6 +20,10 @@ extern const QStringList kLabelSearchTags;
 // types of its computed columns.
 void prepareLabelSearch(db::Query &query);
 
+// Gives the query the statement of the labels a block document refers to through their newest
+// history row (:ID_BLOQUEIO_LOTE_ENTRADA), all of them or only those still blocked.
+void prepareBlockLabels(db::Query &query, bool blockedOnly);
+
 struct DateRange {
     QDate start;
     QDate end;

@@ -54,13 +54,13 @@ void TF_BloqueioProducao::B_LocalizarClick()
     Qr_Bloqueio_Lote_Entrada.close();
     Qr_Bloqueio_Devolucao.close();
     QWidget *tab = PgC_ControleQualidade->currentWidget();
-    if (tab == TbS_DocumentosBloqueados) {
-        Qr_Bloqueio_Lote_Entrada.open(); // its before-open checks and binds the filters
-        return;
-    }
-    if (tab != TbS_Etiquetas)
-        return; // the returns list comes with its tab
-    searchLabels();
+    // The lists' before-open handlers check and bind their tab's filters.
+    if (tab == TbS_DocumentosBloqueados)
+        Qr_Bloqueio_Lote_Entrada.open();
+    else if (tab == TbS_Devolucoes)
+        Qr_Bloqueio_Devolucao.open();
+    else
+        searchLabels();
 }
 
 void TF_BloqueioProducao::searchLabels()

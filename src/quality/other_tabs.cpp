@@ -1,6 +1,5 @@
-// The blocked-documents and returns tabs: their controls, and the handlers the frame calls
-// when it clears the filters. The documents tab's behaviour is in documents_tab.cpp; the
-// returns tab's handlers leave the controls as they are until that tab arrives.
+// The blocked-documents and returns tabs: their controls and their wiring. Their behaviour is
+// in documents_tab.cpp and returns_tab.cpp.
 #include "bloqueio_producao.h"
 
 #include "form_parts.h"
@@ -221,24 +220,10 @@ void TF_BloqueioProducao::connectOtherTabs()
     connect(CkB_Documentos, &QCheckBox::toggled, this, guarded([this] { CkB_DocumentosClick(); }));
     connect(edtSetorResponsavel, &toolkit::LineEdit::exited, this, guarded([this] { edtSetorResponsavelExit(); }));
     connect(edtMotivoBloqueio, &toolkit::LineEdit::exited, this, guarded([this] { edtMotivoBloqueioExit(); }));
-    connect(RdG_SituacaoDevolucao, &toolkit::RadioGroup::itemIndexChanged, this,
-            guarded([this] { RdG_SituacaoDevolucaoClick(); }));
-    connect(CkB_Periodo, &QCheckBox::toggled, this, guarded([this] { CkB_PeriodoClick(); }));
-    connect(CkB_DocumentoDevolucao, &QCheckBox::toggled, this, guarded([this] { CkB_DocumentoDevolucaoClick(); }));
-    connect(Edt_Pedido, &toolkit::LineEdit::exited, this, guarded([this] { Edt_PedidoExit(); }));
-    connect(Edt_BO, &toolkit::LineEdit::exited, this, guarded([this] { Edt_BOExit(); }));
     toolkit::linkCaption(Label4, CkB_DataBloqueio);
     toolkit::linkCaption(Label13, CkB_Documentos);
-    toolkit::linkCaption(Label10, CkB_Periodo);
-    toolkit::linkCaption(Label16, CkB_DocumentoDevolucao);
     setUpDocumentsTab();
+    setUpReturnsTab();
 }
-
-// Returns tab (behaviour to come with the returns tab).
-void TF_BloqueioProducao::RdG_SituacaoDevolucaoClick() {}
-void TF_BloqueioProducao::CkB_PeriodoClick() {}
-void TF_BloqueioProducao::CkB_DocumentoDevolucaoClick() {}
-void TF_BloqueioProducao::Edt_PedidoExit() {}
-void TF_BloqueioProducao::Edt_BOExit() {}
 
 } // namespace quality

@@ -99,6 +99,17 @@ QToolButton *TF_Single_Form5::addToolButton(const QString &objectName, const QSt
     return addToolbarButton(ToolBar1, objectName, caption, hint, icon);
 }
 
+void TF_Single_Form5::placeExitLast()
+{
+    for (QAction *action : ToolBar1->actions()) {
+        if (ToolBar1->widgetForAction(action) == B_Sair) {
+            ToolBar1->removeAction(action);
+            ToolBar1->addAction(action);
+            return;
+        }
+    }
+}
+
 void TF_Single_Form5::B_SairClick()
 {
     reject();

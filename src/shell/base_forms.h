@@ -42,6 +42,8 @@ public:
     // A toolbar button in the frame's style, added to the right of the last one.
     QToolButton *addToolButton(const QString &objectName, const QString &caption, const QString &hint,
                                const QIcon &icon = {});
+    // Moves "&Sair" after the buttons added since.
+    void placeExitLast();
 
     QToolButton *B_Sair;
 

@@ -65,6 +65,11 @@ QString formatDate(const QDate &date)
     return date.isValid() ? date.toString(QLatin1String(ShortDateFormat)) : QString();
 }
 
+QString formatDateTime(const QDateTime &when)
+{
+    return when.isValid() ? formatDate(when.date()) + when.toString(QStringLiteral(" HH:mm:ss")) : QString();
+}
+
 QDate parseDate(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char('/'));

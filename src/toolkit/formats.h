@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // The plant's number and date formats: decimal comma, "." between thousands, dd/mm/yyyy.
@@ -19,6 +20,8 @@ inline constexpr const char *ShortDateFormat = "dd/MM/yyyy";
 
 // "dd/mm/yyyy"; a null date gives an empty text.
 QString formatDate(const QDate &date);
+// "dd/mm/yyyy hh:mm:ss"; an invalid date-time gives an empty text.
+QString formatDateTime(const QDateTime &when);
 // Day and month of one or two digits, year of four, separated by "/", blanks around each part
 // allowed (so the empty mask "  /  /    " reads as empty). Empty or impossible gives a null date.
 QDate parseDate(const QString &text);

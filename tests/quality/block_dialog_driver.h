@@ -9,21 +9,19 @@
 
 namespace quality_test {
 
-// Runs `act` on the block dialog as soon as it is shown modally; a dialog the act leaves
-// open is cancelled, so no test ever waits for a person.
-class OnBlockDialog : public QObject {
+// Runs `act` on a dialog of type Dialog as soon as it is shown modally; a dialog the act
+// leaves open is cancelled, so no test ever waits for a person.
+template <class Dialog>
+class OnDialog : public QObject {
 public:
-    explicit OnBlockDialog(std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act) : act_(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OnBlockDialog() override { qApp->removeEventFilter(this); }
+    explicit OnDialog(std::function<void(Dialog &)> act) : act_(std::move(act)) { qApp->installEventFilter(this); }
+    ~OnDialog() override { qApp->removeEventFilter(this); }
     bool shown = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *dialog = qobject_cast<quality::TF_BloqueioProducaoDetalhe *>(watched);
+        auto *dialog = qobject_cast<Dialog *>(watched);
         if (dialog && event->type() == QEvent::Show && !shown) {
             shown = true;
             QTimer::singleShot(0, dialog, [this, dialog] {
@@ -36,7 +34,9 @@ protected:
     }
 
 private:
-    std::function<void(quality::TF_BloqueioProducaoDetalhe &)> act_;
+    std::function<void(Dialog &)> act_;
 };
+
+using OnBlockDialog = OnDialog<quality::TF_BloqueioProducaoDetalhe>;
 
 } // namespace quality_test

@@ -26,7 +26,8 @@ INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloquei
   VALUES (1, 1, 'Temperatura', 'B'), (2, 2, 'Liberado pelo SIF', 'D');
 INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, data_producao, bloqueado)
   VALUES (1, '01', 1, 10, '2024-05-01 08:00:00', 0), (2, '02', 1, 10, '2024-05-01 08:00:00', 0),
-         (3, '03', 1, 10, '2024-05-01 08:00:00', 0), (4, '04', 1, 10, '2024-05-01 08:00:00', 0);
+         (3, '03', 1, 10, '2024-05-01 08:00:00', 0), (4, '04', 1, 10, '2024-05-01 08:00:00', 0),
+         (5, '05', 1, 10, '2024-05-01 08:00:00', 0);
 )";
 
 class BlockExecution : public ::testing::TestWithParam<Engine> {
@@ -87,7 +88,7 @@ protected:
 TEST_P(BlockExecution, BlockMakesOneDocumentAndOneHistoryRowPerLabel)
 {
     const qint64 doc = block({1, 2, 3}, " RNC-7 ");
-    EXPECT_EQ(flags(), "1,1,1,0");
+    EXPECT_EQ(flags(), "1,1,1,0,0");
     EXPECT_EQ(column("SELECT numero_documento FROM velda_pcp.bloqueio_lote_entrada"), " RNC-7 ") << "stored as typed";
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada "
                      "WHERE bloqueado = 1 AND numero_documento = ' RNC-7 ' AND observacao_parecer = 'Quente' "
@@ -102,7 +103,7 @@ TEST_P(BlockExecution, LabelReleaseLeavesTheDocumentOpen)
     block({1, 2}, "RNC-1");
     stage(1, {2});
     quality::executeBlockOperation(database, release(0));
-    EXPECT_EQ(flags(), "1,0,0,0");
+    EXPECT_EQ(flags(), "1,0,0,0,0");
     EXPECT_EQ(column("SELECT id_bloqueio_lote_entrada FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0"), "-");
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL"), "1");
 }
@@ -118,7 +119,7 @@ TEST_P(BlockExecution, DocumentReleaseFreesOnlyTheLabelsItStillBlocks)
     stage(9, {first, second});
     quality::executeBlockOperation(database, release(1));
 
-    EXPECT_EQ(flags(), "0,1,0,0");
+    EXPECT_EQ(flags(), "0,1,0,0,0");
     EXPECT_EQ(column("SELECT id_lote_entrada || ':' || numero_documento FROM velda_pcp.hist_bloqueio_lote_entrada "
                      "WHERE bloqueado = 0 AND id_bloqueio_lote_entrada IS NOT NULL ORDER BY id_hist_bloqueio_lote_entrada"),
               "1:RNC-1,4:RNC-2");
@@ -134,6 +135,84 @@ TEST_P(BlockExecution, DocumentReleaseFreesOnlyTheLabelsItStillBlocks)
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), history);
 }
 
+quality::DocumentRelease detailRelease(qint64 document)
+{
+    return {.idBloqueioLoteEntrada = document, .idSetorIndustria = 2, .idMotivoBloqueio = 2,
+            .parecerDesbloqueio = QString::fromUtf8("Laudo conforme")};
+}
+
+TEST_P(BlockExecution, OneOpenDocumentReleaseLeavesLabelsTakenElsewhere)
+{
+    const qint64 doc = block({1, 2, 3}, "RNC-1");
+    stage(1, {3}); // label 3 released on its own
+    quality::executeBlockOperation(database, release(0));
+    block({2}, "RNC-2"); // label 2 blocked again under another document
+    block({4}, "RNC-3");
+
+    quality::releaseBlockDocument(database, quality::ReleaseScope::OpenDocument, detailRelease(doc));
+
+    EXPECT_EQ(flags(), "0,1,0,1,0");
+    EXPECT_EQ(column("SELECT id_lote_entrada || ':' || id_setor_industria || ':' || numero_documento || ':' "
+                     "|| observacao_parecer || ':' || usuario FROM velda_pcp.hist_bloqueio_lote_entrada "
+                     "WHERE bloqueado = 0 AND id_bloqueio_lote_entrada IS NOT NULL"),
+              QString::fromUtf8("1:2:RNC-1:Laudo conforme:") + testing_support::suiteUser(GetParam()));
+    EXPECT_EQ(column("SELECT id_bloqueio_lote_entrada || ':' || id_motivo_bloqueio || ':' || parecer_desbloqueio "
+                     "FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NOT NULL "
+                     "AND usuario_desbloqueio IS NOT NULL"),
+              QString::number(doc) + QString::fromUtf8(":2:Laudo conforme"));
+
+    // Released meanwhile by someone else: a second release writes nothing and raises nothing.
+    const QString before = column("SELECT COUNT(*) || '/' || MAX(data_desbloqueio) FROM velda_pcp.hist_bloqueio_lote_entrada, "
+                                  "velda_pcp.bloqueio_lote_entrada");
+    quality::DocumentRelease again = detailRelease(doc);
+    again.parecerDesbloqueio = QStringLiteral("Outro parecer");
+    quality::releaseBlockDocument(database, quality::ReleaseScope::OpenDocument, again);
+    EXPECT_EQ(column("SELECT COUNT(*) || '/' || MAX(data_desbloqueio) FROM velda_pcp.hist_bloqueio_lote_entrada, "
+                     "velda_pcp.bloqueio_lote_entrada"),
+              before);
+    EXPECT_EQ(column("SELECT parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada WHERE id_bloqueio_lote_entrada = "
+                     + QString::number(doc)),
+              QString::fromUtf8("Laudo conforme"));
+}
+
+TEST_P(BlockExecution, PartialReleaseFreesOnlyThePickedLabelsOfTheBlock)
+{
+    const qint64 doc = block({1, 2, 3, 4}, "DEV-1");
+    const qint64 other = block({5}, "RNC-9"); // not under the block: picking it changes nothing
+    stage(10, {2, 4, 5});
+    quality::releaseBlockDocument(database, quality::ReleaseScope::StagedLabelsOfBlock, detailRelease(doc));
+    EXPECT_EQ(flags(), "1,0,1,0,1");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NOT NULL"), "1");
+
+    // The block is analysed already; the rest of its labels can still be released, the
+    // release overwriting the block's release details.
+    stage(10, {1, 2, 3});
+    quality::DocumentRelease rest = detailRelease(doc);
+    rest.parecerDesbloqueio = QStringLiteral("Segunda análise");
+    quality::releaseBlockDocument(database, quality::ReleaseScope::StagedLabelsOfBlock, rest);
+    EXPECT_EQ(flags(), "0,0,0,0,1");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0"), "4")
+        << "label 2 was free already and gets no second release row";
+    EXPECT_EQ(column("SELECT parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada WHERE id_bloqueio_lote_entrada = "
+                     + QString::number(doc)),
+              QString::fromUtf8("Segunda análise"));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL "
+                     "AND id_bloqueio_lote_entrada = " + QString::number(other)),
+              "1");
+}
+
+TEST_P(BlockExecution, AFailedDocumentReleaseLeavesEverythingAsItWas)
+{
+    const qint64 doc = block({1, 2}, "RNC-1");
+    quality::DocumentRelease broken = detailRelease(doc);
+    broken.idSetorIndustria = 99; // no such sector
+    EXPECT_THROW(quality::releaseBlockDocument(database, quality::ReleaseScope::OpenDocument, broken), db::Error);
+    EXPECT_EQ(flags(), "1,1,0,0,0");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL"), "1");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), "2");
+    EXPECT_FALSE(database.connection().inTransaction());
+}
+
 TEST_P(BlockExecution, AFailureLeavesNothingBehind)
 {
     stage(1, {1, 2});
@@ -145,7 +224,7 @@ TEST_P(BlockExecution, AFailureLeavesNothingBehind)
     EXPECT_THROW(quality::executeBlockOperation(database, op), db::Error);
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada"), "0");
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), "0");
-    EXPECT_EQ(flags(), "0,0,0,0");
+    EXPECT_EQ(flags(), "0,0,0,0,0");
     EXPECT_FALSE(database.connection().inTransaction());
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), "2") << "the staged keys stay";
 }

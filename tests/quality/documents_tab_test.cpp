@@ -5,22 +5,27 @@
 #include "block_dialog_driver.h"
 
 #include "block_dialog.h"
+#include "document_block_detail.h"
 #include "choices.h"
 #include "codefield.h"
 #include "data_grid.h"
 #include "engines.h"
+#include "suite_fixture.h"
 #include "guard.h"
 #include "lineedits.h"
 #include "pictures.h"
 #include "query.h"
 #include "routines.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -126,6 +131,7 @@ TEST_P(DocumentsTab, DocumentNumberOperationsBindTheTypedText)
         {2, "12", {"12", "312"}},
         {3, "12", {"12"}},
         {1, "1_", {"12", "123"}}, // the wildcard keeps its meaning
+        {0, "1\\2", {"12", "123", "312"}}, // a backslash escapes on both engines
         {3, "1_", {}},
         {0, "b", {}},             // case-sensitive
         {0, "1' OR '1'='1", {}},
@@ -328,6 +334,49 @@ TEST_P(DocumentsTab, ExportOfAnEmptyListAsksNothingAndTheIdColumnIsHidden)
     EXPECT_FALSE(s.Grid_DocumentosBloqueados->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
 }
 
+TEST_P(DocumentsTab, ExportWritesTheShownColumnsWithoutTheCheckBoxes)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("documentos.xlsx");
+    toolkit::ScriptedSaveFiles files;
+    files.answerNext(file);
+    auto &s = screenOn(1, 1);
+    s.B_Localizar->click();
+    s.SpeedButton4->click();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Exportação do grid concluída.")});
+    messages.clear();
+    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO")) << "shown again";
+
+    const auto entry = [&file](const char *name) {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", file, QString::fromLatin1(name)});
+        unzip.waitForFinished(60000);
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QString sheet = entry("xl/worksheets/sheet1.xml");
+    for (const char *text : {"<t>Setor</t>", "<t>Descrição Motivo</t>", "<t>Observação</t>", "<t>123</t>", "<t>AB</t>"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(sheet.contains("r=\"J1\"")) << "ten shown columns";
+    EXPECT_FALSE(sheet.contains("r=\"K1\"")) << "no check-box column";
+    EXPECT_TRUE(sheet.contains("r=\"A5\"")) << "a title row and four documents";
+    EXPECT_FALSE(sheet.contains("r=\"A6\""));
+}
+
+TEST_P(DocumentsTab, OneTickedDocumentShowsItsOwnNumberInTheReleaseDialog)
+{
+    auto &s = screenOn(1, 1);
+    s.B_Localizar->click();
+    tick("312");
+    s.Grid_DocumentosBloqueados->setCurrentRecord(0); // "12" is current, "312" is ticked
+    messages.answerNext(toolkit::Answer::Yes);
+    QString shown;
+    OnBlockDialog releasing([&](quality::TF_BloqueioProducaoDetalhe &d) { shown = d.Edt_NumeroDocumento->text(); });
+    s.B_Desbloquear->click();
+    ASSERT_TRUE(releasing.shown);
+    messages.clear();
+    EXPECT_EQ(shown, "312");
+}
+
 TEST_P(DocumentsTab, ReleasingTheSelectedDocumentsFreesTheirLabels)
 {
     auto &s = screenOn(1, 1);
@@ -357,6 +406,163 @@ TEST_P(DocumentsTab, ReleasingTheSelectedDocumentsFreesTheirLabels)
                                "WHERE id_lote_entrada IN (2, 3, 6) AND bloqueado = 0")
                   .toInt(),
               3);
+}
+
+// --- The document's detail window
+
+using DocumentWindow = quality::TF_BloqueioProducaoDetalheDocumento;
+
+QStringList labelsOf(const DocumentWindow &w)
+{
+    QStringList boxes;
+    for (int record : w.Grid_LoteEntrada->model().displayedRecords())
+        boxes << w.Grid_LoteEntrada->value(record, "NUMERO_CAIXA").toText();
+    return boxes;
+}
+
+TEST_P(DocumentsTab, DetailWindowReleasesTheDocumentAndOnlyTheLabelsItStillBlocks)
+{
+    // Label 3 was blocked again under "312" after "123": it stays blocked.
+    run("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, "
+        "bloqueado, data_operacao, id_bloqueio_lote_entrada, numero_documento) "
+        "VALUES (3, 11, 21, 1, '2024-03-06 08:00:00', 3, '312')");
+    auto &s = screenOn(1, 1);
+    s.B_Localizar->click();
+    s.Grid_DocumentosBloqueados->setCurrentRecord(1);
+    ASSERT_EQ(s.Qr_Bloqueio_Lote_Entrada.field("NUMERO_DOCUMENTO").toText(), "123");
+
+    OnDialog<DocumentWindow> releasing([&](DocumentWindow &w) {
+        EXPECT_EQ(w.windowTitle(), "Detalhes Bloqueio");
+        EXPECT_TRUE(w.isMaximized());
+        EXPECT_EQ(w.DBText6->text(), "1 Temperatura");
+        EXPECT_EQ(w.DBText4->text(), "1 Qualidade");
+        EXPECT_EQ(w.DBText1->text(), "02/03/2024 23:59:30");
+        EXPECT_EQ(w.Edt_NumeroDocumento->text(), "123");
+        EXPECT_FALSE(w.Edt_NumeroDocumento->isEnabled());
+        EXPECT_TRUE(w.DBMemo1->isReadOnly());
+        EXPECT_FALSE(w.B_Grava->isEnabled());
+        EXPECT_FALSE(w.B_Novo->isEnabled());
+        EXPECT_TRUE(w.B_Desbloqueio->isVisible());
+        EXPECT_EQ(labelsOf(w), QStringList{"000124"});
+        EXPECT_EQ(w.Grid_LoteEntrada->value(0, "STATUS").toText(), "Bloqueada");
+        EXPECT_EQ(w.Grid_LoteEntrada->value(0, "SIF").toText(), "5678") << "the company's SIF";
+        EXPECT_FALSE(w.Grid_LoteEntrada->isColumnVisible("OBSERVACAO_PARECER"));
+        EXPECT_EQ(w.Grid_LoteEntrada->model().columnIndex("SELECIONADO"), -1);
+        w.Edt_SetorResponsavel->setText("1");
+        w.Edt_MotivoBloqueio->setText("2");
+        w.DBMemo2->setPlainText("  0123456789  "); // ten characters once trimmed
+        if (GetParam() == db::Engine::Sqlite)
+            testing_support::keepPicture(w, "TF_BloqueioProducaoDetalheDocumento");
+        w.B_Desbloqueio->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    s.Spb_DetalhesDocumentosBloqueio->click();
+    ASSERT_TRUE(releasing.shown);
+    EXPECT_EQ(listed(), (QStringList{"12", "312", "AB"})) << "searched again";
+    EXPECT_EQ(scalar(database, "SELECT id_setor_industria || '/' || id_motivo_bloqueio || '/' || parecer_desbloqueio || "
+                               "'/' || usuario_desbloqueio FROM velda_pcp.bloqueio_lote_entrada "
+                               "WHERE id_bloqueio_lote_entrada = 2 AND data_desbloqueio IS NOT NULL")
+                  .toText(),
+              "11/22/  0123456789  /" + testing_support::suiteUser(GetParam()));
+    EXPECT_EQ(scalar(database, "SELECT id_lote_entrada || ':' || id_bloqueio_lote_entrada || ':' || numero_documento "
+                               "|| ':' || observacao_parecer FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0")
+                  .toText(),
+              "2:2:123:  0123456789  ");
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0").toInt(), 1);
+    EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE id_lote_entrada = 3").toInt(), 1);
+    EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE id_lote_entrada = 2").toInt(), 0);
+}
+
+TEST_P(DocumentsTab, DetailWindowRefusesMissingOrUncheckedInput)
+{
+    const struct {
+        const char *sector, *reason, *opinion;
+        const char *warning;
+        const char *focus;
+    } cases[] = {
+        {"", "2", "Parecer completo", "OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo \"Setor Responsável\".",
+         "Edt_SetorResponsavel"},
+        {"1", "0", "Parecer completo", "OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo \"Motivo Desbloqueio\".",
+         "Edt_MotivoBloqueio"},
+        {"1", "2", "  \n ", "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!.",
+         "DBMemo2"},
+        {"1", "2", " 123456789 ",
+         "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 "
+         "caracteres!.",
+         "DBMemo2"},
+        // Typed and never left: the exit checks run before anything is written.
+        {"2", "2", "Parecer completo", "Setor Responsável Expedição inativo no sistema.", "Edt_SetorResponsavel"},
+        {"1", "1", "Parecer completo", "Motivo Bloqueio Temperatura não é do tipo de Desbloqueio.", "Edt_MotivoBloqueio"},
+        {"1", "9", "Parecer completo", "Motivo Desbloqueio inválido ou não cadastrado.", "Edt_MotivoBloqueio"},
+    };
+    for (const auto &c : cases) {
+        DocumentWindow w(database);
+        w.loadBlock(2);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Edt_SetorResponsavel->setText(QString::fromUtf8(c.sector));
+        w.Edt_MotivoBloqueio->setText(QString::fromUtf8(c.reason));
+        w.DBMemo2->setPlainText(QString::fromUtf8(c.opinion));
+        w.B_Desbloqueio->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus)
+            << c.warning;
+        messages.clear();
+    }
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL")
+                  .toInt(),
+              7);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0").toInt(), 0);
+}
+
+TEST_P(DocumentsTab, DetailWindowFailureSaysSoAndWritesNothing)
+{
+    if (GetParam() == db::Engine::Sqlite) {
+        run("CREATE TRIGGER velda_pcp.recusa_teste BEFORE INSERT ON hist_bloqueio_lote_entrada "
+            "BEGIN SELECT RAISE(ABORT, 'recusado pelo teste'); END");
+    } else {
+        run("CREATE FUNCTION velda_pcp.recusa_teste() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION 'recusado pelo teste'; END $$");
+        run("CREATE TRIGGER recusa_teste BEFORE INSERT ON velda_pcp.hist_bloqueio_lote_entrada "
+            "FOR EACH ROW EXECUTE FUNCTION velda_pcp.recusa_teste()");
+    }
+    DocumentWindow w(database);
+    w.loadBlock(2);
+    w.show();
+    w.Edt_SetorResponsavel->setText("1");
+    w.Edt_MotivoBloqueio->setText("2");
+    w.DBMemo2->setPlainText("Parecer completo");
+    w.B_Desbloqueio->click();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().front().startsWith("Falha ao gravar dados do Bloqueio!\n"));
+    EXPECT_TRUE(messages.texts().front().contains("recusado pelo teste"));
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    messages.clear();
+    EXPECT_TRUE(scalar(database, "SELECT data_desbloqueio FROM velda_pcp.bloqueio_lote_entrada "
+                                 "WHERE id_bloqueio_lote_entrada = 2").isNull());
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE id_lote_entrada IN (2, 3) "
+                               "AND bloqueado = 1").toInt(),
+              2);
+}
+
+TEST_P(DocumentsTab, DetailWindowOnADocumentReleasedMeanwhileEndsLikeASuccess)
+{
+    DocumentWindow w(database);
+    w.loadBlock(2);
+    w.show();
+    ASSERT_EQ(labelsOf(w), (QStringList{"000125", "000124"}));
+    run("UPDATE velda_pcp.bloqueio_lote_entrada SET data_desbloqueio = '2024-03-07 10:00:00', "
+        "parecer_desbloqueio = 'Outra sessão' WHERE id_bloqueio_lote_entrada = 2");
+    w.Edt_SetorResponsavel->setText("1");
+    w.Edt_MotivoBloqueio->setText("2");
+    w.DBMemo2->setPlainText("Parecer completo");
+    w.B_Desbloqueio->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(database, "SELECT parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada "
+                               "WHERE id_bloqueio_lote_entrada = 2").toText(),
+              QString::fromUtf8("Outra sessão"));
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada WHERE bloqueado = 0").toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DocumentsTab, testing_support::kEngines, testing_support::engineName);

@@ -1,0 +1,305 @@
+#include "release_detail_form.h"
+#include "code_field_texts.h"
+
+#include "label_columns.h"
+#include "label_search.h"
+#include "sector_reason_fields.h"
+
+#include "data_grid.h"
+#include "formats.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "routines.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace quality {
+
+namespace {
+
+using toolkit::guarded;
+
+constexpr int kMaxDocumentNumber = 100;
+constexpr int kMaxMemo = 2000;
+constexpr int kMinOpinion = 10;
+
+const QString kGridView = QStringLiteral("View_LoteEntrada");
+
+QPlainTextEdit *memo(const QString &name, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(name);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+        const QString text = edit->toPlainText();
+        if (text.size() > kMaxMemo)
+            edit->setPlainText(text.left(kMaxMemo));
+    });
+    return edit;
+}
+
+bool canFocus(const QWidget *control)
+{
+    return control->isVisible() && control->isEnabled();
+}
+
+void refuse(QWidget *focus, const QString &warning)
+{
+    toolkit::warning(warning);
+    if (canFocus(focus))
+        focus->setFocus(Qt::OtherFocusReason);
+    toolkit::silentAbort();
+}
+
+} // namespace
+
+ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &headerSql, bool labelsPicked,
+                                     ReleaseWording wording, QWidget *parent)
+    : shell::TF_Single_Form5(parent),
+      Qr_HistBloqueioLoteEntrada(database),
+      Qr_Lote_Entrada(database),
+      database_(database),
+      wording_(std::move(wording))
+{
+    setWindowTitle(QStringLiteral("Detalhes Bloqueio"));
+    B_Novo = addToolButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QString(),
+                           style()->standardIcon(QStyle::SP_FileIcon));
+    B_Grava = addToolButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString(),
+                            style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Desbloqueio = addToolButton(QStringLiteral("B_Desbloqueio"), QStringLiteral("&Desbloquear"), QString(),
+                                  style()->standardIcon(QStyle::SP_DialogApplyButton));
+    B_Novo->setEnabled(false);
+    placeExitLast();
+
+    Qr_HistBloqueioLoteEntrada.setSql(headerSql);
+    Qr_HistBloqueioLoteEntrada.declareFieldType(QStringLiteral("DATA_BLOQUEIO"), db::FieldType::DateTime);
+    prepareBlockLabels(Qr_Lote_Entrada, labelsPicked);
+    Qr_Lote_Entrada.beforeOpen = [this](db::Query &) { Qr_Lote_EntradaBeforeOpen(); };
+    Qr_Lote_Entrada.afterOpen = [this](db::Query &) { Qr_Lote_EntradaAfterOpen(); };
+
+    QWidget *client = clientArea();
+    GroupBoxBloqueio = new QGroupBox(QStringLiteral("  Bloqueio  "), client);
+    GroupBoxBloqueio->setObjectName(QStringLiteral("GroupBoxBloqueio"));
+    DBText5 = valueLabel(QStringLiteral("DBText5"), GroupBoxBloqueio);
+    DBText1 = valueLabel(QStringLiteral("DBText1"), GroupBoxBloqueio);
+    DBText4 = valueLabel(QStringLiteral("DBText4"), GroupBoxBloqueio);
+    DBText6 = valueLabel(QStringLiteral("DBText6"), GroupBoxBloqueio);
+    Edt_NumeroDocumento = new QLineEdit(GroupBoxBloqueio);
+    Edt_NumeroDocumento->setObjectName(QStringLiteral("Edt_NumeroDocumento"));
+    Edt_NumeroDocumento->setMaxLength(kMaxDocumentNumber);
+    Edt_NumeroDocumento->setReadOnly(true);
+    DBMemo1 = memo(QStringLiteral("DBMemo1"), GroupBoxBloqueio);
+    DBMemo1->setReadOnly(true);
+
+    const auto codeField = [client](const QString &stem, toolkit::NumEdit *&edit, QToolButton *&button, QLabel *&caption) {
+        edit = new toolkit::NumEdit(client);
+        edit->setObjectName(QStringLiteral("Edt_") + stem);
+        edit->setMaximumWidth(90);
+        button = new QToolButton(client);
+        button->setObjectName(QStringLiteral("btn") + stem);
+        button->setText(QStringLiteral("..."));
+        caption = valueLabel(QStringLiteral("Lbl_") + stem, client);
+    };
+    codeField(QStringLiteral("SetorResponsavel"), Edt_SetorResponsavel, btnSetorResponsavel, Lbl_SetorResponsavel);
+    codeField(QStringLiteral("MotivoBloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
+    DBMemo2 = memo(QStringLiteral("DBMemo2"), client);
+
+    Grid_LoteEntrada = new toolkit::DataGrid(client);
+    Grid_LoteEntrada->setObjectName(QStringLiteral("Grid_LoteEntrada"));
+    Grid_LoteEntrada->setColumns(blockLabelColumns(kGridView, labelsPicked));
+    Grid_LoteEntrada->setQuery(&Qr_Lote_Entrada);
+
+    connect(Edt_SetorResponsavel, &toolkit::LineEdit::exited, this, guarded([this] { Edt_SetorResponsavelExit(); }));
+    connect(Edt_MotivoBloqueio, &toolkit::LineEdit::exited, this, guarded([this] { Edt_MotivoBloqueioExit(); }));
+    connect(btnSetorResponsavel, &QToolButton::clicked, this, guarded([this] {
+                pickSectorCode(Edt_SetorResponsavel, [this] { Edt_SetorResponsavelExit(); });
+            }));
+    connect(btnMotivoBloqueio, &QToolButton::clicked, this, guarded([this] {
+                pickReasonCode(Edt_MotivoBloqueio, V_TipoOperacao == u"B" ? ReasonKind::Block : ReasonKind::Release,
+                               [this] { Edt_MotivoBloqueioExit(); });
+            }));
+    for (toolkit::NumEdit *edit : {Edt_SetorResponsavel, Edt_MotivoBloqueio}) {
+        QToolButton *button = edit == Edt_SetorResponsavel ? btnSetorResponsavel : btnMotivoBloqueio;
+        connect(edit, &toolkit::LineEdit::keyDown, this, guarded([button](QKeyEvent *event) {
+                    if (!isF3(event))
+                        return;
+                    event->accept();
+                    button->click();
+                }));
+    }
+    connect(B_Desbloqueio, &QToolButton::clicked, this, guarded([this] { B_DesbloqueioClick(); }));
+}
+
+void ReleaseDetailForm::addCaptioned(QGridLayout *layout, int row, int column, const QString &caption, QWidget *value,
+                                     int columnSpan)
+{
+    layout->addWidget(new QLabel(caption, value->parentWidget()), row, column, Qt::AlignTop);
+    layout->addWidget(value, row, column + 1, 1, columnSpan);
+}
+
+QLabel *ReleaseDetailForm::valueLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QGridLayout *ReleaseDetailForm::releaseInputsLayout(bool reasonFirst)
+{
+    QWidget *client = clientArea();
+    auto *inputs = new QGridLayout;
+    const auto codeRow = [&](int row, const QString &caption, QWidget *edit, QWidget *button, QWidget *description) {
+        inputs->addWidget(new QLabel(caption, client), row, 0);
+        auto *line = new QHBoxLayout;
+        line->addWidget(edit);
+        line->addWidget(button);
+        line->addWidget(description, 1);
+        inputs->addLayout(line, row, 1);
+    };
+    codeRow(reasonFirst ? 1 : 0, QStringLiteral("Setor Responsável"), Edt_SetorResponsavel, btnSetorResponsavel,
+            Lbl_SetorResponsavel);
+    codeRow(reasonFirst ? 0 : 1, QStringLiteral("Motivo Desbloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio,
+            Lbl_MotivoBloqueio);
+    inputs->addWidget(new QLabel(QStringLiteral("Parecer"), client), 2, 0, Qt::AlignTop);
+    inputs->addWidget(DBMemo2, 2, 1);
+    inputs->setColumnStretch(1, 1);
+    DBMemo2->setMaximumHeight(70);
+    return inputs;
+}
+
+void ReleaseDetailForm::makeReadOnly(QWidget *control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    control->setPalette(palette);
+}
+
+QString ReleaseDetailForm::headerText(const char *field) const
+{
+    const db::Value &value = Qr_HistBloqueioLoteEntrada.field(QString::fromLatin1(field));
+    return value.type() == db::FieldType::DateTime ? toolkit::formatDateTime(value.toDateTime()) : value.toText();
+}
+
+void ReleaseDetailForm::loadBlock(const db::Value &idBloqueioLoteEntrada)
+{
+    Qr_HistBloqueioLoteEntrada.close();
+    Qr_HistBloqueioLoteEntrada.setParam(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"), idBloqueioLoteEntrada);
+    Qr_HistBloqueioLoteEntrada.open();
+    Edt_NumeroDocumento->setEnabled(false);
+    makeReadOnly(Edt_NumeroDocumento);
+    makeReadOnly(DBMemo1);
+    B_Grava->setEnabled(false);
+    showHeader();
+}
+
+void ReleaseDetailForm::showHeader()
+{
+    DBText5->setText(headerText("USUARIO_BLOQUEIO"));
+    DBText1->setText(headerText("DATA_BLOQUEIO"));
+    DBText4->setText(headerText("DESCRICAO_SETOR_BLOQUEADOR"));
+    DBText6->setText(headerText("DESCRICAO_MOTIVO_BLOQUEADOR"));
+    Edt_NumeroDocumento->setText(headerText("NUMERO_DOCUMENTO"));
+    DBMemo1->setPlainText(headerText("OBSERVACAO"));
+    DBMemo2->setPlainText(headerText("PARECER_DESBLOQUEIO"));
+}
+
+void ReleaseDetailForm::showEvent(QShowEvent *event)
+{
+    shell::TF_Single_Form5::showEvent(event);
+    toolkit::runGuarded([this] { FormShow(); });
+}
+
+void ReleaseDetailForm::FormShow()
+{
+    B_Desbloqueio->setVisible(V_TipoOperacao != u"B");
+    Qr_Lote_Entrada.close();
+    if (V_TipoOperacao == u"D")
+        Qr_Lote_Entrada.open();
+}
+
+void ReleaseDetailForm::Qr_Lote_EntradaBeforeOpen()
+{
+    Qr_Lote_Entrada.setParam(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"),
+                             Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")));
+}
+
+void ReleaseDetailForm::Qr_Lote_EntradaAfterOpen()
+{
+    Grid_LoteEntrada->refresh(); // the weight column carries its ",0.000" display format
+}
+
+void ReleaseDetailForm::Edt_SetorResponsavelExit()
+{
+    resolveSectorCode(database_, Edt_SetorResponsavel, Lbl_SetorResponsavel, QString());
+}
+
+void ReleaseDetailForm::Edt_MotivoBloqueioExit()
+{
+    resolveReasonCode(database_, Edt_MotivoBloqueio, Lbl_MotivoBloqueio, QString(),
+                      V_TipoOperacao == u"B" ? ReasonKind::Block : ReasonKind::Release);
+}
+
+void ReleaseDetailForm::checkReleaseInputs()
+{
+    const QString missingField = wording_.prefix + QStringLiteral("É necessário informar o campo \"%1\".");
+    if (Edt_SetorResponsavel->value() == 0)
+        refuse(Edt_SetorResponsavel, missingField.arg(QStringLiteral("Setor Responsável")));
+    if (Edt_MotivoBloqueio->value() == 0)
+        refuse(Edt_MotivoBloqueio, missingField.arg(QStringLiteral("Motivo Desbloqueio")));
+    // A code typed and never left was never checked: an inactive sector or a reason of the
+    // wrong kind must not release.
+    Edt_SetorResponsavelExit();
+    Edt_MotivoBloqueioExit();
+    const QString opinion = DBMemo2->toPlainText().trimmed();
+    if (opinion.isEmpty())
+        refuse(DBMemo2, wording_.prefix + wording_.missingOpinion);
+    if (opinion.size() < kMinOpinion)
+        refuse(DBMemo2, wording_.prefix
+                            + QStringLiteral("Para realizar o Desbloqueio, é necessário informar o Parecer com valor "
+                                             "maior que 10 caracteres!."));
+}
+
+qint64 ReleaseDetailForm::idOfCode(const QString &table, const QString &idColumn, const QString &codeColumn, qint64 code)
+{
+    const db::Value id = shell::lookupValue(database_, table, idColumn, codeColumn, QString(), code);
+    if (id.isNull())
+        throw std::runtime_error(QStringLiteral("Código %1 não encontrado em %2.").arg(code).arg(table).toStdString());
+    return id.toInt();
+}
+
+void ReleaseDetailForm::B_DesbloqueioClick()
+{
+    checkReleaseInputs();
+    if (!prepareRelease())
+        return;
+    try {
+        DocumentRelease release;
+        release.idBloqueioLoteEntrada = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
+        release.idSetorIndustria = idOfCode(QStringLiteral("VELDA_PCP.SETOR_INDUSTRIA"), QStringLiteral("ID_SETOR_INDUSTRIA"),
+                                            QStringLiteral("CODIGO_SETOR"), Edt_SetorResponsavel->value());
+        release.idMotivoBloqueio = idOfCode(QStringLiteral("VELDA_PCP.MOTIVO_BLOQUEIO"), QStringLiteral("ID_MOTIVO_BLOQUEIO"),
+                                            QStringLiteral("CODIGO_MOTIVO_BLOQUEIO"), Edt_MotivoBloqueio->value());
+        release.parecerDesbloqueio = DBMemo2->toPlainText();
+        releaseBlockDocument(database_, releaseScope(), release);
+    } catch (const std::exception &e) {
+        afterRelease();
+        toolkit::error(QStringLiteral("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));
+        reject();
+        return;
+    }
+    afterRelease();
+    accept();
+}
+
+} // namespace quality

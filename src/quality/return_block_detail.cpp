@@ -1,0 +1,221 @@
+#include "return_block_detail.h"
+
+#include "data_grid.h"
+#include "grid_export.h"
+#include "grid_sheet.h"
+#include "guard.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "routines.h"
+#include "transaction.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quality {
+
+namespace {
+
+using toolkit::guarded;
+
+constexpr int kReturnLabelList = 10;
+
+// The return block with its analysis situation, the release result over its labels and the
+// occurrence report's customer, order and return invoice.
+const QStringList kReturnBlockSql = {
+    QStringLiteral("SELECT DADOSBLOQUEIO.*,"),
+    QStringLiteral("       CASE WHEN DADOSBLOQUEIO.DATA_DESBLOQUEIO IS NULL THEN 'PENDENTE DE ANÁLISE'"),
+    QStringLiteral("            ELSE 'ANALISADO' END SITUACAO_DESCRICAO,"),
+    QStringLiteral("       CASE WHEN DADOSBLOQUEIO.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"),
+    QStringLiteral("            WHEN DADOSBLOQUEIO.QTDE_ETIQUETAS_DESBLOQUEADA <> DADOSBLOQUEIO.QTDE_ETIQUETAS"),
+    QStringLiteral("            THEN 'Liberado parcial'"),
+    QStringLiteral("            ELSE 'Liberado Integral' END RESULTADO"),
+    QStringLiteral("  FROM (SELECT B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
+    QStringLiteral("               SETOR.CODIGO_SETOR || ' ' || SETOR.DESCRICAO DESCRICAO_SETOR_BLOQUEADOR,"),
+    QStringLiteral("               B.ID_MOTIVO_BLOQUEIO, MOTIVO.CODIGO_MOTIVO_BLOQUEIO, MOTIVO.DESCRICAO DESCRICAO_MOTIVO,"),
+    QStringLiteral("               MOTIVO.CODIGO_MOTIVO_BLOQUEIO || ' ' || MOTIVO.DESCRICAO DESCRICAO_MOTIVO_BLOQUEADOR,"),
+    QStringLiteral("               B.DATA_BLOQUEIO, B.USUARIO_BLOQUEIO, B.NUMERO_DOCUMENTO, B.OBSERVACAO,"),
+    QStringLiteral("               B.PARECER_DESBLOQUEIO, B.DATA_DESBLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA,"),
+    QStringLiteral("               B.ID_BOLETIM_OCORRENCIA_DEV,"),
+    QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
+    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS,"),
+    QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
+    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("                   AND H.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
+    QStringLiteral("               BO_DEV.CODIGO_CLIENTE, BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("               NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE, BO_DEV.SEQUENCIAL_NOTA_SAIDA,"),
+    QStringLiteral("               BO_DEV.ID_ARMAZEM_EXPORTACAO, BO_DEV.ID_REMESSA_ARMAZENAGEM"),
+    QStringLiteral("          FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B"),
+    QStringLiteral("          JOIN VELDA_PCP.MOTIVO_BLOQUEIO MOTIVO ON B.ID_MOTIVO_BLOQUEIO = MOTIVO.ID_MOTIVO_BLOQUEIO"),
+    QStringLiteral("          JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON B.ID_SETOR_INDUSTRIA = SETOR.ID_SETOR_INDUSTRIA"),
+    QStringLiteral("          JOIN VELDA_VEN.BOLETIM_OCORRENCIA_DEV BO_DEV"),
+    QStringLiteral("            ON B.ID_BOLETIM_OCORRENCIA_DEV = BO_DEV.ID_BOLETIM_OCORRENCIA_DEV"),
+    QStringLiteral("          LEFT JOIN VELDA_MAT.NOTA_ENTRADA NT ON BO_DEV.SEQUENCIAL_NOTA_ENTRADA = NT.SEQUENCIAL_NOTA_ENTRADA"),
+    QStringLiteral("         WHERE B.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA) DADOSBLOQUEIO"),
+};
+
+} // namespace
+
+TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Database &database, QWidget *parent)
+    : ReleaseDetailForm(database, kReturnBlockSql, true,
+                        {QStringLiteral("ATENÇÃO! "),
+                         QStringLiteral("É necessário informar o campo Parecer para o Desbloqueio!.")},
+                        parent)
+{
+    setObjectName(QStringLiteral("F_BloqueioProducaoDetalheDevolucao"));
+    QWidget *client = clientArea();
+
+    QGridLayout *inputs = releaseInputsLayout(true);
+
+    auto *block = new QGridLayout(GroupBoxBloqueio);
+    addCaptioned(block, 0, 0, QStringLiteral("Número Documento"), Edt_NumeroDocumento, 3);
+    addCaptioned(block, 1, 0, QStringLiteral("Observação"), DBMemo1, 3);
+    addCaptioned(block, 2, 0, QStringLiteral("Data"), DBText1);
+    addCaptioned(block, 2, 2, QStringLiteral("Usuário"), DBText5);
+    addCaptioned(block, 3, 0, QStringLiteral("Setor Responsável"), DBText4);
+    addCaptioned(block, 3, 2, QStringLiteral("Motivo"), DBText6);
+    block->setColumnStretch(1, 1);
+    block->setColumnStretch(3, 1);
+    DBMemo1->setMaximumHeight(50);
+
+    auto *situation = new QGroupBox(QStringLiteral("  Situação  "), client);
+    situation->setObjectName(QStringLiteral("GroupBoxSituacao"));
+    DBTextResultado = valueLabel(QStringLiteral("DBTextResultado"), situation);
+    DBTextSituacao = valueLabel(QStringLiteral("DBTextSituacao"), situation);
+    auto *situationLayout = new QGridLayout(situation);
+    addCaptioned(situationLayout, 0, 0, QStringLiteral("Resultado"), DBTextResultado);
+    situationLayout->addWidget(DBTextSituacao, 1, 1);
+
+    auto *returned = new QGroupBox(QStringLiteral(" Devolução  "), client);
+    returned->setObjectName(QStringLiteral("GroupBoxDevolucao"));
+    DBTextBO = valueLabel(QStringLiteral("DBTextBO"), returned);
+    DBTextPedido = valueLabel(QStringLiteral("DBTextPedido"), returned);
+    DBTextNotaEntrada = valueLabel(QStringLiteral("DBTextNotaEntrada"), returned);
+    DBTextEspecie = valueLabel(QStringLiteral("DBTextEspecie"), returned);
+    DBTextSerie = valueLabel(QStringLiteral("DBTextSerie"), returned);
+    auto *returnedLayout = new QGridLayout(returned);
+    addCaptioned(returnedLayout, 0, 0, QStringLiteral("Boletim Ocorrência"), DBTextBO);
+    addCaptioned(returnedLayout, 0, 2, QStringLiteral("Pedido"), DBTextPedido);
+    addCaptioned(returnedLayout, 1, 0, QStringLiteral("Nota Devolução"), DBTextNotaEntrada);
+    addCaptioned(returnedLayout, 1, 2, QStringLiteral("Espécie"), DBTextEspecie);
+    addCaptioned(returnedLayout, 2, 0, QStringLiteral("Série"), DBTextSerie);
+
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(GroupBoxBloqueio, 3);
+    auto *side = new QVBoxLayout;
+    side->addWidget(situation);
+    side->addWidget(returned);
+    groups->addLayout(side, 2);
+
+    const auto barButton = [&](const char *name, const char *hint, QStyle::StandardPixmap icon) {
+        auto *button = new QToolButton(client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setIcon(style()->standardIcon(icon));
+        return button;
+    };
+    SpeedButton7 = barButton("SpeedButton7", "Selecionar Todos", QStyle::SP_DialogYesButton);
+    SpeedButton8 = barButton("SpeedButton8", "Desmarcar Todos", QStyle::SP_DialogNoButton);
+    SpeedButton9 = barButton("SpeedButton9", "Inverter Seleção", QStyle::SP_BrowserReload);
+    SpeedButton10 = barButton("SpeedButton10", "Exportar para Excel", QStyle::SP_DialogSaveButton);
+    Lbl_QtdeDevolucaoSelecionado = valueLabel(QStringLiteral("Lbl_QtdeDevolucaoSelecionado"), client);
+    Lbl_PesoDevolucaoSelecionado = valueLabel(QStringLiteral("Lbl_PesoDevolucaoSelecionado"), client);
+    auto *bar = new QHBoxLayout;
+    for (QToolButton *button : {SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10})
+        bar->addWidget(button);
+    bar->addStretch(1);
+    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), client));
+    bar->addWidget(Lbl_QtdeDevolucaoSelecionado);
+    bar->addSpacing(20);
+    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), client));
+    bar->addWidget(Lbl_PesoDevolucaoSelecionado);
+
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(inputs);
+    layout->addLayout(groups);
+    layout->addWidget(Grid_LoteEntrada, 1);
+    layout->addLayout(bar);
+    resize(1100, 760);
+
+    selection_ = {Grid_LoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
+                  QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeDevolucaoSelecionado,
+                  Lbl_PesoDevolucaoSelecionado};
+    toolkit::resetSelectionTotals(selection_);
+    connect(Grid_LoteEntrada, &toolkit::DataGrid::checkChanged, this,
+            guarded([this] { toolkit::recalcSelectionTotals(selection_); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this] { SetReturnLabelSelection(0); }));
+    connect(SpeedButton8, &QToolButton::clicked, this, guarded([this] { SetReturnLabelSelection(1); }));
+    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this] { SetReturnLabelSelection(2); }));
+    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this] { SpeedButton10Click(); }));
+}
+
+void TF_BloqueioProducaoDetalheDevolucao::showHeader()
+{
+    ReleaseDetailForm::showHeader();
+    DBTextResultado->setText(headerText("RESULTADO"));
+    DBTextSituacao->setText(headerText("SITUACAO_DESCRICAO"));
+    DBTextBO->setText(headerText("ID_BOLETIM_OCORRENCIA_DEV"));
+    DBTextPedido->setText(headerText("SEQUENCIAL_PEDIDO"));
+    DBTextNotaEntrada->setText(headerText("NOTA_ENTRADA"));
+    DBTextEspecie->setText(headerText("ESPECIE"));
+    DBTextSerie->setText(headerText("SERIE"));
+}
+
+void TF_BloqueioProducaoDetalheDevolucao::SetReturnLabelSelection(int mode)
+{
+    if (mode == 2)
+        toolkit::invertSelection(selection_);
+    else
+        toolkit::setSelection(selection_, mode == 0 ? 1 : 0);
+}
+
+void TF_BloqueioProducaoDetalheDevolucao::SpeedButton10Click()
+{
+    if (Qr_Lote_Entrada.recordCount() == 0)
+        return;
+    toolkit::HiddenColumn check(*Grid_LoteEntrada, QStringLiteral("SELECIONADO"));
+    shell::exportGridToExcel(*Grid_LoteEntrada);
+}
+
+int TF_BloqueioProducaoDetalheDevolucao::StageReturnLabels()
+{
+    // One commit for the whole list, not one per key.
+    db::Transaction staging(database_);
+    shell::clearKeyList(database_, kReturnLabelList);
+    int staged = 0;
+    Grid_LoteEntrada->forEachDisplayedRecord([&](int record) {
+        if (Grid_LoteEntrada->value(record, QStringLiteral("SELECIONADO")).toInt() != 1)
+            return;
+        shell::addKeyToList(database_, kReturnLabelList, Grid_LoteEntrada->value(record, QStringLiteral("ID_LOTE_ENTRADA")).toInt());
+        ++staged;
+    });
+    staging.commit();
+    return staged;
+}
+
+bool TF_BloqueioProducaoDetalheDevolucao::prepareRelease()
+{
+    if (StageReturnLabels() == 0) {
+        toolkit::warning(QStringLiteral("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!"));
+        return false;
+    }
+    if (!toolkit::confirm(QStringLiteral("Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?"))) {
+        afterRelease();
+        return false;
+    }
+    return true;
+}
+
+void TF_BloqueioProducaoDetalheDevolucao::afterRelease()
+{
+    shell::clearKeyList(database_, kReturnLabelList);
+}
+
+} // namespace quality

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -58,6 +59,7 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     Q_Linha.afterScroll = [this](db::Query &) { Q_LinhaAfterScroll(); };
 
     connectFrame();
+    setUpGridMenu();
     setUpLabelGrid();
     connectBlockActions();
     connectFilterFields();
@@ -103,6 +105,26 @@ void TF_BloqueioProducao::connectFrame()
     connect(RdG_Situacao, &toolkit::RadioGroup::itemIndexChanged, this, guarded([this] { RdG_SituacaoClick(); }));
     connect(RdG_SituacaoEtiquetas, &toolkit::RadioGroup::itemIndexChanged, this,
             guarded([this] { RdG_SituacaoEtiquetasClick(); }));
+}
+
+void TF_BloqueioProducao::setUpGridMenu()
+{
+    PopupMenuGrid = new QMenu(this);
+    PopupMenuGrid->setObjectName(QStringLiteral("PopupMenuGrid"));
+    AtivarFiltrosDinamicos = PopupMenuGrid->addAction(QStringLiteral("Ativar Filtros Dinâmicos"));
+    AtivarFiltrosDinamicos->setObjectName(QStringLiteral("AtivarFiltrosDinamicos"));
+    AtivarFiltrosDinamicos->setCheckable(true);
+    for (toolkit::DataGrid *grid : {cxGridLoteEntrada, Grid_DocumentosBloqueados, Grid_Devolucao}) {
+        connect(grid, &toolkit::DataGrid::contextMenuRequested, this, [this, grid](const QPoint &at) {
+            AtivarFiltrosDinamicos->setChecked(grid->isFilterRowVisible());
+            AtivarFiltrosDinamicos->setData(QVariant::fromValue<QObject *>(grid));
+            PopupMenuGrid->popup(at);
+        });
+    }
+    connect(AtivarFiltrosDinamicos, &QAction::triggered, this, [this](bool on) {
+        if (auto *grid = qobject_cast<toolkit::DataGrid *>(AtivarFiltrosDinamicos->data().value<QObject *>()))
+            grid->setFilterRowVisible(on);
+    });
 }
 
 void TF_BloqueioProducao::bindButton(QToolButton *button, std::function<void()> handler)

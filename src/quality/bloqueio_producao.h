@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
+class QAction;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -236,6 +238,9 @@ public:
     QComboBox *ComboOperadorDevolucao;
     toolkit::LineEdit *Edt_DocumentoDevolucao;
     toolkit::DataGrid *Grid_Devolucao;
+    // The context menu of the three grids; its one item shows the grid's filter row.
+    QMenu *PopupMenuGrid;
+    QAction *AtivarFiltrosDinamicos;
     QToolButton *Spb_DetalhesDevolucaoBloqueio;
     QToolButton *SpeedButton7;
     QToolButton *SpeedButton8;
@@ -358,6 +363,7 @@ private:
 
     // Handler wiring.
     void connectFrame();
+    void setUpGridMenu();
     void connectFilterFields();
     void connectSwitches();
     void connectOtherTabs();

@@ -2,6 +2,7 @@
 #include "bloqueio_producao.h"
 
 #include "choices.h"
+#include "consulta_etiqueta.h"
 #include "data_grid.h"
 #include "grid_export.h"
 #include "grid_selection.h"
@@ -87,7 +88,10 @@ void TF_BloqueioProducao::Spb_ExportaExcelClick()
 
 void TF_BloqueioProducao::B_ConsultaEtiquetaClick()
 {
-    // The label inquiry screen is not part of the module yet: the command opens nothing.
+    if (Q_LoteEntrada.recordCount() == 0)
+        return;
+    inquiry::TF_ConsultaEtiqueta labelInquiry(database_, this);
+    labelInquiry.AbrirFormModoConsulta(Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")).toText());
 }
 
 void TF_BloqueioProducao::Spb_DetalhesBloqueioClick()

@@ -217,6 +217,11 @@ void DataGrid::setFilterRowVisible(bool visible)
     placeFilterEdits();
 }
 
+bool DataGrid::isFilterRowVisible() const
+{
+    return filterRow_->isVisibleTo(this);
+}
+
 void DataGrid::groupBy(const std::vector<int> &columns)
 {
     model_->setGrouping(columns);

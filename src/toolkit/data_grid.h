@@ -39,6 +39,7 @@ public:
     std::vector<int> visibleColumnsInDisplayOrder() const;
     void setColumnsFitToWidth(bool fit);
     void setFilterRowVisible(bool visible);
+    bool isFilterRowVisible() const;
     void groupBy(const std::vector<int> &columns);
 
     // Expands every group, so every displayed record has a visible row.

@@ -2,6 +2,7 @@
 #include "screen_fixture.h"
 
 #include "choices.h"
+#include "data_grid.h"
 #include "engines.h"
 #include "lineedits.h"
 #include "pictures.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -145,6 +147,26 @@ TEST_P(ScreenTest, TabChangeSwitchesTheLabelActionsOff)
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Etiquetas);
     EXPECT_FALSE(s.B_Desbloquear->isEnabled());
     EXPECT_TRUE(s.B_LimparFiltro->isEnabled());
+}
+
+TEST_P(ScreenTest, GridMenuShowsTheFilterRowOfTheGridItWasOpenedOn)
+{
+    auto &s = showScreen();
+    ASSERT_EQ(s.PopupMenuGrid->actions(), QList<QAction *>{s.AtivarFiltrosDinamicos});
+    EXPECT_EQ(s.AtivarFiltrosDinamicos->text(), QString::fromUtf8("Ativar Filtros Dinâmicos"));
+    Q_EMIT s.Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
+    EXPECT_TRUE(s.PopupMenuGrid->isVisible());
+    EXPECT_FALSE(s.AtivarFiltrosDinamicos->isChecked());
+    s.AtivarFiltrosDinamicos->trigger();
+    s.PopupMenuGrid->hide();
+    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isFilterRowVisible());
+    EXPECT_FALSE(s.cxGridLoteEntrada->isFilterRowVisible());
+
+    Q_EMIT s.Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
+    EXPECT_TRUE(s.AtivarFiltrosDinamicos->isChecked()) << "the item shows the grid's state";
+    s.AtivarFiltrosDinamicos->trigger();
+    s.PopupMenuGrid->hide();
+    EXPECT_FALSE(s.Grid_DocumentosBloqueados->isFilterRowVisible());
 }
 
 TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)

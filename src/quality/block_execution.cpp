@@ -123,15 +123,25 @@ void labelBranch(db::Database &database, const BlockOperation &op, int bloqueado
     run(database, kFlagLabels, {{"BLOQUEADO", bloqueado}});
 }
 
-QStringList tagsOf(ReleaseScope scope)
+// Which documents are closed, and which labels are collected, for each scope. A staged document
+// closed already (a return analysed in part) still frees the labels it blocks; one document
+// released from its window meanwhile frees nothing.
+struct ScopeTags {
+    QStringList collect;
+    QStringList close;
+};
+
+ScopeTags tagsOf(ReleaseScope scope)
 {
+    const QString listed = QStringLiteral("P_DOCUMENTOS_LISTADOS"), one = QStringLiteral("P_DOCUMENTO"),
+                  open = QStringLiteral("P_EM_ABERTO"), labels = QStringLiteral("P_ETIQUETAS_LISTADAS");
     switch (scope) {
     case ReleaseScope::StagedDocuments:
-        return {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_EM_ABERTO")};
+        return {{listed}, {listed, open}};
     case ReleaseScope::OpenDocument:
-        return {QStringLiteral("P_DOCUMENTO"), QStringLiteral("P_EM_ABERTO")};
+        return {{one, open}, {one, open}};
     case ReleaseScope::StagedLabelsOfBlock:
-        return {QStringLiteral("P_DOCUMENTO"), QStringLiteral("P_ETIQUETAS_LISTADAS")};
+        return {{one, labels}, {one}};
     }
     return {};
 }
@@ -141,14 +151,14 @@ QStringList tagsOf(ReleaseScope scope)
 void releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db::Value &documentId,
                            qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer)
 {
-    const QStringList tags = tagsOf(scope);
+    const ScopeTags tags = tagsOf(scope);
     run(database, kPrepareInForce);
     run(database, kClearInForce);
-    run(database, kCollectInForce, {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}}, tags);
+    run(database, kCollectInForce, {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}}, tags.collect);
     run(database, kCloseDocuments,
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId}},
-        tags);
+        tags.close);
     run(database, kInsertDocumentReleaseHistory,
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}});

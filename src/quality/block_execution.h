@@ -28,7 +28,7 @@ void executeBlockOperation(db::Database &database, const BlockOperation &operati
 
 // Which documents a release closes and which of their labels it frees.
 enum class ReleaseScope {
-    StagedDocuments,     // the open documents staged in list 9, every label they still block
+    StagedDocuments,     // the documents staged in list 9: the open ones closed, every label they still block freed
     OpenDocument,        // one document while it is open, every label it still blocks
     StagedLabelsOfBlock, // one block whatever its state, only its labels staged in list 10
 };

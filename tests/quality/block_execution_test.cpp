@@ -201,6 +201,21 @@ TEST_P(BlockExecution, PartialReleaseFreesOnlyThePickedLabelsOfTheBlock)
               "1");
 }
 
+TEST_P(BlockExecution, StagedReleaseOfABlockAnalysedInPartFreesTheRest)
+{
+    const qint64 doc = block({1, 2, 3}, "DEV-1");
+    stage(10, {1});
+    quality::releaseBlockDocument(database, quality::ReleaseScope::StagedLabelsOfBlock, detailRelease(doc));
+    const QString closedAt = column("SELECT data_desbloqueio FROM velda_pcp.bloqueio_lote_entrada");
+
+    stage(9, {doc});
+    quality::executeBlockOperation(database, release(1));
+    EXPECT_EQ(flags(), "0,0,0,0,0");
+    EXPECT_EQ(column("SELECT data_desbloqueio || '/' || parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada"),
+              closedAt + QString::fromUtf8("/Laudo conforme"))
+        << "a closed document keeps its release details";
+}
+
 TEST_P(BlockExecution, AFailedDocumentReleaseLeavesEverythingAsItWas)
 {
     const qint64 doc = block({1, 2}, "RNC-1");

@@ -9,18 +9,19 @@ namespace suite {
 namespace {
 
 struct Key {
-    const char *file;
+    const char *file; // "group/key" in the INI file
     const char *environment;
     QString Settings::*field;
 };
 
 const Key kKeys[] = {
-    {"engine", "QC_ENGINE", &Settings::engine},
-    {"server_name", "QC_SERVER_NAME", &Settings::serverName},
-    {"user_name", "QC_USER_NAME", &Settings::userName},
-    {"password", "QC_PASSWORD", &Settings::password},
-    {"role", "QC_ROLE", &Settings::role},
-    {"role_password", "QC_ROLE_PASSWORD", &Settings::rolePassword},
+    {"database/engine", "QC_ENGINE", &Settings::engine},
+    {"database/server_name", "QC_SERVER_NAME", &Settings::serverName},
+    {"database/user_name", "QC_USER_NAME", &Settings::userName},
+    {"database/password", "QC_PASSWORD", &Settings::password},
+    {"database/role", "QC_ROLE", &Settings::role},
+    {"database/role_password", "QC_ROLE_PASSWORD", &Settings::rolePassword},
+    {"labels/error_sound", "QC_ERROR_SOUND", &Settings::errorSound},
 };
 
 } // namespace
@@ -44,7 +45,6 @@ Settings Settings::load()
 {
     Settings settings;
     QSettings file(defaultFile(), QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("database"));
     for (const Key &key : kKeys) {
         settings.*key.field = file.value(QString::fromLatin1(key.file)).toString();
         if (qEnvironmentVariableIsSet(key.environment))

@@ -13,13 +13,14 @@ struct Settings {
     QString password;
     QString role;         // PostgreSQL role switched to after connecting, when set
     QString rolePassword; // kept for installations that configure it; PostgreSQL checks membership
+    QString errorSound;   // WAV file the label message box plays; the system beep when absent
 
     bool isPostgres() const;
 
     // The file named by QC_SETTINGS, else ~/.config/velda/qc.ini ([database] group keys
     // engine, server_name, user_name, password, role, role_password), then the environment
     // variables QC_ENGINE, QC_SERVER_NAME, QC_USER_NAME, QC_PASSWORD, QC_ROLE,
-    // QC_ROLE_PASSWORD over it.
+    // QC_ROLE_PASSWORD over it; [labels] group key error_sound, QC_ERROR_SOUND.
     static Settings load();
     static QString defaultFile();
 };

@@ -465,6 +465,30 @@ INSERT INTO velda_pcp.historico_anomalia_quartos (id_historico_anomalia_quartos,
     (2, 40, 'ABS', '2024-03-02 00:00:00'),
     (3, 3, 'CON', '2024-03-03 00:00:00');
 
+-- Label inquiry: seven declassification reasons on label 40 (the inquiry shows six), a boneless
+-- label traced through the quarters deboned on its print day (47), and box 0000100048 both live
+-- and reversed across a month boundary (the live one is the newest).
+INSERT INTO velda_pec.motivo_desclassificacao (sigla, descricao) VALUES
+    ('FRA', 'Fratura'),
+    ('CTU', 'Contusão'),
+    ('GOR', 'Excesso de gordura'),
+    ('OSS', 'Fragmento ósseo'),
+    ('PEL', 'Pelos');
+
+INSERT INTO velda_pcp.historico_anomalia_quartos (id_historico_anomalia_quartos, id_lote_entrada, sigla_motivo, data_desclassificacao) VALUES
+    (4, 40, 'FRA', '2024-03-02 00:00:00'),
+    (5, 40, 'CTU', '2024-03-02 00:00:00'),
+    (6, 40, 'GOR', '2024-03-02 00:00:00'),
+    (7, 40, 'OSS', '2024-03-02 00:00:00'),
+    (8, 40, 'PEL', '2024-03-02 00:00:00');
+
+INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, id_endereco_almoxarifado, id_camara, id_pallet, id_tabela_pcp, id_ordem_venda, id_linha_producao, data_producao, data_abate, codigo_sif, bloqueado, expedido, cancelado, liberado_saida, id_item_pedido_lote, id_item_recepcao_produto, id_item_lote_devolucao, peso, id_recepcao_origem, id_rastreio_origem, segunda_via, procedencia, data_impressa, quantidade, peso_liquido, tara_total, data_validade, data_emissao, usuario_cancelamento, data_cancelamento, id_parametro_lote, id_requisicao_produto_item, data_movimentacao_saida) VALUES
+    (47, '0000100047', 7, 10, NULL, 2, NULL, NULL, NULL, NULL, '2024-03-01 13:00:00', NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, 12.0, NULL, NULL, 0, NULL, '2024-03-01 00:00:00', 12, 12.0, 0.4, '2025-03-01 00:00:00', '2024-03-01 13:00:00', NULL, NULL, 1, NULL, NULL),
+    (48, '0000100048', 2, 10, 2, 1, NULL, 1, NULL, 1, '2024-03-01 06:10:00', NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, 21.4, NULL, NULL, 0, NULL, '2024-03-01 00:00:00', 8, 21.4, 0.9, '2024-04-30 00:00:00', '2024-03-01 06:10:00', NULL, NULL, 1, NULL, NULL);
+
+INSERT INTO velda_pcp.lote_entrada_estorno (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, id_tabela_pcp, id_pallet, id_endereco_almoxarifado, id_camara, id_item_recepcao_produto, codigo_sif, data_producao, data_abate, segunda_via, data_estorno, usuario_estorno, codigo_motivo_estorno, id_boletim_ocorrencia_dev, quantidade, peso, peso_liquido, tara_total, data_validade, data_emissao, usuario_cancelamento, data_cancelamento, id_parametro_lote) VALUES
+    (9004, '0000100048', 2, 10, 6, NULL, NULL, 2, NULL, NULL, '2024-02-29 18:00:00', NULL, 0, '2024-02-29 18:20:00', 'producao', 1, NULL, 8, 21.2, 21.2, 0.9, NULL, '2024-02-29 18:00:00', NULL, NULL, NULL);
+
 -- PostgreSQL: move the sequences past the ids above. SQLite: nothing to do.
 SELECT velda_ajusta_sequencias();
 

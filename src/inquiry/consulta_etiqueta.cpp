@@ -1,0 +1,381 @@
+#include "consulta_etiqueta.h"
+
+#include "barcode.h"
+#include "choices.h"
+#include "consulta_etiqueta_detalhe.h"
+#include "consulta_etiqueta_enderecamento.h"
+#include "formats.h"
+#include "guard.h"
+#include "history_panel.h"
+#include "impressao_etiquetas_mensagem.h"
+#include "inquiry_statements.h"
+#include "routines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace inquiry {
+
+namespace {
+
+const char *const kInvalidCode = "Código de barra inválido !";
+const char *const kBoxNotFound = "Caixa não localizada !";
+const char *const kNoAddressing = "Etiqueta sem Histórico de Endereçamento!";
+
+enum class Shown { Text, Weight, Date, DateTime };
+
+struct LabelField {
+    const char *field;
+    const char *caption;
+    Shown shown;
+};
+
+// The label's data in the order the screen lays it out, two pairs to a row.
+const LabelField kLabelFields[] = {
+    {"DESCRICAO", "Produto", Shown::Text},          {"NUMERO_LOTE", "Lote", Shown::Text},
+    {"QUANTIDADE", "Quantidade", Shown::Text},      {"PESO_BRUTO", "Peso Bruto", Shown::Weight},
+    {"TARA_TOTAL", "Tara", Shown::Weight},          {"PESO_LIQUIDO", "Peso Líquido", Shown::Weight},
+    {"CAMARA", "Câmara", Shown::Text},              {"DATA_PRODUCAO", "Data Produção", Shown::Date},
+    {"DATA_VALIDADE", "Data Validade", Shown::Date}, {"ID_PALLET", "Pallet", Shown::Text},
+    {"SITUACAO_PALLET", "Situação Pallet", Shown::Text}, {"ID_TABELA_PCP", "Ordem Produção", Shown::Text},
+    {"CODIGO_SIF", "SIF", Shown::Text},             {"ALMOXARIFADO", "Almoxarifado", Shown::Text},
+    {"DATA_ETIQUETA", "Emissão", Shown::DateTime},  {"SIGLA", "Habilitação", Shown::Text},
+};
+
+QString shownText(const db::Value &value, Shown shown)
+{
+    if (value.isNull())
+        return {};
+    switch (shown) {
+    case Shown::Weight: return toolkit::formatWeight(value.toDouble());
+    case Shown::Date: return toolkit::formatDate(value.toDateTime().date());
+    case Shown::DateTime: return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case Shown::Text: break;
+    }
+    return value.toText();
+}
+
+void setAddressLook(QLabel *link, bool bold)
+{
+    QFont font = link->font();
+    font.setUnderline(true);
+    font.setBold(bold);
+    link->setFont(font);
+}
+
+} // namespace
+
+TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent)
+    : shell::TF_Single_Form5(parent), Q_ParametoCodigoBarras(database), Q_LoteEntrada(database),
+      Q_Operacoes(database), database_(database)
+{
+    setObjectName(QStringLiteral("F_ConsultaEtiqueta"));
+    setWindowTitle(QStringLiteral("Consulta Etiqueta"));
+    prepareBarcodeLayoutQuery(Q_ParametoCodigoBarras);
+    prepareLabelQuery(Q_LoteEntrada);
+    prepareHistoryQuery(Q_Operacoes);
+
+    B_Sair->setText(QStringLiteral("<F10> &Sair"));
+    toolBar()->addSeparator();
+    btnLocalizar = addToolButton(QStringLiteral("btnLocalizar"), QStringLiteral("<F9> &Localizar"),
+                                 QStringLiteral("Localiza Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_DetalhesEtiqueta = addToolButton(QStringLiteral("B_DetalhesEtiqueta"), QStringLiteral("Detalhes"),
+                                       QStringLiteral("Detalhes Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    B_DetalhesEtiqueta->setEnabled(false);
+
+    messageBox = new TF_ImpressaoEtiquetasMensagem(this);
+    buildLayout();
+
+    // The form sees F9 and F10 first; F9 searches also while its button is hidden.
+    const auto key = [this](Qt::Key shortcut) {
+        auto *action = new QAction(this);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    QAction *f9 = key(Qt::Key_F9), *f10 = key(Qt::Key_F10);
+
+    using toolkit::guarded;
+    connect(f9, &QAction::triggered, this, guarded([this] { btnLocalizarClick(); }));
+    connect(f10, &QAction::triggered, B_Sair, &QToolButton::click);
+    connect(btnLocalizar, &QToolButton::clicked, this, guarded([this] { btnLocalizarClick(); }));
+    connect(B_DetalhesEtiqueta, &QToolButton::clicked, this, guarded([this] { B_DetalhesEtiquetaClick(); }));
+    // Typed codes only: query mode decodes its number itself, and greying the field must not leave it twice.
+    connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] {
+                if (!edtCodBar->isReadOnly())
+                    edtCodBarExit();
+            }));
+    connect(lblEndereco, &toolkit::ClickLabel::clicked, this, guarded([this] { lblEnderecoClick(); }));
+    connect(lblEndereco, &toolkit::ClickLabel::mouseEntered, this, guarded([this] { lblEnderecoMouseEnter(); }));
+    connect(lblEndereco, &toolkit::ClickLabel::mouseLeft, this, guarded([this] { lblEnderecoMouseLeave(); }));
+
+    Q_LoteEntrada.afterOpen = [this](db::Query &) { Q_LoteEntradaAfterOpen(); };
+    Q_LoteEntrada.afterClose = [this](db::Query &) {
+        B_DetalhesEtiqueta->setEnabled(false);
+        showFields();
+    };
+    Q_Operacoes.afterOpen = [this](db::Query &) { Q_OperacoesAfterOpen(); };
+}
+
+TF_ConsultaEtiqueta::~TF_ConsultaEtiqueta()
+{
+    // The queries close as they are destroyed, after the fields their events would fill.
+    Q_LoteEntrada.afterClose = nullptr;
+}
+
+void TF_ConsultaEtiqueta::buildLayout()
+{
+    QWidget *client = clientArea();
+
+    auto *reading = new QGroupBox(QStringLiteral("Leitura"), client);
+    cbCodBarManual = new QCheckBox(QStringLiteral("Informar Manualmente"), reading);
+    cbCodBarManual->setObjectName(QStringLiteral("cbCodBarManual"));
+    edtCodBar = new QLineEdit(reading);
+    edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
+    QFont codeFont = edtCodBar->font();
+    codeFont.setPointSize(codeFont.pointSize() + 4);
+    codeFont.setBold(true);
+    edtCodBar->setFont(codeFont);
+    auto *readingLayout = new QHBoxLayout(reading);
+    readingLayout->addWidget(cbCodBarManual);
+    readingLayout->addWidget(edtCodBar, 1);
+
+    auto *data = new QGroupBox(client);
+    auto *grid = new QGridLayout(data);
+    grid->setHorizontalSpacing(8);
+    const auto value = [data](const QString &name) {
+        auto *label = new QLabel(data);
+        label->setObjectName(name);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(120);
+        return label;
+    };
+    int at = 0;
+    for (const LabelField &f : kLabelFields) {
+        const QString field = QString::fromLatin1(f.field);
+        QLabel *shown = value(QStringLiteral("txt") + field);
+        fields_.insert(field, shown);
+        const int row = at / 2, column = (at % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), data), row, column);
+        grid->addWidget(shown, row, column + 1);
+        ++at;
+    }
+    const int next = (at + 1) / 2;
+    lblEndereco = new toolkit::ClickLabel(data);
+    lblEndereco->setObjectName(QStringLiteral("lblEndereco"));
+    QPalette navy = lblEndereco->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblEndereco->setPalette(navy);
+    setAddressLook(lblEndereco, true);
+    grid->addWidget(new QLabel(QString::fromUtf8("Endereço"), data), next, 0);
+    grid->addWidget(lblEndereco, next, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Detalhes Etiqueta"), data), next + 1, 0);
+    pnlStatus = new QLabel(data);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setAlignment(Qt::AlignCenter);
+    pnlStatus->setMinimumHeight(28);
+    pnlStatus->setVisible(false);
+    grid->addWidget(pnlStatus, next + 1, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto *historyBox = new QGroupBox(QString::fromUtf8("Histórico"), client);
+    ctrlgrdOperacao = new HistoryPanel(historyBox);
+    ctrlgrdOperacao->setObjectName(QStringLiteral("ctrlgrdOperacao"));
+    auto *historyLayout = new QVBoxLayout(historyBox);
+    historyLayout->addWidget(ctrlgrdOperacao);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(reading);
+    left->addWidget(data);
+    left->addStretch();
+    auto *layout = new QHBoxLayout(client);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(left, 1);
+    layout->addWidget(historyBox, 1);
+    resize(1100, 640);
+}
+
+void TF_ConsultaEtiqueta::AbrirFormModoConsulta(const QString &numeroEtiqueta)
+{
+    if (numeroEtiqueta.trimmed().isEmpty())
+        return;
+    modoConsulta = true;
+    edtCodBar->setText(numeroEtiqueta);
+    exec();
+}
+
+void TF_ConsultaEtiqueta::showEvent(QShowEvent *event)
+{
+    shell::TF_Single_Form5::showEvent(event);
+    // After the window is up, so a message about the number shows over it.
+    if (modoConsulta && !Q_LoteEntrada.isActive())
+        QTimer::singleShot(0, this, toolkit::guarded([this] { FormShow(); }));
+}
+
+void TF_ConsultaEtiqueta::FormShow()
+{
+    if (!modoConsulta)
+        return;
+    QPalette grey = edtCodBar->palette();
+    grey.setColor(QPalette::Base, palette().color(QPalette::Button));
+    edtCodBar->setPalette(grey);
+    edtCodBar->setReadOnly(true);
+    edtCodBar->setEnabled(false);
+    cbCodBarManual->setEnabled(false);
+    lblEndereco->clear();
+    edtCodBarExit();
+    // A toolbar shows and hides its buttons through their actions.
+    for (QAction *action : toolBar()->actions())
+        if (toolBar()->widgetForAction(action) == btnLocalizar)
+            action->setVisible(false);
+}
+
+void TF_ConsultaEtiqueta::edtCodBarExit()
+{
+    const QString code = edtCodBar->text().trimmed();
+    if (code.isEmpty())
+        return;
+    DadosEntrada = code;
+    DecodeAndFindLabel();
+}
+
+std::optional<QString> TF_ConsultaEtiqueta::decodeBoxNumber()
+{
+    const int length = int(DadosEntrada.size());
+    const BarcodeField box = openBarcodeLayout(Q_ParametoCodigoBarras, QStringLiteral("NUMERO_CAIXA"), length);
+    const BarcodeField factory = openBarcodeLayout(Q_ParametoCodigoBarras, QStringLiteral("CODIGO_FABRICA"), length);
+    const int extra = printsFactoryCode(database_, shell::currentCompany(database_)) ? factory.qtdDigitos : 0;
+    return cutBoxNumber(DadosEntrada, box, extra);
+}
+
+void TF_ConsultaEtiqueta::DecodeAndFindLabel()
+{
+    const std::optional<QString> cut = decodeBoxNumber();
+    if (!cut) {
+        showMessage(QString::fromUtf8(kInvalidCode));
+        return;
+    }
+    numero_caixa = *cut;
+    edtCodBar->setText(numero_caixa);
+    openLabel(numero_caixa.trimmed());
+    if (Q_LoteEntrada.recordCount() == 0) {
+        edtCodBar->clear();
+        if (!messageBox->isVisible())
+            showMessage(QString::fromUtf8(kBoxNotFound));
+        return;
+    }
+    QApplication::beep();
+    edtCodBar->selectAll();
+}
+
+void TF_ConsultaEtiqueta::btnLocalizarClick()
+{
+    openLabel(edtCodBar->text().trimmed());
+}
+
+void TF_ConsultaEtiqueta::openLabel(const QString &numeroCaixa)
+{
+    Q_LoteEntrada.close();
+    Q_LoteEntrada.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
+    Q_LoteEntrada.open();
+}
+
+void TF_ConsultaEtiqueta::showMessage(const QString &text)
+{
+    messageBox->showMessage(text);
+}
+
+void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen()
+{
+    const bool found = Q_LoteEntrada.recordCount() > 0;
+    B_DetalhesEtiqueta->setEnabled(found);
+    showFields();
+    if (!found)
+        return;
+    Q_Operacoes.close();
+    Q_Operacoes.setParam(QStringLiteral("NUMERO_CAIXA"), Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")));
+    Q_Operacoes.open();
+    const db::Value cor = Q_Operacoes.recordCount() > 0 ? Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("COR")))
+                                                         : db::Value();
+    pnlStatus->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; }")
+                                 .arg(colourOf(statusColour(cor)).name()));
+}
+
+void TF_ConsultaEtiqueta::Q_OperacoesAfterOpen()
+{
+    pnlStatus->setVisible(true);
+    pnlStatus->setText(Q_Operacoes.recordCount() > 0 ? Q_Operacoes.field(QStringLiteral("STATUS")).toText() : QString());
+    ctrlgrdOperacao->setCards(historyCards(Q_Operacoes));
+}
+
+void TF_ConsultaEtiqueta::showFields()
+{
+    const bool row = Q_LoteEntrada.isActive() && Q_LoteEntrada.recordCount() > 0;
+    for (const LabelField &f : kLabelFields) {
+        const QString field = QString::fromLatin1(f.field);
+        fields_.value(field)->setText(row ? shownText(Q_LoteEntrada.field(field), f.shown) : QString());
+    }
+    lblEndereco->setText(row ? Q_LoteEntrada.field(QStringLiteral("ENDERECO")).toText() : QString());
+}
+
+QString TF_ConsultaEtiqueta::shownField(const QString &field) const
+{
+    if (field == QLatin1String("ENDERECO"))
+        return lblEndereco->text();
+    const QLabel *shown = fields_.value(field);
+    return shown ? shown->text() : QString();
+}
+
+void TF_ConsultaEtiqueta::lblEnderecoClick()
+{
+    if (lblEndereco->text().isEmpty())
+        return;
+    TF_ConsultaEtiquetaEnderecamento addressing(database_, this);
+    addressing.Q_Enderecamento.close();
+    addressing.Q_Enderecamento.setParam(QStringLiteral("ID_LOTE_ENTRADA"),
+                                        Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")));
+    addressing.Q_Enderecamento.open();
+    if (addressing.Q_Enderecamento.recordCount() > 0)
+        addressing.exec();
+    else
+        showMessage(QString::fromUtf8(kNoAddressing));
+}
+
+void TF_ConsultaEtiqueta::lblEnderecoMouseEnter()
+{
+    if (lblEndereco->text().isEmpty())
+        return;
+    lblEndereco->setCursor(Qt::PointingHandCursor);
+    setAddressLook(lblEndereco, true);
+}
+
+void TF_ConsultaEtiqueta::lblEnderecoMouseLeave()
+{
+    if (lblEndereco->text().isEmpty())
+        return;
+    lblEndereco->unsetCursor();
+    setAddressLook(lblEndereco, false);
+}
+
+void TF_ConsultaEtiqueta::B_DetalhesEtiquetaClick()
+{
+    if (!B_DetalhesEtiqueta->isEnabled())
+        return;
+    TF_ConsultaEtiquetaDetalhe detail(database_, this);
+    detail.exibirDetalhes(Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")),
+                          Q_LoteEntrada.field(QStringLiteral("DATA_PRODUCAO")).toDateTime().date());
+}
+
+} // namespace inquiry

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "barcode.h"
+
+#include <QString>
+
+namespace db {
+class Database;
+class Query;
+} // namespace db
+
+// The label inquiry's statements: barcode layout, the label (live and reversed), and its history.
+namespace inquiry {
+
+// Gives the query the barcode layout statement (`Q_ParametoCodigoBarras`).
+void prepareBarcodeLayoutQuery(db::Query &layout);
+// Opens the layout items of the column ("NUMERO_CAIXA", "CODIGO_FABRICA") for a code length and
+// returns the first one; zeros when there is none.
+BarcodeField openBarcodeLayout(db::Query &layout, const QString &column, int length);
+
+// True when the company prints its factory code as part of the box number (imprime_empresa = 1).
+bool printsFactoryCode(db::Database &database, int company);
+
+// Gives the query the label statement (`Q_LoteEntrada`, parameter :NUMERO_CAIXA): the live and the
+// reversed labels of the box number, the newest emission first.
+void prepareLabelQuery(db::Query &label);
+
+// Gives the query the history statement (`Q_Operacoes`, parameter :NUMERO_CAIXA): one row per
+// operation on the box, numbered from the oldest, newest first.
+void prepareHistoryQuery(db::Query &history);
+
+} // namespace inquiry

@@ -1,0 +1,323 @@
+#include "choices.h"
+#include "consulta_etiqueta.h"
+#include "consulta_etiqueta_detalhe.h"
+#include "consulta_etiqueta_enderecamento.h"
+#include "data_grid.h"
+#include "database.h"
+#include "engines.h"
+#include "guard.h"
+#include "history_panel.h"
+#include "impressao_etiquetas_mensagem.h"
+#include "inquiry_plant.h"
+#include "messages.h"
+#include "pictures.h"
+#include "suite_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using db::Engine;
+using inquiry::TF_ConsultaEtiqueta;
+using inquiry::TF_ImpressaoEtiquetasMensagem;
+
+namespace {
+
+using inquiry_test::u;
+
+// Runs `trigger` while a timer hands every modal window that comes up to `handle`; the window is
+// closed when `handle` says it is done with it.
+void withModals(const std::function<void()> &trigger, const std::function<bool(QWidget &)> &handle)
+{
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && handle(*modal))
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+    });
+    timer.start();
+    trigger();
+}
+
+class InquiryScreen : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        database.adopt(testing_support::openFreshSuite(GetParam()));
+        inquiry_test::loadPlant(database, testing_support::suiteUser(GetParam()));
+        form = std::make_unique<TF_ConsultaEtiqueta>(database);
+        previousHandler = toolkit::setUnhandledErrorHandler([](const std::exception_ptr &error) {
+            ADD_FAILURE() << "unhandled: " << toolkit::exceptionText(error).toStdString();
+        });
+    }
+
+    void TearDown() override
+    {
+        toolkit::setUnhandledErrorHandler(previousHandler);
+        EXPECT_EQ(messages.transcript(), "") << "no box is expected unless a test looked at it";
+    }
+
+    // Opens the inquiry on `code` as the quality screen does; `whileOpen` runs once the label is
+    // loaded. Returns the texts the label message box showed meanwhile.
+    QStringList open(const QString &code, const std::function<void()> &whileOpen = {})
+    {
+        QStringList shown;
+        withModals([&] { form->AbrirFormModoConsulta(code); },
+                   [&](QWidget &modal) {
+                       if (auto *box = qobject_cast<TF_ImpressaoEtiquetasMensagem *>(&modal)) {
+                           shown << box->Panel1->text();
+                           box->SpeedButton1->click();
+                           return false;
+                       }
+                       if (&modal != form.get() || form->btnLocalizar->isVisible())
+                           return false; // still starting
+                       if (whileOpen)
+                           whileOpen();
+                       return true;
+                   });
+        return shown;
+    }
+
+    db::Database database;
+    toolkit::ScriptedMessages messages;
+    std::unique_ptr<TF_ConsultaEtiqueta> form;
+    toolkit::UnhandledErrorHandler previousHandler;
+};
+
+TEST_P(InquiryScreen, OpensTheLabelWithItsHistory)
+{
+    const QStringList shown = open(QStringLiteral("HIST000001"), [&] {
+        EXPECT_EQ(form->edtCodBar->text(), QStringLiteral("HIST000001"));
+        EXPECT_TRUE(form->edtCodBar->isReadOnly());
+        EXPECT_FALSE(form->cbCodBarManual->isEnabled());
+        EXPECT_TRUE(form->B_DetalhesEtiqueta->isEnabled());
+        EXPECT_EQ(form->shownField(QStringLiteral("DESCRICAO")), QStringLiteral("1004 - Traseiro com osso"));
+        EXPECT_EQ(form->shownField(QStringLiteral("PESO_BRUTO")), u("119,750"));
+        EXPECT_EQ(form->shownField(QStringLiteral("DATA_ETIQUETA")), QStringLiteral("01/03/2024 10:00:00"));
+        EXPECT_EQ(form->shownField(QStringLiteral("DATA_VALIDADE")), QStringLiteral("30/04/2024"));
+        EXPECT_EQ(form->shownField(QStringLiteral("ENDERECO")), QStringLiteral("Rua B"));
+        EXPECT_TRUE(form->pnlStatus->isVisible());
+        EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("Requisitada"));
+        EXPECT_EQ(form->ctrlgrdOperacao->cardCount(), 8);
+        QTest::qWait(50); // the cards' layouts settle before the picture
+        testing_support::keepPicture(*form, QStringLiteral("inquiry-long-history"));
+    });
+    EXPECT_EQ(shown, QStringList{});
+}
+
+TEST_P(InquiryScreen, StatusPanelTakesTheNewestOperationsColour)
+{
+    struct Case {
+        const char *box;
+        inquiry::StatusColour colour;
+    };
+    for (const Case c : {Case{"BLOQ000007", inquiry::StatusColour::Red}, Case{"PROD000008", inquiry::StatusColour::Green},
+                         Case{"HIST000001", inquiry::StatusColour::Grey}}) {
+        SCOPED_TRACE(c.box);
+        form = std::make_unique<TF_ConsultaEtiqueta>(database);
+        open(QString::fromLatin1(c.box), [&] {
+            EXPECT_TRUE(form->pnlStatus->styleSheet().contains(inquiry::colourOf(c.colour).name()))
+                << form->pnlStatus->styleSheet().toStdString();
+        });
+    }
+}
+
+TEST_P(InquiryScreen, BadCodesEndInTheMessageBox)
+{
+    // Company 2 prints its factory code: a 38-digit code is then too short for the box number.
+    testing_support::exec(database, QStringLiteral("SELECT velda_set_empresa(2)"));
+    EXPECT_EQ(open(QStringLiteral("01078912345678901524031510000010001700")), QStringList{u("Código de barra inválido !")});
+    EXPECT_FALSE(form->Q_LoteEntrada.isActive()) << "nothing else is loaded";
+
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    EXPECT_EQ(open(QStringLiteral("NOPE000099")), QStringList{u("Caixa não localizada !")});
+    EXPECT_EQ(form->edtCodBar->text(), QString());
+    EXPECT_FALSE(form->B_DetalhesEtiqueta->isEnabled());
+
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    EXPECT_EQ(open(QStringLiteral("1234")), QStringList{u("Caixa não localizada !")}) << "a length without a layout";
+}
+
+TEST_P(InquiryScreen, EmptyNumberOpensNothing)
+{
+    form->AbrirFormModoConsulta(QStringLiteral("   "));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->modoConsulta);
+}
+
+TEST_P(InquiryScreen, F9ReloadsTheBoxQuietlyAndF10Leaves)
+{
+    const QStringList shown = open(QStringLiteral("HIST000001"), [&] {
+        testing_support::exec(database, QStringLiteral("UPDATE velda_pcp.lote_entrada SET quantidade = 3 WHERE id_lote_entrada = 1"));
+        EXPECT_FALSE(form->btnLocalizar->isVisible());
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        EXPECT_EQ(form->shownField(QStringLiteral("QUANTIDADE")), QStringLiteral("3"));
+        QTest::keyClick(form.get(), Qt::Key_F10);
+        EXPECT_FALSE(form->isVisible()) << "F10 leaves the screen";
+    });
+    EXPECT_EQ(shown, QStringList{});
+}
+
+TEST_P(InquiryScreen, AddressLinkOpensTheMovements)
+{
+    bool viewShown = false;
+    open(QStringLiteral("HIST000001"), [&] {
+        withModals([&] { form->lblEnderecoClick(); },
+                   [&](QWidget &modal) {
+                       auto *view = qobject_cast<inquiry::TF_ConsultaEtiquetaEnderecamento *>(&modal);
+                       if (!view)
+                           return false;
+                       viewShown = true;
+                       EXPECT_EQ(view->Q_Enderecamento.recordCount(), 3);
+                       EXPECT_EQ(view->windowTitle(), u("Movimentação de Endereçamento"));
+                       testing_support::keepPicture(*view, QStringLiteral("inquiry-addressing"));
+                       return true;
+                   });
+    });
+    EXPECT_TRUE(viewShown);
+
+    // A label with an address but no movements says so in the message box.
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    QStringList shown;
+    open(QStringLiteral("BLOQ000007"), [&] {
+        withModals([&] { form->lblEnderecoClick(); },
+                   [&](QWidget &modal) {
+                       if (auto *box = qobject_cast<TF_ImpressaoEtiquetasMensagem *>(&modal))
+                           shown << box->Panel1->text();
+                       return true;
+                   });
+    });
+    EXPECT_EQ(shown, QStringList{u("Etiqueta sem Histórico de Endereçamento!")});
+}
+
+TEST_P(InquiryScreen, AddressLinkHoverLook)
+{
+    open(QStringLiteral("HIST000001"), [&] {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(form->lblEndereco, &enter);
+        EXPECT_TRUE(form->lblEndereco->font().bold());
+        EXPECT_EQ(form->lblEndereco->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(form->lblEndereco, &leave);
+        EXPECT_FALSE(form->lblEndereco->font().bold());
+        EXPECT_TRUE(form->lblEndereco->font().underline());
+        EXPECT_EQ(form->lblEndereco->cursor().shape(), Qt::ArrowCursor);
+    });
+
+    // Without an address the link does nothing: no look, no message, no window.
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    open(QStringLiteral("PROD000008"), [&] {
+        const QFont before = form->lblEndereco->font();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(form->lblEndereco, &leave);
+        EXPECT_EQ(form->lblEndereco->font(), before);
+        form->lblEnderecoClick();
+        EXPECT_EQ(QApplication::activeModalWidget(), form.get());
+    });
+}
+
+TEST_P(InquiryScreen, DetailsShowTheTraceabilityOrSayThereIsNone)
+{
+    bool viewShown = false;
+    open(QStringLiteral("OSSO000011"), [&] {
+        withModals([&] { form->B_DetalhesEtiqueta->click(); },
+                   [&](QWidget &modal) {
+                       auto *view = qobject_cast<inquiry::TF_ConsultaEtiquetaDetalhe *>(&modal);
+                       if (!view)
+                           return false;
+                       viewShown = true;
+                       EXPECT_EQ(view->Q_LoteEntradaDetalhe.recordCount(), 3);
+                       EXPECT_EQ(view->cxGridPrincipal->model().rowCount(), 3);
+                       testing_support::keepPicture(*view, QStringLiteral("inquiry-traceability"));
+                       return true;
+                   });
+    });
+    EXPECT_TRUE(viewShown);
+
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    open(QStringLiteral("PROD000008"), [&] { form->B_DetalhesEtiqueta->click(); });
+    EXPECT_EQ(messages.texts(), QStringList{u("Etiqueta informada não possui detalhes!")});
+    EXPECT_EQ(messages.shown().front().kind, toolkit::MessageKind::Warning);
+    messages.clear();
+}
+
+TEST_P(InquiryScreen, DatabaseErrorsReachTheErrorHandler)
+{
+    QStringList errors;
+    toolkit::setUnhandledErrorHandler(
+        [&](const std::exception_ptr &error) { errors << toolkit::exceptionText(error); });
+    open(QStringLiteral("HIST000001"), [&] {
+        testing_support::exec(database, QStringLiteral("DROP TABLE velda_pcp.enderecamento_caixa"));
+        QTest::mouseClick(form->lblEndereco, Qt::LeftButton);
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("enderecamento_caixa"))) << errors.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, InquiryScreen, testing_support::kEngines, testing_support::engineName);
+
+// The installation's WAV file is played when it exists; otherwise the beep, and never an error.
+TEST(LabelMessageBox, SoundFromTheInstallationsFileElseBeep)
+{
+    QTemporaryDir folder;
+    const QString wav = folder.filePath(QStringLiteral("erro.wav"));
+    {
+        // 8 kHz mono 8-bit, 80 samples of silence.
+        QFile file(wav);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray data;
+        const auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) data.append(char((v >> (8 * i)) & 0xFF)); };
+        const auto le16 = [&](quint16 v) { data.append(char(v & 0xFF)).append(char(v >> 8)); };
+        data.append("RIFF");
+        le32(36 + 80);
+        data.append("WAVEfmt ");
+        le32(16);
+        le16(1);
+        le16(1);
+        le32(8000);
+        le32(8000);
+        le16(1);
+        le16(8);
+        data.append("data");
+        le32(80);
+        data.append(QByteArray(80, char(0x80)));
+        file.write(data);
+    }
+    TF_ImpressaoEtiquetasMensagem box;
+    qputenv("QC_ERROR_SOUND", wav.toUtf8());
+    box.SomErro();
+    EXPECT_EQ(box.MediaPlayer1->source(), QUrl::fromLocalFile(wav));
+
+    TF_ImpressaoEtiquetasMensagem other;
+    qputenv("QC_ERROR_SOUND", folder.filePath(QStringLiteral("missing.wav")).toUtf8());
+    other.SomErro();
+    EXPECT_TRUE(other.MediaPlayer1->source().isEmpty()) << "a missing file beeps instead";
+    qunsetenv("QC_ERROR_SOUND");
+}
+
+TEST(LabelMessageBox, EscClosesAsNo)
+{
+    TF_ImpressaoEtiquetasMensagem box;
+    QTimer::singleShot(0, &box, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(box.exec(), QDialog::Rejected);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("F_ImpressaoEtiquetasMensagem"));
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "block_dialog.h"
 #include "choices.h"
 #include "codefield.h"
+#include "consulta_etiqueta.h"
+#include "impressao_etiquetas_mensagem.h"
 #include "data_grid.h"
 #include "engines.h"
 #include "grid_selection.h"
@@ -261,6 +263,32 @@ TEST_P(LabelTab, BlockDetailShowsTheCurrentLabelsBlock)
     EXPECT_TRUE(s.Spb_DetalhesBloqueio->isEnabled()) << "enabled on a blocked row";
     s.RdG_Situacao->setItemIndex(0);
     EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+}
+
+TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
+{
+    auto &s = screenOn(1, 10);
+    s.B_Localizar->click();
+    ASSERT_EQ(listed(), (QStringList{"000123", "p12"}));
+    for (const bool byButton : {false, true}) {
+        auto &model = s.cxGridLoteEntrada->model();
+        int p12 = -1;
+        for (int record : model.displayedRecords())
+            if (model.value(record, model.columnIndex("NUMERO_CAIXA")).toText() == "p12")
+                p12 = record;
+        s.cxGridLoteEntrada->setCurrentRecord(p12);
+        QString opened;
+        // The small plant has no barcode layout: the inquiry's own message box is closed.
+        OnDialog<inquiry::TF_ImpressaoEtiquetasMensagem> message([](inquiry::TF_ImpressaoEtiquetasMensagem &) {});
+        OnDialog<inquiry::TF_ConsultaEtiqueta> inquiring(
+            [&](inquiry::TF_ConsultaEtiqueta &w) { opened = w.edtCodBar->text(); });
+        if (byButton)
+            s.B_ConsultaEtiqueta->click();
+        else
+            Q_EMIT s.cxGridLoteEntrada->recordDoubleClicked(p12);
+        EXPECT_TRUE(inquiring.shown) << byButton;
+        EXPECT_EQ(opened, "p12") << byButton;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LabelTab, testing_support::kEngines, testing_support::engineName);

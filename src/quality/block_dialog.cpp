@@ -78,11 +78,7 @@ TF_BloqueioProducaoDetalhe::TF_BloqueioProducaoDetalhe(db::Database &database, Q
     Lbl_ObservacaoParecer->setObjectName(QStringLiteral("Lbl_ObservacaoParecer"));
     Memo_Observacao = new QPlainTextEdit(client);
     Memo_Observacao->setObjectName(QStringLiteral("Memo_Observacao"));
-    connect(Memo_Observacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = Memo_Observacao->toPlainText();
-        if (text.size() > kMaxObservation)
-            Memo_Observacao->setPlainText(text.left(kMaxObservation));
-    });
+    toolkit::limitLength(Memo_Observacao, kMaxObservation);
 
     auto *layout = new QGridLayout(client);
     layout->setContentsMargins(10, 10, 10, 10);

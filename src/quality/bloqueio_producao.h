@@ -404,8 +404,6 @@ private:
                                    const toolkit::LineEdit *document);
     // F3 in a code field runs its pick button's handler.
     void pickOnF3(QKeyEvent *event, QToolButton *button);
-    // A warning, the focus to `focus` when it can take it, and a silent abort (localizar.cpp).
-    static void refuse(QWidget *focus, const QString &warning);
     // The dates of a checked range, or a refusal naming the missing or inverted end.
     static std::optional<DateRange> checkedRange(QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end,
                                                  const QString &name);

@@ -22,10 +22,6 @@ const QStringList kDocumentOperations = {QStringLiteral("Contendo"), QStringLite
                                          QStringLiteral("Finalizado"), QStringLiteral("=")};
 constexpr int kNoDocumentFilter = 4;
 
-bool canFocus(const QWidget *control)
-{
-    return control->isVisible() && control->isEnabled();
-}
 
 } // namespace
 
@@ -40,8 +36,8 @@ void TF_BloqueioProducao::switchBlockPeriod(db::Query &list, QCheckBox *box, too
         date->setEnabled(on);
         paintByEnabled(date);
     }
-    if (on && canFocus(start))
-        start->setFocus(Qt::OtherFocusReason);
+    if (on)
+        toolkit::focusIfPossible(start);
 }
 
 void TF_BloqueioProducao::switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators,

@@ -126,7 +126,7 @@ void TF_BloqueioProducao::Qr_Bloqueio_Lote_EntradaBeforeOpen()
 {
     db::Query &list = Qr_Bloqueio_Lote_Entrada;
     if (edtEmpresa->value() == 0)
-        refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+        toolkit::refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
     bindBlockPeriod(list, CkB_DataBloqueio, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal);
     list.setParam(QStringLiteral("CODIGO_EMPRESA"), edtEmpresa->value());
     list.setParam(QStringLiteral("CODIGO_SETOR"), edtSetorResponsavel->value());

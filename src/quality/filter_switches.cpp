@@ -26,10 +26,6 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
-bool canFocus(const QWidget *control)
-{
-    return control->isVisible() && control->isEnabled();
-}
 
 void setLinkFont(QLabel *link, bool bold)
 {
@@ -82,8 +78,7 @@ void TF_BloqueioProducao::ckbDataClick(QCheckBox *sender)
             ckbEtiqueta->setChecked(false);
         }
         ckbEtiquetaClick();
-        if (canFocus(first))
-            first->setFocus(Qt::OtherFocusReason);
+        toolkit::focusIfPossible(first);
         // The slaughter dates get no default.
         for (QCheckBox *box : {ckbDataBloqueio, ckbDataProducao})
             if (box->isChecked())
@@ -131,8 +126,7 @@ void TF_BloqueioProducao::ckbEtiquetaClick()
         for (QCheckBox *box : {ckbDataBloqueio, ckbDataProducao, ckbDataAbate})
             setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
         edtEtiqueta->setEnabled(true);
-        if (canFocus(ckbEtiqueta))
-            ckbEtiqueta->setFocus(Qt::OtherFocusReason);
+        toolkit::focusIfPossible(ckbEtiqueta);
     } else {
         edtEtiqueta->setEnabled(false);
     }

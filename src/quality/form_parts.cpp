@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 namespace quality::parts {
@@ -183,6 +184,34 @@ void FieldGrid::add(int row, int section, QWidget *caption, QWidget *field, int 
     if (caption)
         grid_->addWidget(caption, row, 3 * section + 1);
     grid_->addWidget(field, row, 3 * section + 2, 1, 3 * sectionSpan - 2);
+}
+
+QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const QString &quantityName,
+                          const QString &weightName, const SelectionBar &out)
+{
+    QStyle *s = parent->style();
+    out.selectAll = speedButton(parent, buttonNames.at(0), QStringLiteral("Selecionar Todos"),
+                                s->standardIcon(QStyle::SP_DialogYesButton));
+    out.deselectAll = speedButton(parent, buttonNames.at(1), QStringLiteral("Desmarcar Todos"),
+                                  s->standardIcon(QStyle::SP_DialogNoButton));
+    out.invert = speedButton(parent, buttonNames.at(2), QStringLiteral("Inverter Seleção"),
+                             s->standardIcon(QStyle::SP_BrowserReload));
+    out.exportExcel = speedButton(parent, buttonNames.at(3), QStringLiteral("Exportar para Excel"),
+                                  s->standardIcon(QStyle::SP_DialogSaveButton));
+    out.quantity = totalCaption(parent, quantityName, QStringLiteral("0,00"));
+    out.weight = totalCaption(parent, weightName, QStringLiteral("0,000"));
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    for (QWidget *w : {out.selectAll, out.deselectAll, out.invert, out.exportExcel})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), parent));
+    bar->addWidget(out.quantity);
+    bar->addSpacing(8);
+    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), parent));
+    bar->addWidget(out.weight);
+    return bar;
 }
 
 } // namespace quality::parts

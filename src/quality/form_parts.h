@@ -4,11 +4,13 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QToolButton;
@@ -63,5 +65,15 @@ public:
 private:
     QGridLayout *grid_;
 };
+
+// Where the bar under a picking grid puts its controls: the form's own members.
+struct SelectionBar {
+    QToolButton *&selectAll, *&deselectAll, *&invert, *&exportExcel;
+    QLabel *&quantity, *&weight;
+};
+// The bar under a picking grid: select all, deselect all, invert and export at the left (named
+// by `buttonNames` in that order), the selected quantity and weight at the right.
+QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const QString &quantityName,
+                          const QString &weightName, const SelectionBar &out);
 
 } // namespace quality::parts

@@ -15,23 +15,6 @@
 
 namespace quality {
 
-namespace {
-
-void focusIfPossible(QWidget *widget)
-{
-    if (widget->isEnabled() && widget->isVisible())
-        widget->setFocus(Qt::OtherFocusReason);
-}
-
-} // namespace
-
-void TF_BloqueioProducao::refuse(QWidget *focus, const QString &warning)
-{
-    toolkit::warning(warning);
-    focusIfPossible(focus);
-    toolkit::silentAbort();
-}
-
 std::optional<DateRange> TF_BloqueioProducao::checkedRange(QCheckBox *box, toolkit::DateEdit *start,
                                                            toolkit::DateEdit *end, const QString &name)
 {
@@ -39,11 +22,11 @@ std::optional<DateRange> TF_BloqueioProducao::checkedRange(QCheckBox *box, toolk
         return std::nullopt;
     const QDate first = start->date(), last = end->date();
     if (!first.isValid())
-        refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
+        toolkit::refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
     if (!last.isValid())
-        refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
+        toolkit::refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
     if (first > last)
-        refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
+        toolkit::refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
                         .arg(name));
     return DateRange{first, last};
 }
@@ -81,9 +64,9 @@ void TF_BloqueioProducao::searchLabels()
     }
 
     if (edtEmpresa->value() == 0)
-        refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+        toolkit::refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
     if (edtAlmoxarifado->value() == 0)
-        refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
+        toolkit::refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
 
     filters.dataBloqueio = checkedRange(ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, QStringLiteral("Data Bloqueio"));
     filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, QStringLiteral("Data Produção"));
@@ -142,7 +125,7 @@ void TF_BloqueioProducao::checkOriginMembership(QLineEdit *field, bool filled, c
                                                QStringLiteral("count(1) qtde"), keyColumn,
                                                QStringLiteral("ID_RECEPCAO_PRODUTO = %1").arg(order), key);
     if (count.toInt() == 0)
-        refuse(field, leadIn + QStringLiteral(" \"") + field->text() + QStringLiteral("\" não pertence a Ordem de ")
+        toolkit::refuse(field, leadIn + QStringLiteral(" \"") + field->text() + QStringLiteral("\" não pertence a Ordem de ")
                           + QStringLiteral("Recebimento \"") + edtOrdemRecebimento->text() + QStringLiteral("\"!"));
 }
 

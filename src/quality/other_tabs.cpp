@@ -25,40 +25,6 @@ using toolkit::EmptyCaption;
 
 namespace {
 
-struct SelectionBar {
-    QToolButton *selectAll, *deselectAll, *invert, *exportExcel;
-    QLabel *quantity, *weight;
-};
-
-// Select all, deselect all, invert and export at the left; the selected totals at the right.
-QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const QString &quantityName,
-                          const QString &weightName, SelectionBar &out)
-{
-    QStyle *s = parent->style();
-    out.selectAll = parts::speedButton(parent, buttonNames.at(0), QStringLiteral("Selecionar Todos"),
-                                       s->standardIcon(QStyle::SP_DialogYesButton));
-    out.deselectAll = parts::speedButton(parent, buttonNames.at(1), QStringLiteral("Desmarcar Todos"),
-                                         s->standardIcon(QStyle::SP_DialogNoButton));
-    out.invert = parts::speedButton(parent, buttonNames.at(2), QStringLiteral("Inverter Seleção"),
-                                    s->standardIcon(QStyle::SP_BrowserReload));
-    out.exportExcel = parts::speedButton(parent, buttonNames.at(3), QStringLiteral("Exportar para Excel"),
-                                         s->standardIcon(QStyle::SP_DialogSaveButton));
-    out.quantity = parts::totalCaption(parent, quantityName, QStringLiteral("0,00"));
-    out.weight = parts::totalCaption(parent, weightName, QStringLiteral("0,000"));
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(2);
-    for (QWidget *w : {out.selectAll, out.deselectAll, out.invert, out.exportExcel})
-        bar->addWidget(w);
-    bar->addStretch(1);
-    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), parent));
-    bar->addWidget(out.quantity);
-    bar->addSpacing(8);
-    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), parent));
-    bar->addWidget(out.weight);
-    return bar;
-}
-
 // The grid with its details button at its right.
 QHBoxLayout *gridWithDetails(QWidget *parent, toolkit::DataGrid *&grid, const QString &gridName,
                              QToolButton *&details, const QString &detailsName)
@@ -120,7 +86,6 @@ void TF_BloqueioProducao::buildDocumentsTab()
     grid.add(1, 1, parts::caption(p, QStringLiteral("capMotivoBloqueio"), QStringLiteral("Motivo Bloqueio")),
              reason->createRowLayout());
 
-    SelectionBar bar{};
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
@@ -128,17 +93,12 @@ void TF_BloqueioProducao::buildDocumentsTab()
     layout->addLayout(gridWithDetails(tab, Grid_DocumentosBloqueados, QStringLiteral("Grid_DocumentosBloqueados"),
                                       Spb_DetalhesDocumentosBloqueio, QStringLiteral("Spb_DetalhesDocumentosBloqueio")),
                       1);
-    layout->addLayout(selectionBar(tab,
-                                   {QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton2"),
-                                    QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton4")},
-                                   QStringLiteral("Lbl_QtdeDocumentoSelecionado"),
-                                   QStringLiteral("Lbl_PesoDocumentoSelecionado"), bar));
-    SpeedButton3 = bar.selectAll;
-    SpeedButton2 = bar.deselectAll;
-    SpeedButton1 = bar.invert;
-    SpeedButton4 = bar.exportExcel;
-    Lbl_QtdeDocumentoSelecionado = bar.quantity;
-    Lbl_PesoDocumentoSelecionado = bar.weight;
+    layout->addLayout(parts::selectionBar(
+        tab,
+        {QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton2"), QStringLiteral("SpeedButton1"),
+         QStringLiteral("SpeedButton4")},
+        QStringLiteral("Lbl_QtdeDocumentoSelecionado"), QStringLiteral("Lbl_PesoDocumentoSelecionado"),
+        {SpeedButton3, SpeedButton2, SpeedButton1, SpeedButton4, Lbl_QtdeDocumentoSelecionado, Lbl_PesoDocumentoSelecionado}));
 }
 
 void TF_BloqueioProducao::buildReturnsTab()
@@ -192,7 +152,6 @@ void TF_BloqueioProducao::buildReturnsTab()
     document->setLayout(parts::row({CkB_DocumentoDevolucao, Label16}));
     grid.add(2, 1, document, parts::row({ComboOperadorDevolucao, Edt_DocumentoDevolucao}));
 
-    SelectionBar bar{};
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
@@ -200,17 +159,12 @@ void TF_BloqueioProducao::buildReturnsTab()
     layout->addLayout(gridWithDetails(tab, Grid_Devolucao, QStringLiteral("Grid_Devolucao"),
                                       Spb_DetalhesDevolucaoBloqueio, QStringLiteral("Spb_DetalhesDevolucaoBloqueio")),
                       1);
-    layout->addLayout(selectionBar(tab,
-                                   {QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton8"),
-                                    QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton10")},
-                                   QStringLiteral("Lbl_QtdeDevolucaoSelecionado"),
-                                   QStringLiteral("Lbl_PesoDevolucaoSelecionado"), bar));
-    SpeedButton7 = bar.selectAll;
-    SpeedButton8 = bar.deselectAll;
-    SpeedButton9 = bar.invert;
-    SpeedButton10 = bar.exportExcel;
-    Lbl_QtdeDevolucaoSelecionado = bar.quantity;
-    Lbl_PesoDevolucaoSelecionado = bar.weight;
+    layout->addLayout(parts::selectionBar(
+        tab,
+        {QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton8"), QStringLiteral("SpeedButton9"),
+         QStringLiteral("SpeedButton10")},
+        QStringLiteral("Lbl_QtdeDevolucaoSelecionado"), QStringLiteral("Lbl_PesoDevolucaoSelecionado"),
+        {SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, Lbl_QtdeDevolucaoSelecionado, Lbl_PesoDevolucaoSelecionado}));
 }
 
 void TF_BloqueioProducao::connectOtherTabs()

@@ -10,7 +10,6 @@
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
-#include "routines.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +21,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include <stdexcept>
 
 namespace quality {
 
@@ -40,25 +38,8 @@ QPlainTextEdit *memo(const QString &name, QWidget *parent)
 {
     auto *edit = new QPlainTextEdit(parent);
     edit->setObjectName(name);
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
-        const QString text = edit->toPlainText();
-        if (text.size() > kMaxMemo)
-            edit->setPlainText(text.left(kMaxMemo));
-    });
+    toolkit::limitLength(edit, kMaxMemo);
     return edit;
-}
-
-bool canFocus(const QWidget *control)
-{
-    return control->isVisible() && control->isEnabled();
-}
-
-void refuse(QWidget *focus, const QString &warning)
-{
-    toolkit::warning(warning);
-    if (canFocus(focus))
-        focus->setFocus(Qt::OtherFocusReason);
-    toolkit::silentAbort();
 }
 
 } // namespace
@@ -239,57 +220,49 @@ void ReleaseDetailForm::Qr_Lote_EntradaAfterOpen()
     Grid_LoteEntrada->refresh(); // the weight column carries its ",0.000" display format
 }
 
-void ReleaseDetailForm::Edt_SetorResponsavelExit()
+qint64 ReleaseDetailForm::Edt_SetorResponsavelExit()
 {
-    resolveSectorCode(database_, Edt_SetorResponsavel, Lbl_SetorResponsavel, QString());
+    return resolveSectorCode(database_, Edt_SetorResponsavel, Lbl_SetorResponsavel, QString());
 }
 
-void ReleaseDetailForm::Edt_MotivoBloqueioExit()
+qint64 ReleaseDetailForm::Edt_MotivoBloqueioExit()
 {
-    resolveReasonCode(database_, Edt_MotivoBloqueio, Lbl_MotivoBloqueio, QString(),
+    return resolveReasonCode(database_, Edt_MotivoBloqueio, Lbl_MotivoBloqueio, QString(),
                       V_TipoOperacao == u"B" ? ReasonKind::Block : ReasonKind::Release);
 }
 
-void ReleaseDetailForm::checkReleaseInputs()
+ReleaseDetailForm::ReleaseInputs ReleaseDetailForm::checkReleaseInputs()
 {
     const QString missingField = wording_.prefix + QStringLiteral("É necessário informar o campo \"%1\".");
     if (Edt_SetorResponsavel->value() == 0)
-        refuse(Edt_SetorResponsavel, missingField.arg(QStringLiteral("Setor Responsável")));
+        toolkit::refuse(Edt_SetorResponsavel, missingField.arg(QStringLiteral("Setor Responsável")));
     if (Edt_MotivoBloqueio->value() == 0)
-        refuse(Edt_MotivoBloqueio, missingField.arg(QStringLiteral("Motivo Desbloqueio")));
+        toolkit::refuse(Edt_MotivoBloqueio, missingField.arg(QStringLiteral("Motivo Desbloqueio")));
     // A code typed and never left was never checked: an inactive sector or a reason of the
-    // wrong kind must not release.
-    Edt_SetorResponsavelExit();
-    Edt_MotivoBloqueioExit();
+    // wrong kind must not release. The checks give the internal ids the release writes.
+    ReleaseInputs inputs;
+    inputs.idSetorIndustria = Edt_SetorResponsavelExit();
+    inputs.idMotivoBloqueio = Edt_MotivoBloqueioExit();
     const QString opinion = DBMemo2->toPlainText().trimmed();
     if (opinion.isEmpty())
-        refuse(DBMemo2, wording_.prefix + wording_.missingOpinion);
+        toolkit::refuse(DBMemo2, wording_.prefix + wording_.missingOpinion);
     if (opinion.size() < kMinOpinion)
-        refuse(DBMemo2, wording_.prefix
+        toolkit::refuse(DBMemo2, wording_.prefix
                             + QStringLiteral("Para realizar o Desbloqueio, é necessário informar o Parecer com valor "
                                              "maior que 10 caracteres!."));
-}
-
-qint64 ReleaseDetailForm::idOfCode(const QString &table, const QString &idColumn, const QString &codeColumn, qint64 code)
-{
-    const db::Value id = shell::lookupValue(database_, table, idColumn, codeColumn, QString(), code);
-    if (id.isNull())
-        throw std::runtime_error(QStringLiteral("Código %1 não encontrado em %2.").arg(code).arg(table).toStdString());
-    return id.toInt();
+    return inputs;
 }
 
 void ReleaseDetailForm::B_DesbloqueioClick()
 {
-    checkReleaseInputs();
+    const ReleaseInputs inputs = checkReleaseInputs();
     if (!prepareRelease())
         return;
     try {
         DocumentRelease release;
         release.idBloqueioLoteEntrada = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
-        release.idSetorIndustria = idOfCode(QStringLiteral("VELDA_PCP.SETOR_INDUSTRIA"), QStringLiteral("ID_SETOR_INDUSTRIA"),
-                                            QStringLiteral("CODIGO_SETOR"), Edt_SetorResponsavel->value());
-        release.idMotivoBloqueio = idOfCode(QStringLiteral("VELDA_PCP.MOTIVO_BLOQUEIO"), QStringLiteral("ID_MOTIVO_BLOQUEIO"),
-                                            QStringLiteral("CODIGO_MOTIVO_BLOQUEIO"), Edt_MotivoBloqueio->value());
+        release.idSetorIndustria = inputs.idSetorIndustria;
+        release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
         releaseBlockDocument(database_, releaseScope(), release);
     } catch (const std::exception &e) {

@@ -67,8 +67,9 @@ public:
     toolkit::DataGrid *Grid_LoteEntrada;
 
     void B_DesbloqueioClick();
-    void Edt_SetorResponsavelExit();
-    void Edt_MotivoBloqueioExit();
+    // Both return the internal id of the code they resolved (0 for none).
+    qint64 Edt_SetorResponsavelExit();
+    qint64 Edt_MotivoBloqueioExit();
 
 protected:
     ReleaseDetailForm(db::Database &database, const QStringList &headerSql, bool labelsPicked,
@@ -101,9 +102,12 @@ private:
     void FormShow();
     void Qr_Lote_EntradaBeforeOpen();
     void Qr_Lote_EntradaAfterOpen();
+    struct ReleaseInputs {
+        qint64 idSetorIndustria = 0;
+        qint64 idMotivoBloqueio = 0;
+    };
     // The missing-input checks, then the same checks as leaving the code fields.
-    void checkReleaseInputs();
-    qint64 idOfCode(const QString &table, const QString &idColumn, const QString &codeColumn, qint64 code);
+    ReleaseInputs checkReleaseInputs();
 
     ReleaseWording wording_;
 };

@@ -1,6 +1,7 @@
 #include "return_block_detail.h"
 
 #include "data_grid.h"
+#include "form_parts.h"
 #include "grid_export.h"
 #include "grid_sheet.h"
 #include "guard.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QToolButton>
 
 namespace quality {
@@ -113,28 +113,13 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
     side->addWidget(returned);
     groups->addLayout(side, 2);
 
-    const auto barButton = [&](const char *name, const char *hint, QStyle::StandardPixmap icon) {
-        auto *button = new QToolButton(client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromUtf8(hint));
-        button->setIcon(style()->standardIcon(icon));
-        return button;
-    };
-    SpeedButton7 = barButton("SpeedButton7", "Selecionar Todos", QStyle::SP_DialogYesButton);
-    SpeedButton8 = barButton("SpeedButton8", "Desmarcar Todos", QStyle::SP_DialogNoButton);
-    SpeedButton9 = barButton("SpeedButton9", "Inverter Seleção", QStyle::SP_BrowserReload);
-    SpeedButton10 = barButton("SpeedButton10", "Exportar para Excel", QStyle::SP_DialogSaveButton);
-    Lbl_QtdeDevolucaoSelecionado = valueLabel(QStringLiteral("Lbl_QtdeDevolucaoSelecionado"), client);
-    Lbl_PesoDevolucaoSelecionado = valueLabel(QStringLiteral("Lbl_PesoDevolucaoSelecionado"), client);
-    auto *bar = new QHBoxLayout;
-    for (QToolButton *button : {SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10})
-        bar->addWidget(button);
-    bar->addStretch(1);
-    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), client));
-    bar->addWidget(Lbl_QtdeDevolucaoSelecionado);
-    bar->addSpacing(20);
-    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), client));
-    bar->addWidget(Lbl_PesoDevolucaoSelecionado);
+    QHBoxLayout *bar = parts::selectionBar(client,
+                                           {QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton8"),
+                                            QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton10")},
+                                           QStringLiteral("Lbl_QtdeDevolucaoSelecionado"),
+                                           QStringLiteral("Lbl_PesoDevolucaoSelecionado"),
+                                           {SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10,
+                                            Lbl_QtdeDevolucaoSelecionado, Lbl_PesoDevolucaoSelecionado});
 
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -147,7 +132,6 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
     selection_ = {Grid_LoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
                   QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeDevolucaoSelecionado,
                   Lbl_PesoDevolucaoSelecionado};
-    toolkit::resetSelectionTotals(selection_);
     connect(Grid_LoteEntrada, &toolkit::DataGrid::checkChanged, this,
             guarded([this] { toolkit::recalcSelectionTotals(selection_); }));
     connect(SpeedButton7, &QToolButton::clicked, this, guarded([this] { SetReturnLabelSelection(0); }));

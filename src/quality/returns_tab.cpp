@@ -1,9 +1,9 @@
 // The returns tab: the blocks raised for customer returns, found by sales order, occurrence
 // report, document number, block period and analysis situation; the grid with its selection,
 // totals and export. Releasing whole blocks is the screen's release action (block_actions.cpp);
-// the detail button opens one block (return_detail_opening.cpp).
+// the detail button opens one block (block_detail_opening.cpp).
 #include "bloqueio_producao.h"
-#include "code_pick.h"
+#include "code_fields.h"
 #include "document_filter_sql.h"
 #include "grid_columns.h"
 #include "labels_filter_sql.h"
@@ -153,37 +153,18 @@ std::vector<toolkit::GridColumn> returnColumns()
 }
 
 // What a typed order or report comes to: a warning that refuses it, or its description.
-struct Resolution {
-    QString warning{};
-    QString description{};
-};
-
-// Resolves the order or the report field: "<Todos>" for 0; otherwise `lookup` runs with both
-// filters bound and `check` judges its rows. A refusal empties the caption, puts the focus back
-// in the field and stops the exit with the warning; the typed code stays.
+// Resolves the order or the report field: `lookup` runs with both filters bound and `check`
+// judges its rows.
 void resolveFilterCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QStringList &lookup,
-                       qint64 order, qint64 report, const std::function<Resolution(const db::Query &)> &check)
+                       qint64 order, qint64 report, const std::function<CodeResolution(const db::Query &)> &check)
 {
-    if (field->value() == 0) {
-        caption->setText(toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos));
-        return;
-    }
     db::Query query(database);
     query.setSql(lookup);
     query.declareFieldType(QStringLiteral("GERA_RECEPCAO_FISICA"), db::FieldType::Integer);
     query.declareFieldType(QStringLiteral("DATA_EMISSAO"), db::FieldType::DateTime);
     query.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), order);
     query.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), report);
-    query.open();
-    const Resolution resolution = check(query);
-    if (!resolution.warning.isEmpty()) {
-        caption->clear();
-        toolkit::warning(resolution.warning);
-        if (field->isVisible() && field->isEnabled())
-            field->setFocus(Qt::OtherFocusReason);
-        toolkit::silentAbort();
-    }
-    caption->setText(resolution.description);
+    resolveCodeField(field, caption, toolkit::emptyCaptionText(toolkit::EmptyCaption::Todos), query, check);
 }
 
 } // namespace
@@ -239,7 +220,7 @@ void TF_BloqueioProducao::Qr_Bloqueio_DevolucaoBeforeOpen()
 {
     db::Query &list = Qr_Bloqueio_Devolucao;
     if (edtEmpresa->value() == 0)
-        refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+        toolkit::refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
     bindBlockPeriod(list, CkB_Periodo, Edt_PeriodoInicio, Edt_PeriodoFinal);
     list.setParam(QStringLiteral("CODIGO_EMPRESA"), edtEmpresa->value());
     list.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), Edt_BO->value());
@@ -317,7 +298,7 @@ void TF_BloqueioProducao::Edt_DocumentoDevolucaoExit()
 void TF_BloqueioProducao::Edt_BOExit()
 {
     resolveFilterCode(database_, Edt_BO, Lbl_DescricaoBO, kReportLookup, Edt_Pedido->value(), Edt_BO->value(),
-                      [this](const db::Query &report) -> Resolution {
+                      [this](const db::Query &report) -> CodeResolution {
                           if (report.recordCount() == 0)
                               return {QStringLiteral("Boletim de Ocorrência inválido ou não cadastrado.")};
                           const QString description = report.field(QStringLiteral("DESCRICAO")).toText();
@@ -335,7 +316,7 @@ void TF_BloqueioProducao::Edt_PedidoExit()
 {
     resolveFilterCode(
         database_, Edt_Pedido, Lbl_DescricaoPedido, kOrderLookup, Edt_Pedido->value(), Edt_BO->value(),
-        [this](const db::Query &order) -> Resolution {
+        [this](const db::Query &order) -> CodeResolution {
             if (order.recordCount() == 0)
                 return {QStringLiteral("Pedido inválido ou não cadastrado.")};
             const QString named = QStringLiteral("Pedido ") + order.field(QStringLiteral("SEQUENCIAL_PEDIDO")).toText();

@@ -1,9 +1,7 @@
 #include "sector_reason_fields.h"
 
-#include "code_pick.h"
-#include "guard.h"
+#include "code_fields.h"
 #include "lineedits.h"
-#include "messages.h"
 #include "query.h"
 
 #include <QLabel>
@@ -40,57 +38,48 @@ QString typeLetter(ReasonKind kind)
     return kind == ReasonKind::Block ? QStringLiteral("B") : QStringLiteral("D");
 }
 
-bool canFocus(const QWidget *control)
-{
-    return control->isVisible() && control->isEnabled();
-}
 
-// The first row of `statement` for the code, or a warning (unknown, inactive, or what
-// `extraCheck` returns) that empties the caption, keeps the focus in the field and aborts.
-void resolveCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
-                 const QString &statement, const QString &name,
-                 const std::function<QString(const db::Query &)> &extraCheck = {})
+// Resolves a registered code: unknown, inactive, or what `extraCheck` says refuses it; the
+// internal id `idColumn` when it resolves, else 0.
+qint64 resolveRegistered(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
+                         const QString &statement, const QString &name, const QString &idColumn,
+                         const std::function<QString(const db::Query &)> &extraCheck = {})
 {
-    if (field->value() == 0) {
-        caption->setText(blankCaption);
-        return;
-    }
     db::Query query(database);
     query.setSql({statement});
     query.declareFieldType(QStringLiteral("ATIVO"), db::FieldType::Integer);
     query.setParam(QStringLiteral("CODIGO"), field->value());
-    query.open();
-    QString warning;
-    const QString description = query.recordCount() > 0 ? query.field(QStringLiteral("DESCRICAO")).toText() : QString();
-    if (query.recordCount() == 0)
-        warning = name + QStringLiteral(" inválido ou não cadastrado.");
-    else if (query.field(QStringLiteral("ATIVO")).toInt() == 0)
-        warning = name + u' ' + description + QStringLiteral(" inativo no sistema.");
-    else if (extraCheck)
-        warning = extraCheck(query);
-    if (!warning.isEmpty()) {
-        toolkit::warning(warning);
-        caption->clear();
-        if (canFocus(field))
-            field->setFocus(Qt::OtherFocusReason);
-        toolkit::silentAbort();
-    }
-    caption->setText(description);
+    qint64 id = 0;
+    resolveCodeField(field, caption, blankCaption, query, [&](const db::Query &row) -> CodeResolution {
+        if (row.recordCount() == 0)
+            return {name + QStringLiteral(" inválido ou não cadastrado.")};
+        const QString description = row.field(QStringLiteral("DESCRICAO")).toText();
+        if (row.field(QStringLiteral("ATIVO")).toInt() == 0)
+            return {name + u' ' + description + QStringLiteral(" inativo no sistema.")};
+        if (extraCheck) {
+            if (const QString refusal = extraCheck(row); !refusal.isEmpty())
+                return {refusal};
+        }
+        id = row.field(idColumn).toInt();
+        return {QString(), description};
+    });
+    return id;
 }
 
 } // namespace
 
-void resolveSectorCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption)
+qint64 resolveSectorCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption)
 {
-    resolveCode(database, field, caption, blankCaption, kSectorLookup, QStringLiteral("Setor Responsável"));
+    return resolveRegistered(database, field, caption, blankCaption, kSectorLookup, QStringLiteral("Setor Responsável"),
+                             QStringLiteral("ID_SETOR_INDUSTRIA"));
 }
 
-void resolveReasonCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
-                       ReasonKind kind)
+qint64 resolveReasonCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
+                         ReasonKind kind)
 {
     const QString kindName = kind == ReasonKind::Block ? QStringLiteral("Bloqueio") : QStringLiteral("Desbloqueio");
-    resolveCode(database, field, caption, blankCaption, kReasonLookup, QStringLiteral("Motivo ") + kindName,
-                [&](const db::Query &reason) {
+    return resolveRegistered(database, field, caption, blankCaption, kReasonLookup, QStringLiteral("Motivo ") + kindName,
+                QStringLiteral("ID_MOTIVO_BLOQUEIO"), [&](const db::Query &reason) {
                     if (reason.field(QStringLiteral("TIPO")).toText() == typeLetter(kind))
                         return QString();
                     // The type warning names the reason "Motivo Bloqueio" whatever the kind.

@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
 namespace toolkit {
@@ -177,6 +178,15 @@ bool DateEdit::acceptExit()
         return true;
     setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void limitLength(QPlainTextEdit *memo, int maxLength)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
+        const QString text = memo->toPlainText();
+        if (text.size() > maxLength)
+            memo->setPlainText(text.left(maxLength));
+    });
 }
 
 } // namespace toolkit

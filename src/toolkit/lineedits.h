@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLineEdit>
 
+class QPlainTextEdit;
+
 // Single-line edits with the two events the screens handle: exit (the focus moved to another
 // control of the same window) and key-down (before the edit acts on the key).
 namespace toolkit {
@@ -92,5 +94,8 @@ public:
 protected:
     bool acceptExit() override;
 };
+
+// Keeps a memo to at most `maxLength` characters, as a bound text column of that size would.
+void limitLength(QPlainTextEdit *memo, int maxLength);
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "guard.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -52,6 +53,19 @@ MessageService *setMessageService(MessageService *service)
 void warning(const QString &text)
 {
     messageService().show(MessageKind::Warning, text);
+}
+
+void focusIfPossible(QWidget *control)
+{
+    if (control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void refuse(QWidget *focus, const QString &warning)
+{
+    toolkit::warning(warning);
+    focusIfPossible(focus);
+    silentAbort();
 }
 
 bool confirm(const QString &text)

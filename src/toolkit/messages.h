@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Message boxes behind one replaceable service. Screens call warning/confirm/error/information;
 // tests install a ScriptedMessages so no box ever waits for a person.
 namespace toolkit {
@@ -32,6 +34,11 @@ void warning(const QString &text);
 bool confirm(const QString &text); // true on Yes
 void error(const QString &text);
 void information(const QString &text);
+
+// Gives `control` the focus when it can take it (visible and enabled).
+void focusIfPossible(QWidget *control);
+// A warning that leaves the user at `focus` and ends the running handler silently.
+[[noreturn]] void refuse(QWidget *focus, const QString &warning);
 
 // The QMessageBox implementation: Portuguese buttons, kind's caption and icon, over the
 // active window. A confirmation starts on "&Sim"; Esc answers "&Não".

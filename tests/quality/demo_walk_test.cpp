@@ -1,6 +1,7 @@
 // A person's walk through the demo plant: a block document released from its detail window, and
 // a return analysed in part finished label by label.
 #include "block_dialog_driver.h"
+#include "grid_driver.h"
 
 #include "bloqueio_producao.h"
 #include "choices.h"
@@ -56,15 +57,6 @@ protected:
         search::setSharedSearchDialog(nullptr);
     }
 
-    // The value of `field` on every row the grid shows.
-    static QStringList column(const toolkit::DataGrid &grid, const char *field)
-    {
-        QStringList values;
-        for (int record : grid.model().displayedRecords())
-            values << grid.value(record, QString::fromLatin1(field)).toText();
-        return values;
-    }
-
     static void releaseWith(quality::ReleaseDetailForm &w, const char *opinion)
     {
         w.Edt_SetorResponsavel->setText("10");
@@ -84,21 +76,20 @@ TEST_P(DemoWalk, ADocumentReleasedFromItsDetailWindowLeavesTheList)
     auto &s = *screen;
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
     s.B_Localizar->click();
-    const QStringList before = column(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO");
-    const int row = int(before.indexOf("NC-2024-015"));
-    ASSERT_GE(row, 0) << before.join(u',').toStdString();
-    s.Grid_DocumentosBloqueados->setCurrentRecord(s.Grid_DocumentosBloqueados->model().displayedRecords().at(row));
+    const QStringList before = shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO");
+    ASSERT_TRUE(before.contains("NC-2024-015")) << before.join(u',').toStdString();
+    s.Grid_DocumentosBloqueados->setCurrentRecord(recordWhere(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", "NC-2024-015"));
 
     QStringList labels;
     OnDialog<quality::TF_BloqueioProducaoDetalheDocumento> detail([&](auto &w) {
-        labels = column(*w.Grid_LoteEntrada, "NUMERO_CAIXA");
+        labels = shownValues(*w.Grid_LoteEntrada, "NUMERO_CAIXA");
         releaseWith(w, "Temperatura normalizada e conferida.");
     });
     s.Spb_DetalhesDocumentosBloqueio->click();
     ASSERT_TRUE(detail.shown);
     EXPECT_EQ(labels.size(), 3);
-    EXPECT_FALSE(column(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").contains("NC-2024-015"));
-    EXPECT_EQ(column(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").size(), before.size() - 1);
+    EXPECT_FALSE(shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").contains("NC-2024-015"));
+    EXPECT_EQ(shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").size(), before.size() - 1);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE id_lote_entrada IN (24, 25, 26) "
                                "AND bloqueado = 0").toInt(),
               3);
@@ -112,13 +103,12 @@ TEST_P(DemoWalk, AReturnAnalysedInPartIsFinishedLabelByLabel)
     s.RdG_SituacaoDevolucao->setItemIndex(2);
     s.B_Localizar->click();
     const auto rowOf = [&](const char *document) {
-        const QStringList documents = column(*s.Grid_Devolucao, "NUMERO_DOCUMENTO");
-        return s.Grid_Devolucao->model().displayedRecords().at(int(documents.indexOf(document)));
+        return recordWhere(*s.Grid_Devolucao, "NUMERO_DOCUMENTO", QString::fromLatin1(document));
     };
     const auto resultOf = [&](const char *document) {
         return s.Grid_Devolucao->value(rowOf(document), "RESULTADO").toText();
     };
-    ASSERT_TRUE(column(*s.Grid_Devolucao, "NUMERO_DOCUMENTO").contains("BO-1"));
+    ASSERT_TRUE(shownValues(*s.Grid_Devolucao, "NUMERO_DOCUMENTO").contains("BO-1"));
     EXPECT_EQ(resultOf("BO-1"), "Liberado parcial");
 
     // First pass: one more label.

@@ -3,6 +3,7 @@
 #include "screen_fixture.h"
 
 #include "block_dialog_driver.h"
+#include "grid_driver.h"
 
 #include "block_dialog.h"
 #include "document_block_detail.h"
@@ -87,21 +88,9 @@ protected:
         return s;
     }
 
-    QStringList listed()
-    {
-        QStringList documents;
-        for (int record : screen->Grid_DocumentosBloqueados->model().displayedRecords())
-            documents << screen->Grid_DocumentosBloqueados->value(record, "NUMERO_DOCUMENTO").toText();
-        return documents;
-    }
+    QStringList listed() { return shownValues(*screen->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO"); }
 
-    void tick(const QString &document)
-    {
-        auto &model = screen->Grid_DocumentosBloqueados->model();
-        for (int record : model.displayedRecords())
-            if (model.value(record, model.columnIndex("NUMERO_DOCUMENTO")).toText() == document)
-                model.setData(model.indexOfRecord(record, 0), Qt::Checked, Qt::CheckStateRole);
-    }
+    void tick(const QString &document) { tickWhere(*screen->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", document); }
 
     QStringList ticked()
     {
@@ -414,10 +403,7 @@ using DocumentWindow = quality::TF_BloqueioProducaoDetalheDocumento;
 
 QStringList labelsOf(const DocumentWindow &w)
 {
-    QStringList boxes;
-    for (int record : w.Grid_LoteEntrada->model().displayedRecords())
-        boxes << w.Grid_LoteEntrada->value(record, "NUMERO_CAIXA").toText();
-    return boxes;
+    return shownValues(*w.Grid_LoteEntrada, "NUMERO_CAIXA");
 }
 
 TEST_P(DocumentsTab, DetailWindowReleasesTheDocumentAndOnlyTheLabelsItStillBlocks)

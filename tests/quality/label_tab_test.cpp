@@ -2,6 +2,7 @@
 #include "screen_fixture.h"
 
 #include "block_dialog_driver.h"
+#include "grid_driver.h"
 
 #include "block_dialog.h"
 #include "choices.h"
@@ -43,20 +44,12 @@ protected:
 
     QStringList listed()
     {
-        QStringList boxes;
-        for (int record : screen->cxGridLoteEntrada->model().displayedRecords())
-            boxes << screen->cxGridLoteEntrada->value(record, "NUMERO_CAIXA").toText();
+        QStringList boxes = shownValues(*screen->cxGridLoteEntrada, "NUMERO_CAIXA");
         boxes.sort();
         return boxes;
     }
 
-    void tick(const QString &box)
-    {
-        auto &model = screen->cxGridLoteEntrada->model();
-        for (int record : model.displayedRecords())
-            if (model.value(record, model.columnIndex("NUMERO_CAIXA")).toText() == box)
-                model.setData(model.indexOfRecord(record, 0), Qt::Checked, Qt::CheckStateRole);
-    }
+    void tick(const QString &box) { tickWhere(*screen->cxGridLoteEntrada, "NUMERO_CAIXA", box); }
 };
 
 TEST_P(LabelTab, SearchListsTheWarehousesActiveLabels)
@@ -271,11 +264,7 @@ TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
     s.B_Localizar->click();
     ASSERT_EQ(listed(), (QStringList{"000123", "p12"}));
     for (const bool byButton : {false, true}) {
-        auto &model = s.cxGridLoteEntrada->model();
-        int p12 = -1;
-        for (int record : model.displayedRecords())
-            if (model.value(record, model.columnIndex("NUMERO_CAIXA")).toText() == "p12")
-                p12 = record;
+        const int p12 = recordWhere(*s.cxGridLoteEntrada, "NUMERO_CAIXA", "p12");
         s.cxGridLoteEntrada->setCurrentRecord(p12);
         QString opened;
         // The small plant has no barcode layout: the inquiry's own message box is closed.

@@ -3,6 +3,7 @@
 #include "screen_fixture.h"
 
 #include "block_dialog_driver.h"
+#include "grid_driver.h"
 
 #include "choices.h"
 
@@ -84,21 +85,8 @@ protected:
         return w;
     }
 
-    static QStringList labelsOf(const ReturnWindow &w)
-    {
-        QStringList boxes;
-        for (int record : w.Grid_LoteEntrada->model().displayedRecords())
-            boxes << w.Grid_LoteEntrada->value(record, "NUMERO_CAIXA").toText();
-        return boxes;
-    }
-
-    static void tick(ReturnWindow &w, const QString &box)
-    {
-        auto &model = w.Grid_LoteEntrada->model();
-        for (int record : model.displayedRecords())
-            if (model.value(record, model.columnIndex("NUMERO_CAIXA")).toText() == box)
-                model.setData(model.indexOfRecord(record, 0), Qt::Checked, Qt::CheckStateRole);
-    }
+    static QStringList labelsOf(const ReturnWindow &w) { return shownValues(*w.Grid_LoteEntrada, "NUMERO_CAIXA"); }
+    static void tick(ReturnWindow &w, const QString &box) { tickWhere(*w.Grid_LoteEntrada, "NUMERO_CAIXA", box); }
 
     static QString totals(const ReturnWindow &w)
     {

@@ -4,6 +4,7 @@
 #include "screen_fixture.h"
 
 #include "block_dialog_driver.h"
+#include "grid_driver.h"
 
 #include "block_dialog.h"
 #include "choices.h"
@@ -97,29 +98,10 @@ protected:
         return s;
     }
 
-    QStringList column(const char *field)
-    {
-        QStringList values;
-        for (int record : screen->Grid_Devolucao->model().displayedRecords())
-            values << screen->Grid_Devolucao->value(record, QString::fromLatin1(field)).toText();
-        return values;
-    }
+    QStringList column(const char *field) { return shownValues(*screen->Grid_Devolucao, field); }
     QStringList listed() { return column("NUMERO_DOCUMENTO"); }
-
-    int recordOf(const QString &document)
-    {
-        for (int record : screen->Grid_Devolucao->model().displayedRecords())
-            if (screen->Grid_Devolucao->value(record, "NUMERO_DOCUMENTO").toText() == document)
-                return record;
-        ADD_FAILURE() << document.toStdString() << " is not listed";
-        return -1;
-    }
-
-    void tick(const QString &document)
-    {
-        auto &model = screen->Grid_Devolucao->model();
-        model.setData(model.indexOfRecord(recordOf(document), 0), Qt::Checked, Qt::CheckStateRole);
-    }
+    int recordOf(const QString &document) { return recordWhere(*screen->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
+    void tick(const QString &document) { tickWhere(*screen->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
 
     QString totals() const
     {

@@ -307,16 +307,17 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen()
     Q_Operacoes.close();
     Q_Operacoes.setParam(QStringLiteral("NUMERO_CAIXA"), Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")));
     Q_Operacoes.open();
-    const db::Value cor = Q_Operacoes.recordCount() > 0 ? Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("COR")))
-                                                         : db::Value();
-    pnlStatus->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; }")
-                                 .arg(colourOf(statusColour(cor)).name()));
 }
 
+// The status panel shows the newest operation (the first row): its status in its colour.
 void TF_ConsultaEtiqueta::Q_OperacoesAfterOpen()
 {
+    const bool any = Q_Operacoes.recordCount() > 0;
+    const db::Value cor = any ? Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("COR"))) : db::Value();
+    pnlStatus->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; }")
+                                 .arg(colourOf(statusColour(cor)).name()));
     pnlStatus->setVisible(true);
-    pnlStatus->setText(Q_Operacoes.recordCount() > 0 ? Q_Operacoes.field(QStringLiteral("STATUS")).toText() : QString());
+    pnlStatus->setText(any ? Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("STATUS"))).toText() : QString());
     ctrlgrdOperacao->setCards(historyCards(Q_Operacoes));
 }
 

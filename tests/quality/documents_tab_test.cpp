@@ -335,6 +335,8 @@ TEST_P(DocumentsTab, ExportWritesTheShownColumnsWithoutTheCheckBoxes)
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Exportação do grid concluída.")});
     messages.clear();
     EXPECT_TRUE(s.Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO")) << "shown again";
+    if (GetParam() == db::Engine::Sqlite)
+        testing_support::keepFile(file, "documentos.xlsx");
 
     const auto entry = [&file](const char *name) {
         QProcess unzip;

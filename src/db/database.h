@@ -37,6 +37,8 @@ public:
 
     void setConnectionFactory(Factory factory) { factory_ = std::move(factory); }
     void setAfterConnect(Hook hook) { afterConnect_ = std::move(hook); }
+    // Runs after every statement a query ran; concurrency tests step sessions by it.
+    void setAfterStatement(Hook hook) { afterStatement_ = std::move(hook); }
 
     void adopt(const qc_db_handle &handle);
     void adopt(std::unique_ptr<Connection> connection);
@@ -48,8 +50,12 @@ public:
     // The live connection, opening one of its own when none is there.
     Connection &connection();
 
+    // True while a db::Transaction of the module is open on this database.
+    bool inModuleTransaction() const { return transactionDepth_ > 0; }
+
 private:
     friend class Query;
+    friend class Transaction;
     void registerQuery(Query *query) { queries_.push_back(query); }
     void unregisterQuery(Query *query);
 
@@ -57,9 +63,11 @@ private:
     QStringList params_;
     Factory factory_;
     Hook afterConnect_;
+    Hook afterStatement_;
     std::unique_ptr<Connection> connection_;
     bool ownsConnection_ = false;
     std::vector<Query *> queries_;
+    int transactionDepth_ = 0;
 };
 
 } // namespace db

@@ -55,6 +55,26 @@ QString errorText(PGconn *conn, const PGresult *res)
     return text;
 }
 
+const QString kConnectionLost =
+    QStringLiteral("A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.");
+const QString kServerShutdown = QStringLiteral(
+    "A conexão com o banco de dados foi encerrada pelo servidor (desligamento ou intervenção do administrador). "
+    "Feche a tela e entre novamente no sistema.");
+
+// The error of a failed call. A lost connection (class 08, a dropped socket) or one the server
+// ended (57P01-57P03: shutdown, pg_terminate_backend) is worded here, since the server can no
+// longer word it; the engine's text stays as the technical one.
+[[noreturn]] void raise(PGconn *conn, const PGresult *res)
+{
+    const QString technical = errorText(conn, res);
+    const QByteArray state = res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+    if (state.startsWith("57P0"))
+        throw ConnectionLost(kServerShutdown, technical);
+    if (state.startsWith("08") || PQstatus(conn) == CONNECTION_BAD)
+        throw ConnectionLost(kConnectionLost, technical);
+    throw Error(technical);
+}
+
 Value cellValue(const PGresult *res, int row, int col, FieldType type)
 {
     if (PQgetisnull(res, row, col))
@@ -120,7 +140,7 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
                                    nullptr, nullptr, 0)};
     const ExecStatusType status = PQresultStatus(guard.res);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        throw Error(errorText(conn_, guard.res));
+        raise(conn_, guard.res);
 
     ResultSet result;
     const int columnCount = PQnfields(guard.res), rowCount = PQntuples(guard.res);
@@ -144,7 +164,7 @@ void PgConnection::runScript(const QString &script)
     ResultGuard guard{PQexec(conn_, script.toUtf8().constData())};
     const ExecStatusType status = PQresultStatus(guard.res);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        throw Error(errorText(conn_, guard.res));
+        raise(conn_, guard.res);
 }
 
 bool PgConnection::inTransaction() const

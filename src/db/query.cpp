@@ -3,6 +3,9 @@
 #include "database.h"
 #include "error.h"
 #include "statement.h"
+#include "transaction.h"
+
+#include <optional>
 
 namespace db {
 
@@ -60,7 +63,18 @@ ResultSet Query::run()
             throw Error(QStringLiteral("O parâmetro :%1 do comando não recebeu valor.").arg(name));
         values.push_back(*it);
     }
-    return connection.run(statement.sql, values);
+    // Inside a transaction of the host's, each statement gets a savepoint of its own: a failure
+    // undoes that statement alone and leaves the host's transaction usable, where PostgreSQL
+    // would otherwise refuse every later statement.
+    std::optional<Transaction> savepoint;
+    if (!database_.inModuleTransaction() && connection.inTransaction())
+        savepoint.emplace(database_);
+    ResultSet result = connection.run(statement.sql, values);
+    if (savepoint)
+        savepoint->commit();
+    if (database_.afterStatement_)
+        database_.afterStatement_(database_);
+    return result;
 }
 
 void Query::open()

@@ -6,14 +6,25 @@
 namespace db {
 
 namespace {
+
 constexpr auto kSavepoint = "qc_transaction";
+
+QString beginStatement(const Connection &connection, Transaction::Kind kind)
+{
+    return kind == Transaction::Kind::Write && connection.engine() == Engine::Sqlite
+               ? QStringLiteral("BEGIN IMMEDIATE")
+               : QStringLiteral("BEGIN");
 }
 
-Transaction::Transaction(Database &database)
+} // namespace
+
+Transaction::Transaction(Database &database, Kind kind)
     : database_(database), nested_(database.connection().inTransaction())
 {
-    database_.connection().runScript(nested_ ? QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint))
-                                  : QStringLiteral("BEGIN"));
+    Connection &connection = database_.connection();
+    connection.runScript(nested_ ? QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint))
+                                 : beginStatement(connection, kind));
+    ++database_.transactionDepth_;
 }
 
 Transaction::~Transaction()
@@ -52,8 +63,11 @@ void Transaction::finish(const char *statement, const char *savepointStatement)
     if (!open_)
         return;
     open_ = false;
+    --database_.transactionDepth_;
     if (!database_.connected())
         return; // the transaction went with the connection
+    if (nested_ && !database_.connection().inTransaction())
+        return; // a statement inside ended the host's transaction, and the savepoint with it
     database_.connection().runScript(nested_ ? QString::fromLatin1(savepointStatement).arg(QLatin1String(kSavepoint))
                                   : QString::fromLatin1(statement));
 }

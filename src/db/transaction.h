@@ -9,7 +9,11 @@ class Database;
 // already holds, it becomes a savepoint, so the host's own work is neither committed nor lost.
 class Transaction {
 public:
-    explicit Transaction(Database &database);
+    // A write transaction takes SQLite's write lock at its start, so a check it makes still
+    // holds when it writes (PostgreSQL locks rows with FOR UPDATE instead).
+    enum class Kind { Read, Write };
+
+    explicit Transaction(Database &database, Kind kind = Kind::Read);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

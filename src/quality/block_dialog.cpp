@@ -235,14 +235,19 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.observacaoParecer = Memo_Observacao->toPlainText();
     operation.codigoEmpresa = qint64(V_CodigoEmpresa);
     operation.tipoOperacaoDocumento = V_TipoOperacaoDocumento;
+    WriteOutcome outcome;
     try {
-        executeBlockOperation(database_, operation);
+        outcome = executeBlockOperation(database_, operation);
     } catch (const std::exception &e) {
         toolkit::error(QStringLiteral("Falha ao ") + (isRelease() ? QStringLiteral("Desbloquear") : QStringLiteral("Bloquear"))
                        + QStringLiteral(" os Produtos da Produção!") + u'\n' + QString::fromUtf8(e.what()));
         reject();
         return;
     }
+    // What someone else changed meanwhile is said after the commit; the screen searches again
+    // either way, so the user sees what holds now.
+    if (const QString notice = leftAloneNotice(outcome, !isRelease()); !notice.isEmpty())
+        toolkit::warning(notice);
     accept();
 }
 

@@ -9,55 +9,81 @@ namespace quality {
 
 namespace {
 
-const QStringList kInsertDocument = {
-    QStringLiteral("INSERT INTO velda_pcp.bloqueio_lote_entrada"),
-    QStringLiteral("       (codigo_empresa, id_setor_industria, id_motivo_bloqueio, numero_documento, observacao,"),
-    QStringLiteral("        usuario_bloqueio, data_bloqueio)"),
-    QStringLiteral("VALUES (:CODIGO_EMPRESA, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :NUMERO_DOCUMENTO,"),
-    QStringLiteral("        :OBSERVACAO_PARECER, db_user(), sysdate())"),
-    QStringLiteral("RETURNING id_bloqueio_lote_entrada"),
-};
-
-// One history row per staged label; the document id is null on a label release. The casts
-// type values that may be bound as null.
-const QStringList kInsertLabelHistory = {
-    QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
-    QStringLiteral("       (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, usuario,"),
-    QStringLiteral("        id_bloqueio_lote_entrada, numero_documento, observacao_parecer)"),
-    QStringLiteral("SELECT C.numero, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :BLOQUEADO, sysdate(), db_user(),"),
-    QStringLiteral("       CAST(:ID_BLOQUEIO_LOTE_ENTRADA AS BIGINT), CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)),"),
-    QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
-    QStringLiteral("  FROM velda.clausula_in C"),
-    QStringLiteral(" WHERE C.chave = 1"),
-};
-
-const QStringList kFlagLabels = {
-    QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = :BLOQUEADO"),
-    QStringLiteral(" WHERE id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
-};
-
-// The labels the released documents still block: the document's block row is the label's
-// newest and the label is still flagged. Fixed before anything is written, as the release
-// changes both. "Newest" breaks a tie of the same second by the row's id: a label blocked
-// again under another document within that second must stay blocked. Which documents, and
-// which of their labels, is chosen by the tagged conditions (see ReleaseScope).
-const QStringList kPrepareInForce = {
-    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS qc_bloqueio_em_vigor"),
-    QStringLiteral("       (id_lote_entrada BIGINT, id_bloqueio_lote_entrada BIGINT, numero_documento VARCHAR(100))"),
-};
-const QStringList kClearInForce = {QStringLiteral("DELETE FROM qc_bloqueio_em_vigor")};
-const QStringList kCollectInForce = {
-    QStringLiteral("INSERT INTO qc_bloqueio_em_vigor (id_lote_entrada, id_bloqueio_lote_entrada, numero_documento)"),
-    QStringLiteral("SELECT R.id_lote_entrada, D.id_bloqueio_lote_entrada, D.numero_documento"),
-    QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
-    QStringLiteral("  JOIN velda_pcp.hist_bloqueio_lote_entrada R ON R.id_bloqueio_lote_entrada = D.id_bloqueio_lote_entrada"),
-    QStringLiteral(" WHERE R.bloqueado = 1"),
+// Which documents a statement reads: the ones staged in list 9, or one by its id; optionally
+// only while open. Shared by every statement of a document release.
+const QStringList kDocumentScope = {
     QStringLiteral("   /*P_DOCUMENTOS_LISTADOS(I)*/ AND D.id_bloqueio_lote_entrada IN"),
     QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 9) /*P_DOCUMENTOS_LISTADOS(F)*/"),
     QStringLiteral("   /*P_DOCUMENTO(I)*/ AND D.id_bloqueio_lote_entrada = :ID_BLOQUEIO_LOTE_ENTRADA /*P_DOCUMENTO(F)*/"),
     QStringLiteral("   /*P_EM_ABERTO(I)*/ AND D.data_desbloqueio IS NULL /*P_EM_ABERTO(F)*/"),
+};
+const QStringList kStagedReturnLabels = {
     QStringLiteral("   /*P_ETIQUETAS_LISTADAS(I)*/ AND R.id_lote_entrada IN"),
     QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 10) /*P_ETIQUETAS_LISTADAS(F)*/"),
+};
+
+// The labels a write acts on, fixed before anything is written: the staged labels still as
+// the user saw them, or the labels the released documents still block.
+const QStringList kPrepareTargets = {
+    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS qc_etiqueta_alvo"),
+    QStringLiteral("       (id_lote_entrada BIGINT, id_bloqueio_lote_entrada BIGINT, numero_documento VARCHAR(100))"),
+};
+const QStringList kClearTargets = {QStringLiteral("DELETE FROM qc_etiqueta_alvo")};
+const QStringList kCountTargets = {QStringLiteral("SELECT COUNT(*) FROM qc_etiqueta_alvo")};
+
+// Row locks, taken before anything is read for the write: documents first, then labels, each
+// in id order, so two writes over the same rows queue instead of deadlocking. A write that
+// waited reads what the other committed. PostgreSQL only; SQLite's write transaction holds
+// the whole database already.
+const QStringList kLockDocuments = QStringList{
+    QStringLiteral("SELECT COUNT(*) FROM (SELECT D.id_bloqueio_lote_entrada"),
+    QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
+    QStringLiteral(" WHERE 1 = 1"),
+} + kDocumentScope + QStringList{
+    QStringLiteral(" ORDER BY D.id_bloqueio_lote_entrada /*P_TRAVA(I)*/ FOR UPDATE /*P_TRAVA(F)*/) T"),
+};
+const QStringList kLockDocumentLabels = QStringList{
+    QStringLiteral("SELECT COUNT(*) FROM (SELECT L.id_lote_entrada"),
+    QStringLiteral("  FROM velda_pcp.lote_entrada L"),
+    QStringLiteral(" WHERE L.id_lote_entrada IN (SELECT R.id_lote_entrada"),
+    QStringLiteral("  FROM velda_pcp.hist_bloqueio_lote_entrada R"),
+    QStringLiteral("  JOIN velda_pcp.bloqueio_lote_entrada D ON D.id_bloqueio_lote_entrada = R.id_bloqueio_lote_entrada"),
+    QStringLiteral(" WHERE 1 = 1"),
+} + kDocumentScope + kStagedReturnLabels + QStringList{
+    QStringLiteral(") ORDER BY L.id_lote_entrada /*P_TRAVA(I)*/ FOR UPDATE /*P_TRAVA(F)*/) T"),
+};
+const QStringList kLockStagedLabels = {
+    QStringLiteral("SELECT COUNT(*) FROM (SELECT L.id_lote_entrada"),
+    QStringLiteral("  FROM velda_pcp.lote_entrada L"),
+    QStringLiteral(" WHERE L.id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
+    QStringLiteral(" ORDER BY L.id_lote_entrada /*P_TRAVA(I)*/ FOR UPDATE /*P_TRAVA(F)*/) T"),
+};
+
+// The staged labels still as the user saw them: free for a block; blocked, with no document
+// number on their current block, for a label release.
+const QStringList kCollectStagedLabels = {
+    QStringLiteral("INSERT INTO qc_etiqueta_alvo (id_lote_entrada)"),
+    QStringLiteral("SELECT L.id_lote_entrada"),
+    QStringLiteral("  FROM velda_pcp.lote_entrada L"),
+    QStringLiteral(" WHERE L.id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
+    QStringLiteral("   /*P_LIVRES(I)*/ AND COALESCE(L.bloqueado, 0) = 0 /*P_LIVRES(F)*/"),
+    QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND L.bloqueado = 1"),
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM velda_pcp.v_hist_bloqueio_lote_entrada H"),
+    QStringLiteral("                    WHERE H.id_lote_entrada = L.id_lote_entrada"),
+    QStringLiteral("                      AND COALESCE(H.numero_documento, '') <> '') /*P_BLOQUEADAS(F)*/"),
+};
+
+// The labels the released documents still block: the document's block row is the label's
+// newest and the label is still flagged. "Newest" breaks a tie of the same second by the
+// row's id: a label blocked again under another document within that second must stay
+// blocked. Which documents, and which of their labels, is chosen by the tags (ReleaseScope).
+const QStringList kCollectInForce = QStringList{
+    QStringLiteral("INSERT INTO qc_etiqueta_alvo (id_lote_entrada, id_bloqueio_lote_entrada, numero_documento)"),
+    QStringLiteral("SELECT R.id_lote_entrada, D.id_bloqueio_lote_entrada, D.numero_documento"),
+    QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
+    QStringLiteral("  JOIN velda_pcp.hist_bloqueio_lote_entrada R ON R.id_bloqueio_lote_entrada = D.id_bloqueio_lote_entrada"),
+    QStringLiteral(" WHERE R.bloqueado = 1"),
+} + kDocumentScope + kStagedReturnLabels + QStringList{
     QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM velda_pcp.hist_bloqueio_lote_entrada N"),
     QStringLiteral("                    WHERE N.id_lote_entrada = R.id_lote_entrada"),
     QStringLiteral("                      AND (N.data_operacao > R.data_operacao"),
@@ -67,20 +93,59 @@ const QStringList kCollectInForce = {
     QStringLiteral("                WHERE L.id_lote_entrada = R.id_lote_entrada AND L.bloqueado = 1)"),
 };
 
-const QStringList kCloseDocuments = {
+// Staged labels the write leaves alone, by box number.
+const QStringList kSkippedLabels = {
+    QStringLiteral("SELECT DISTINCT COALESCE(L.numero_caixa, CAST(C.numero AS VARCHAR(30))) CAIXA"),
+    QStringLiteral("  FROM velda.clausula_in C"),
+    QStringLiteral("  LEFT JOIN velda_pcp.lote_entrada L ON L.id_lote_entrada = C.numero"),
+    QStringLiteral(" WHERE C.chave = :LISTA"),
+    QStringLiteral("   AND C.numero NOT IN (SELECT id_lote_entrada FROM qc_etiqueta_alvo)"),
+    QStringLiteral(" ORDER BY 1"),
+};
+
+// Documents closed before this release that leave it nothing to free: someone released them first.
+const QStringList kReleasedMeanwhile = QStringList{
+    QStringLiteral("SELECT CASE WHEN COALESCE(D.numero_documento, '') = ''"),
+    QStringLiteral("            THEN CAST(D.id_bloqueio_lote_entrada AS VARCHAR(30)) ELSE D.numero_documento END DOCUMENTO"),
+    QStringLiteral("  FROM velda_pcp.bloqueio_lote_entrada D"),
+    QStringLiteral(" WHERE D.data_desbloqueio IS NOT NULL"),
+} + kDocumentScope + QStringList{
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM qc_etiqueta_alvo V"),
+    QStringLiteral("                    WHERE V.id_bloqueio_lote_entrada = D.id_bloqueio_lote_entrada)"),
+    QStringLiteral(" ORDER BY D.id_bloqueio_lote_entrada"),
+};
+
+const QStringList kInsertDocument = {
+    QStringLiteral("INSERT INTO velda_pcp.bloqueio_lote_entrada"),
+    QStringLiteral("       (codigo_empresa, id_setor_industria, id_motivo_bloqueio, numero_documento, observacao,"),
+    QStringLiteral("        usuario_bloqueio, data_bloqueio)"),
+    QStringLiteral("VALUES (:CODIGO_EMPRESA, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :NUMERO_DOCUMENTO,"),
+    QStringLiteral("        :OBSERVACAO_PARECER, db_user(), sysdate())"),
+    QStringLiteral("RETURNING id_bloqueio_lote_entrada"),
+};
+
+// One history row per label acted on; the document id is null on a label release. The casts
+// type values that may be bound as null.
+const QStringList kInsertLabelHistory = {
+    QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
+    QStringLiteral("       (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, usuario,"),
+    QStringLiteral("        id_bloqueio_lote_entrada, numero_documento, observacao_parecer)"),
+    QStringLiteral("SELECT V.id_lote_entrada, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, :BLOQUEADO, sysdate(), db_user(),"),
+    QStringLiteral("       CAST(:ID_BLOQUEIO_LOTE_ENTRADA AS BIGINT), CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)),"),
+    QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
+    QStringLiteral("  FROM qc_etiqueta_alvo V"),
+    QStringLiteral(" ORDER BY V.id_lote_entrada"),
+};
+
+const QStringList kCloseDocuments = QStringList{
     QStringLiteral("UPDATE velda_pcp.bloqueio_lote_entrada AS D"),
     QStringLiteral("   SET id_setor_industria = :ID_SETOR_INDUSTRIA, id_motivo_bloqueio = :ID_MOTIVO_BLOQUEIO,"),
     QStringLiteral("       parecer_desbloqueio = :OBSERVACAO_PARECER, usuario_desbloqueio = db_user(),"),
     QStringLiteral("       data_desbloqueio = sysdate()"),
     QStringLiteral(" WHERE 1 = 1"),
-    QStringLiteral("   /*P_DOCUMENTOS_LISTADOS(I)*/ AND D.id_bloqueio_lote_entrada IN"),
-    QStringLiteral("       (SELECT numero FROM velda.clausula_in WHERE chave = 9) /*P_DOCUMENTOS_LISTADOS(F)*/"),
-    QStringLiteral("   /*P_DOCUMENTO(I)*/ AND D.id_bloqueio_lote_entrada = :ID_BLOQUEIO_LOTE_ENTRADA /*P_DOCUMENTO(F)*/"),
-    QStringLiteral("   /*P_EM_ABERTO(I)*/ AND D.data_desbloqueio IS NULL /*P_EM_ABERTO(F)*/"),
+} + kDocumentScope + QStringList{
+    QStringLiteral("   /*P_COM_ETIQUETAS(I)*/ AND EXISTS (SELECT 1 FROM qc_etiqueta_alvo) /*P_COM_ETIQUETAS(F)*/"),
 };
-
-const QStringList kReleaseScopeTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_DOCUMENTO"),
-                                       QStringLiteral("P_EM_ABERTO"), QStringLiteral("P_ETIQUETAS_LISTADAS")};
 
 const QStringList kInsertDocumentReleaseHistory = {
     QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada"),
@@ -88,73 +153,127 @@ const QStringList kInsertDocumentReleaseHistory = {
     QStringLiteral("        id_bloqueio_lote_entrada, numero_documento, observacao_parecer)"),
     QStringLiteral("SELECT V.id_lote_entrada, :ID_SETOR_INDUSTRIA, :ID_MOTIVO_BLOQUEIO, 0, sysdate(), db_user(),"),
     QStringLiteral("       V.id_bloqueio_lote_entrada, V.numero_documento, CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
-    QStringLiteral("  FROM qc_bloqueio_em_vigor V"),
+    QStringLiteral("  FROM qc_etiqueta_alvo V"),
     QStringLiteral(" ORDER BY V.id_bloqueio_lote_entrada, V.id_lote_entrada"),
 };
 
-const QStringList kUnflagDocumentLabels = {
-    QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = 0"),
-    QStringLiteral(" WHERE id_lote_entrada IN (SELECT id_lote_entrada FROM qc_bloqueio_em_vigor)"),
+const QStringList kFlagTargets = {
+    QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = :BLOQUEADO"),
+    QStringLiteral(" WHERE id_lote_entrada IN (SELECT id_lote_entrada FROM qc_etiqueta_alvo)"),
 };
+
+const QStringList kAllTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_DOCUMENTO"),
+                              QStringLiteral("P_EM_ABERTO"),           QStringLiteral("P_ETIQUETAS_LISTADAS"),
+                              QStringLiteral("P_COM_ETIQUETAS"),       QStringLiteral("P_LIVRES"),
+                              QStringLiteral("P_BLOQUEADAS"),          QStringLiteral("P_TRAVA")};
 
 using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 
-db::Value run(db::Database &database, const QStringList &sql, Params params = {},
-              const QStringList &scopeTags = {})
+db::Query &prepared(db::Query &query, const QStringList &sql, Params params, const QStringList &tags)
 {
-    db::Query query(database);
     query.setSql(sql);
-    if (!scopeTags.isEmpty()) {
-        shell::switchSqlTags(query, kReleaseScopeTags, false);
-        shell::switchSqlTags(query, scopeTags, true);
-    }
+    shell::switchSqlTags(query, kAllTags, false);
+    shell::switchSqlTags(query, tags, true);
+    if (query.database().connection().engine() == db::Engine::Postgres)
+        shell::switchSqlTags(query, {QStringLiteral("P_TRAVA")}, true);
     for (const auto &[name, value] : params)
         query.setParam(QString::fromLatin1(name), value);
-    query.open();
+    return query;
+}
+
+db::Value run(db::Database &database, const QStringList &sql, Params params = {}, const QStringList &tags = {})
+{
+    db::Query query(database);
+    prepared(query, sql, params, tags).open();
     return query.recordCount() ? query.value(0, 0) : db::Value();
 }
 
-void labelBranch(db::Database &database, const BlockOperation &op, int bloqueado, const db::Value &documentId)
+QStringList column(db::Database &database, const QStringList &sql, Params params, const QStringList &tags = {})
 {
-    run(database, kInsertLabelHistory,
-        {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
-         {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
-         {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer}});
-    run(database, kFlagLabels, {{"BLOQUEADO", bloqueado}});
+    db::Query query(database);
+    prepared(query, sql, params, tags).open();
+    QStringList values;
+    for (int row = 0; row < query.recordCount(); ++row)
+        values << query.value(row, 0).toText();
+    return values;
 }
 
-// Which documents are closed, and which labels are collected, for each scope. A staged document
-// closed already (a return analysed in part) still frees the labels it blocks; one document
-// released from its window meanwhile frees nothing.
+void startTargets(db::Database &database)
+{
+    run(database, kPrepareTargets);
+    run(database, kClearTargets);
+}
+
+// Block or label release of the labels staged in list 1.
+WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
+{
+    const bool block = op.isBlock();
+    const int bloqueado = block ? 1 : 0;
+    startTargets(database);
+    run(database, kLockStagedLabels);
+    run(database, kCollectStagedLabels, {}, {block ? QStringLiteral("P_LIVRES") : QStringLiteral("P_BLOQUEADAS")});
+    WriteOutcome outcome;
+    outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 1}});
+    if (run(database, kCountTargets).toInt() > 0) {
+        const db::Value documentId =
+            block ? run(database, kInsertDocument,
+                        {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
+                         {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio}, {"NUMERO_DOCUMENTO", op.numeroDocumento},
+                         {"OBSERVACAO_PARECER", op.observacaoParecer}})
+                  : db::Value();
+        run(database, kInsertLabelHistory,
+            {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+             {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
+             {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer}});
+        run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
+    }
+    run(database, kClearTargets);
+    return outcome;
+}
+
+// For each scope: which documents it locks and reports, which labels it collects, which
+// documents it closes. A staged document closed already (a return analysed in part) still
+// frees the labels it blocks; one document released from its window meanwhile frees nothing;
+// a part of a return is written only while some of its picked labels are still blocked.
 struct ScopeTags {
+    QStringList documents;
     QStringList collect;
     QStringList close;
+    bool reportsLabels = false;
 };
 
 ScopeTags tagsOf(ReleaseScope scope)
 {
     const QString listed = QStringLiteral("P_DOCUMENTOS_LISTADOS"), one = QStringLiteral("P_DOCUMENTO"),
-                  open = QStringLiteral("P_EM_ABERTO"), labels = QStringLiteral("P_ETIQUETAS_LISTADAS");
+                  open = QStringLiteral("P_EM_ABERTO"), labels = QStringLiteral("P_ETIQUETAS_LISTADAS"),
+                  withLabels = QStringLiteral("P_COM_ETIQUETAS");
     switch (scope) {
     case ReleaseScope::StagedDocuments:
-        return {{listed}, {listed, open}};
+        return {{listed}, {listed}, {listed, open}};
     case ReleaseScope::OpenDocument:
-        return {{one, open}, {one, open}};
+        return {{one}, {one, open}, {one, open}};
     case ReleaseScope::StagedLabelsOfBlock:
-        return {{one, labels}, {one}};
+        return {{one}, {one, labels}, {one, withLabels}, true};
     }
     return {};
 }
 
-// Collects what the documents still block, closes them, then writes a release row for each
-// collected label and frees it.
-void releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db::Value &documentId,
-                           qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer)
+// Locks the documents and their labels, collects what the documents still block, closes
+// them, then writes a release row for each collected label and frees it.
+WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db::Value &documentId,
+                                   qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer)
 {
     const ScopeTags tags = tagsOf(scope);
-    run(database, kPrepareInForce);
-    run(database, kClearInForce);
-    run(database, kCollectInForce, {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}}, tags.collect);
+    const Params document = {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}};
+    startTargets(database);
+    run(database, kLockDocuments, document, tags.documents);
+    run(database, kLockDocumentLabels, document, tags.collect);
+    run(database, kCollectInForce, document, tags.collect);
+    WriteOutcome outcome;
+    if (tags.reportsLabels)
+        outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 10}});
+    else
+        outcome.releasedDocuments = column(database, kReleasedMeanwhile, document, tags.documents);
     run(database, kCloseDocuments,
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId}},
@@ -162,37 +281,61 @@ void releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db:
     run(database, kInsertDocumentReleaseHistory,
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}});
-    run(database, kUnflagDocumentLabels);
-    run(database, kClearInForce);
+    run(database, kFlagTargets, {{"BLOQUEADO", 0}});
+    run(database, kClearTargets);
+    return outcome;
+}
+
+// A list for a message: the first few, then how many more.
+QString listed(const QStringList &items)
+{
+    constexpr int kShown = 20;
+    QString text = items.mid(0, kShown).join(QStringLiteral(", "));
+    if (items.size() > kShown)
+        text += QStringLiteral(" e mais %1").arg(items.size() - kShown);
+    return text;
 }
 
 } // namespace
 
-void executeBlockOperation(db::Database &database, const BlockOperation &op)
+WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &op)
 {
-    db::Transaction transaction(database);
-    if (op.tipoOperacao.isEmpty() || op.tipoOperacao == u"B") {
-        const db::Value documentId =
-            run(database, kInsertDocument,
-                {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
-                 {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio}, {"NUMERO_DOCUMENTO", op.numeroDocumento},
-                 {"OBSERVACAO_PARECER", op.observacaoParecer}});
-        labelBranch(database, op, 1, documentId);
-    } else if (op.tipoOperacaoDocumento == 0) {
-        labelBranch(database, op, 0, db::Value());
-    } else {
-        releaseUnderDocuments(database, ReleaseScope::StagedDocuments, db::Value(), op.idSetorIndustria,
-                              op.idMotivoBloqueio, op.observacaoParecer);
-    }
+    db::Transaction transaction(database, db::Transaction::Kind::Write);
+    const WriteOutcome outcome =
+        op.isBlock() || op.tipoOperacaoDocumento == 0
+            ? writeStagedLabels(database, op)
+            : releaseUnderDocuments(database, ReleaseScope::StagedDocuments, db::Value(), op.idSetorIndustria,
+                                    op.idMotivoBloqueio, op.observacaoParecer);
     transaction.commit();
+    return outcome;
 }
 
-void releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release)
+WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release)
 {
-    db::Transaction transaction(database);
-    releaseUnderDocuments(database, scope, release.idBloqueioLoteEntrada, release.idSetorIndustria,
-                          release.idMotivoBloqueio, release.parecerDesbloqueio);
+    db::Transaction transaction(database, db::Transaction::Kind::Write);
+    const WriteOutcome outcome = releaseUnderDocuments(database, scope, release.idBloqueioLoteEntrada,
+                                                       release.idSetorIndustria, release.idMotivoBloqueio,
+                                                       release.parecerDesbloqueio);
     transaction.commit();
+    return outcome;
+}
+
+QString leftAloneNotice(const WriteOutcome &outcome, bool block)
+{
+    QStringList lines;
+    if (!outcome.skippedLabels.isEmpty()) {
+        const QString text =
+            block ? QStringLiteral("ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e "
+                                   "não foi(ram) bloqueada(s) novamente: %2.")
+                  : QStringLiteral("ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou alterada(s) por "
+                                   "outro usuário e não foi(ram) desbloqueada(s): %2.");
+        lines << text.arg(outcome.skippedLabels.size()).arg(listed(outcome.skippedLabels));
+    }
+    if (!outcome.releasedDocuments.isEmpty())
+        lines << QStringLiteral("ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário "
+                                "e não foi(ram) alterado(s).")
+                     .arg(listed(outcome.releasedDocuments));
+    return lines.join(u'\n');
 }
 
 } // namespace quality

@@ -3,6 +3,7 @@
 #include "value.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Database;
@@ -20,11 +21,22 @@ struct BlockOperation {
     QString observacaoParecer;
     db::Value codigoEmpresa;
     int tipoOperacaoDocumento = 0; // 0 labels (list 1), 1 block documents (list 9)
+
+    bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
+};
+
+// What a write left alone because another session changed it after the user saw it: the
+// rest of the operation went ahead.
+struct WriteOutcome {
+    QStringList skippedLabels;     // box numbers of staged labels no longer as the user saw them
+    QStringList releasedDocuments; // numbers of documents another session released first
 };
 
 // Runs the operation in one transaction: committed whole, or rolled back and the database's
-// error raised. Who and when come from the database.
-void executeBlockOperation(db::Database &database, const BlockOperation &operation);
+// error raised. Who and when come from the database. It locks what it changes first and
+// acts only on labels still as the user saw them: a block only on labels still free, a label
+// release only on labels still blocked without a document number.
+WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &operation);
 
 // Which documents a release closes and which of their labels it frees.
 enum class ReleaseScope {
@@ -44,7 +56,11 @@ struct DocumentRelease {
 // Closes the document with the release sector, reason, opinion, user and time, and gives each
 // label it still blocks (its block row is the label's newest and the label is flagged) a
 // release row and a cleared flag; in one transaction. A document released meanwhile by
-// another session, or a label released or blocked again elsewhere, is left as it is.
-void releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
+// another session, or a label released or blocked again elsewhere, is left as it is and
+// reported in the outcome.
+WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
+
+// The warning that tells the user what the write left alone; empty when it left nothing.
+QString leftAloneNotice(const WriteOutcome &outcome, bool block);
 
 } // namespace quality

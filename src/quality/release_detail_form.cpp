@@ -258,13 +258,14 @@ void ReleaseDetailForm::B_DesbloqueioClick()
     const ReleaseInputs inputs = checkReleaseInputs();
     if (!prepareRelease())
         return;
+    WriteOutcome outcome;
     try {
         DocumentRelease release;
         release.idBloqueioLoteEntrada = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
         release.idSetorIndustria = inputs.idSetorIndustria;
         release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
-        releaseBlockDocument(database_, releaseScope(), release);
+        outcome = releaseBlockDocument(database_, releaseScope(), release);
     } catch (const std::exception &e) {
         afterRelease();
         toolkit::error(QStringLiteral("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));
@@ -272,6 +273,8 @@ void ReleaseDetailForm::B_DesbloqueioClick()
         return;
     }
     afterRelease();
+    if (const QString notice = leftAloneNotice(outcome, false); !notice.isEmpty())
+        toolkit::warning(notice);
     accept();
 }
 

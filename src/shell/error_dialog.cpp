@@ -1,6 +1,7 @@
 #include "error_dialog.h"
 
 #include "database.h"
+#include "error.h"
 #include "messages.h"
 #include "query.h"
 #include "services.h"
@@ -128,9 +129,18 @@ toolkit::UnhandledErrorHandler TF_Erro::unhandledErrorHandler()
 
 void TF_Erro::Translate(const std::exception_ptr &error)
 {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const db::ConnectionLost &lost) {
+        // Worded by the driver already: the wording routine lives on the lost server.
+        showMessage(lost.message(), lost.technical());
+        return;
+    } catch (...) {
+    }
     const QString message = toolkit::exceptionText(error);
     if (!message.contains(AccountingMarker, Qt::CaseSensitive)) {
-        showMessage(message);
+        showMessage(translated(message), message);
         return;
     }
     try {
@@ -142,10 +152,10 @@ void TF_Erro::Translate(const std::exception_ptr &error)
     }
 }
 
-void TF_Erro::showMessage(const QString &message)
+void TF_Erro::showMessage(const QString &shown, const QString &technical)
 {
-    sMensagemTecnica = message;
-    Memo1->setPlainText(translated(message));
+    sMensagemTecnica = technical;
+    Memo1->setPlainText(shown);
     exec();
 }
 

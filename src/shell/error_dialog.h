@@ -78,7 +78,7 @@ public:
     void Copiarinformaestcnicas1Click();
 
 private:
-    void showMessage(const QString &message);
+    void showMessage(const QString &shown, const QString &technical);
     void showInconsistencies();
     void resetInconsistencies();
     QString translated(const QString &message);

@@ -146,11 +146,8 @@ TEST_P(BlockDialog, ANotFoundCodeLeavesTheDescriptionEmpty)
 
 TEST_P(BlockDialog, AnOpinionOfExactlyTenCharactersReleases)
 {
-    auto block = dialog("B");
-    fill(*block, "1", "1", "RNC-5", "Quente");
-    press(*block);
-    ASSERT_EQ(block->result(), QDialog::Accepted);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1"), 2);
+    // Held without a document number, as the labels tab releases them.
+    database.connection().runScript("UPDATE velda_pcp.lote_entrada SET bloqueado = 1");
 
     auto release = dialog("D");
     fill(*release, "1", "2", "", " 0123456789 ");
@@ -165,7 +162,9 @@ TEST_P(BlockDialog, AnOpinionOfExactlyTenCharactersReleases)
 
 TEST_P(BlockDialog, ADatabaseFailureIsReportedAndRolledBack)
 {
-    database.connection().runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 999)");
+    // The session may read but not write, so the block's first write fails.
+    database.connection().runScript(GetParam() == Engine::Sqlite ? "PRAGMA query_only = ON"
+                                                                 : "SET default_transaction_read_only = on");
     auto d = dialog("B");
     fill(*d, "1", "1", "RNC-6", "");
     press(*d);

@@ -70,6 +70,19 @@ protected:
         return op;
     }
 
+    // A label freed on its own elsewhere in the suite: the screen frees a label held under a
+    // numbered document only through that document.
+    void freeOnItsOwn(qint64 label)
+    {
+        testing_support::exec(database,
+                              "INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, "
+                              "id_motivo_bloqueio, bloqueado, data_operacao, usuario) "
+                              "VALUES (:L, 2, 2, 0, sysdate(), db_user())",
+                              {{"L", label}});
+        testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET bloqueado = 0 WHERE id_lote_entrada = :L",
+                              {{"L", label}});
+    }
+
     QString flags() { return column("SELECT bloqueado FROM velda_pcp.lote_entrada ORDER BY id_lote_entrada"); }
     QString column(const QString &sql)
     {
@@ -100,7 +113,7 @@ TEST_P(BlockExecution, BlockMakesOneDocumentAndOneHistoryRowPerLabel)
 
 TEST_P(BlockExecution, LabelReleaseLeavesTheDocumentOpen)
 {
-    block({1, 2}, "RNC-1");
+    block({1, 2}, QString()); // a hold with no document number, as the labels tab releases them
     stage(1, {2});
     quality::executeBlockOperation(database, release(0));
     EXPECT_EQ(flags(), "1,0,0,0,0");
@@ -112,8 +125,8 @@ TEST_P(BlockExecution, DocumentReleaseFreesOnlyTheLabelsItStillBlocks)
 {
     const qint64 first = block({1, 2, 3}, "RNC-1");
     const qint64 second = block({4}, "RNC-2");
-    stage(1, {3}); // label 3 released one by one
-    quality::executeBlockOperation(database, release(0));
+    freeOnItsOwn(3);
+    freeOnItsOwn(2);
     block({2}, "RNC-3"); // label 2 blocked again under another document
 
     stage(9, {first, second});
@@ -144,8 +157,8 @@ quality::DocumentRelease detailRelease(qint64 document)
 TEST_P(BlockExecution, OneOpenDocumentReleaseLeavesLabelsTakenElsewhere)
 {
     const qint64 doc = block({1, 2, 3}, "RNC-1");
-    stage(1, {3}); // label 3 released on its own
-    quality::executeBlockOperation(database, release(0));
+    freeOnItsOwn(3);
+    freeOnItsOwn(2);
     block({2}, "RNC-2"); // label 2 blocked again under another document
     block({4}, "RNC-3");
 
@@ -256,8 +269,8 @@ TEST_P(BlockExecution, ObservationIsStoredExactly)
 
 INSTANTIATE_TEST_SUITE_P(Engines, BlockExecution, testing_support::kEngines, testing_support::engineName);
 
-// Two sessions block the same free labels at the same moment: each gets its own document and
-// every history row of both survives.
+// Two sessions block the same free labels at the same moment: one blocks the four labels under
+// its document, the other is told they were blocked meanwhile and writes nothing.
 TEST(BlockExecutionConcurrency, TwoPostgresSessionsBlockingTheSameLabels)
 {
     {
@@ -265,7 +278,7 @@ TEST(BlockExecutionConcurrency, TwoPostgresSessionsBlockingTheSameLabels)
         setup.adopt(testing_support::openFreshSuite(Engine::Postgres));
         setup.connection().runScript(QString::fromUtf8(kFixture));
     }
-    const auto blockAll = [](const QString &document) {
+    const auto blockAll = [](const QString &document, quality::WriteOutcome *outcome) {
         db::Database session;
         session.adopt(testing_support::openSameSuite(Engine::Postgres));
         shell::clearKeyList(session, 1);
@@ -276,19 +289,23 @@ TEST(BlockExecutionConcurrency, TwoPostgresSessionsBlockingTheSameLabels)
         op.idMotivoBloqueio = 1;
         op.numeroDocumento = document;
         op.codigoEmpresa = 1;
-        quality::executeBlockOperation(session, op);
+        *outcome = quality::executeBlockOperation(session, op);
     };
-    std::thread first(blockAll, QStringLiteral("RNC-A"));
-    std::thread second(blockAll, QStringLiteral("RNC-B"));
+    quality::WriteOutcome a, b;
+    std::thread first(blockAll, QStringLiteral("RNC-A"), &a);
+    std::thread second(blockAll, QStringLiteral("RNC-B"), &b);
     first.join();
     second.join();
 
     db::Database check;
     check.adopt(testing_support::openSameSuite(Engine::Postgres));
-    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 2);
-    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 8);
-    EXPECT_EQ(scalar(check, "SELECT COUNT(DISTINCT numero_documento) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 2);
+    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 1);
+    EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 4);
     EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1").toInt(), 4);
+    const QStringList all = {"01", "02", "03", "04"};
+    EXPECT_TRUE((a.skippedLabels.isEmpty() && b.skippedLabels == all)
+                || (b.skippedLabels.isEmpty() && a.skippedLabels == all))
+        << a.skippedLabels.join(',').toStdString() << " / " << b.skippedLabels.join(',').toStdString();
 }
 
 } // namespace

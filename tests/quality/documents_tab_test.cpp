@@ -534,7 +534,7 @@ TEST_P(DocumentsTab, DetailWindowFailureSaysSoAndWritesNothing)
               2);
 }
 
-TEST_P(DocumentsTab, DetailWindowOnADocumentReleasedMeanwhileEndsLikeASuccess)
+TEST_P(DocumentsTab, DetailWindowOnADocumentReleasedMeanwhileSaysSoAndWritesNothing)
 {
     DocumentWindow w(database);
     w.loadBlock(2);
@@ -546,7 +546,13 @@ TEST_P(DocumentsTab, DetailWindowOnADocumentReleasedMeanwhileEndsLikeASuccess)
     w.Edt_MotivoBloqueio->setText("2");
     w.DBMemo2->setPlainText("Parecer completo");
     w.B_Desbloqueio->click();
-    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.result(), QDialog::Accepted) << "the tab searches again and shows what holds now";
+    EXPECT_EQ(messages.transcript(),
+              QString::fromUtf8("Warning: ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro "
+                                "usuário e não foi(ram) alterado(s).")
+                  .arg(scalar(database, "SELECT numero_documento FROM velda_pcp.bloqueio_lote_entrada "
+                                        "WHERE id_bloqueio_lote_entrada = 2").toText()));
+    messages.clear();
     EXPECT_EQ(scalar(database, "SELECT parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada "
                                "WHERE id_bloqueio_lote_entrada = 2").toText(),
               QString::fromUtf8("Outra sessão"));

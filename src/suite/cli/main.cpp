@@ -4,6 +4,7 @@
 #include "plant_generator.h"
 #include "suite.h"
 #include "summary.h"
+#include "verify.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,7 +31,10 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Gera uma planta com N etiquetas (sobre a demonstração)."),
                                     QStringLiteral("N"));
     const QCommandLineOption summary(QStringLiteral("summary"), QStringLiteral("Mostra o que o banco contém."));
-    parser.addOptions({sqlite, postgres, user, create, demo, labels, summary});
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        QStringLiteral("Confere os bloqueios (etiquetas, histórico e documentos); sai com 3 se houver inconsistência."));
+    parser.addOptions({sqlite, postgres, user, create, demo, labels, summary, verify});
     parser.process(app);
 
     QTextStream out(stdout), err(stderr);
@@ -62,6 +66,14 @@ int main(int argc, char *argv[])
         }
         if (parser.isSet(summary))
             out << suite::summary(*connection);
+        if (parser.isSet(verify)) {
+            const std::vector<suite::Inconsistency> findings = suite::verifyBlocks(*connection);
+            for (const suite::Inconsistency &finding : findings)
+                out << suite::describe(finding) << '\n';
+            out << QStringLiteral("Verificação dos bloqueios: %1 inconsistência(s).\n").arg(findings.size());
+            if (!findings.empty())
+                return 3;
+        }
     } catch (const db::Error &e) {
         err << e.message() << '\n';
         return 1;

@@ -18,10 +18,13 @@ CREATE SCHEMA velda_nfe;
 -- ---------------------------------------------------------------------------
 
 -- Server wall clock in whole seconds. clock_timestamp, not localtimestamp:
--- the latter is frozen for the whole transaction.
+-- the latter is frozen for the whole transaction. The wall clock is the
+-- server's own zone: log_timezone is set in the server's configuration only,
+-- while TimeZone follows each client (PGTZ, SET), which would put one
+-- desktop's operations hours away from another's.
 CREATE FUNCTION public.sysdate() RETURNS timestamp
 LANGUAGE sql VOLATILE
-AS $$ SELECT date_trunc('second', clock_timestamp()::timestamp) $$;
+AS $$ SELECT date_trunc('second', clock_timestamp() AT TIME ZONE current_setting('log_timezone')) $$;
 
 -- session_user, so SET ROLE velda_user does not change who is recorded.
 CREATE FUNCTION public.db_user() RETURNS varchar

@@ -128,13 +128,18 @@ TEST(DatabaseLost, PostgresConnectionKilledByTheServerIsAnErrorNotACrash)
     const qint64 pid = count(database, "SELECT pg_backend_pid()");
     auto other = testing_support::openPostgresScratch();
     other->run(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid), {});
-    try {
-        count(database, "SELECT 1");
-        FAIL() << "a dead connection answered";
-    } catch (const db::Error &e) {
-        EXPECT_FALSE(e.message().isEmpty());
+    // Worded here both times: the server that words errors is gone. The engine's text stays
+    // for the technical information.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            count(database, "SELECT 1");
+            FAIL() << "a dead connection answered";
+        } catch (const db::ConnectionLost &e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("A conexão com o banco de dados foi")))
+                << e.message().toStdString();
+            EXPECT_NE(e.technical(), e.message());
+        }
     }
-    EXPECT_THROW(count(database, "SELECT 1"), db::Error) << "still an error, not a crash";
 }
 
 } // namespace

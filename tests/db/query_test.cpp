@@ -212,6 +212,18 @@ TEST_P(QueryTest, TransactionInsideTheHostsOwnBecomesASavepoint)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 3);
 }
 
+TEST_P(QueryTest, AFailedStatementInsideTheHostsTransactionIsUndoneAlone)
+{
+    run("BEGIN");
+    run("DELETE FROM item WHERE id = 3"); // the host's own pending work
+    EXPECT_THROW(run("INSERT INTO item VALUES (1, 'Duplicada', 1, NULL, NULL)"), db::Error);
+    EXPECT_EQ(run("UPDATE item SET obs = 'depois' WHERE id = 1"), 1) << "the host's transaction is still usable";
+    EXPECT_TRUE(database.connection().inTransaction());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 2);
+    run("ROLLBACK");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item").toInt(), 3);
+}
+
 TEST_P(QueryTest, DisconnectClosesEveryOpenDataset)
 {
     bool closed = false;

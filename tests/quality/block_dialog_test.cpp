@@ -210,4 +210,52 @@ TEST_P(BlockDialog, LabelDetailShowsTheHistoryRowAndAcceptsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Engines, BlockDialog, testing_support::kEngines, testing_support::engineName);
 
+// The server ends the session while the dialog is open: the failure is worded on the client,
+// nothing is written, and what the user tries next says the same instead of crashing.
+TEST(BlockDialogOnALostConnection, SaysTheConnectionIsGoneNowAndLater)
+{
+    db::Database database;
+    database.adopt(testing_support::openFreshSuite(Engine::Postgres));
+    database.connection().runScript(QString::fromUtf8(kFixture));
+    shell::clearKeyList(database, 1);
+    shell::addKeyToList(database, 1, 1);
+    toolkit::ScriptedMessages messages;
+    TF_BloqueioProducaoDetalhe d(database);
+    d.V_CodigoEmpresa = 1;
+    d.show();
+    d.SetorResponsavel->edit()->setText("1");
+    d.MotivoBloqueio->edit()->setText("1");
+    d.Edt_NumeroDocumento->setText("RNC-9");
+
+    db::Database other;
+    other.adopt(testing_support::openSameSuite(Engine::Postgres));
+    const qint64 pid = scalar(database, "SELECT pg_backend_pid()").toInt();
+    scalar(other, "SELECT pg_terminate_backend(CAST(:P AS INTEGER))", {{"P", pid}});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return scalar(other, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :P", {{"P", pid}}).toInt() == 0;
+    }));
+
+    const QString gone = QString::fromUtf8("Feche a tela e entre novamente no sistema.");
+    d.B_Bloquear->click();
+    ASSERT_EQ(messages.texts().size(), 1) << messages.transcript().toStdString();
+    // The dialog's code checks meet the dead connection before the block statements do.
+    EXPECT_TRUE(messages.texts().first().startsWith(QString::fromUtf8("A conexão com o banco de dados foi")));
+    EXPECT_TRUE(messages.texts().first().endsWith(gone)) << messages.transcript().toStdString();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    messages.clear();
+    TF_BloqueioProducaoDetalhe again(database);
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    again.SetorResponsavel->edit()->setFocus();
+    again.SetorResponsavel->edit()->setText("1");
+    again.Edt_NumeroDocumento->setFocus(); // leaving the field looks the sector up
+    ASSERT_EQ(messages.texts().size(), 1) << messages.transcript().toStdString();
+    EXPECT_TRUE(messages.texts().first().endsWith(gone)) << messages.transcript().toStdString();
+
+    EXPECT_EQ(scalar(other, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), 0);
+    EXPECT_EQ(scalar(other, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), 0);
+}
+
 } // namespace

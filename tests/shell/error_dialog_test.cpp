@@ -234,6 +234,21 @@ TEST_P(ErrorDialog, WhenTheTranslationItselfFailsTheRawMessageIsShown)
     EXPECT_EQ(dialog->sMensagemTecnica, lost);
 }
 
+TEST_P(ErrorDialog, ALostConnectionShowsItsClientSideWordingAndKeepsTheEnginesText)
+{
+    database.disconnect(); // nothing may be asked of the server that is gone
+    QString memo;
+    watcher->action = [&] { memo = dialog->Memo1->toPlainText(); };
+    const QString worded = QString::fromUtf8("A conexão com o banco de dados foi perdida. Feche a tela e entre "
+                                             "novamente no sistema.");
+    const QString raw = QStringLiteral("terminating connection due to administrator command");
+    dialog->Translate(std::make_exception_ptr(db::ConnectionLost(worded, raw)));
+    EXPECT_EQ(watcher->shown, 1);
+    EXPECT_EQ(memo, worded);
+    EXPECT_EQ(dialog->sMensagemTecnica, raw);
+    EXPECT_TRUE(dialog->technicalInformation().contains(raw));
+}
+
 TEST_P(ErrorDialog, InstalledAsTheUnhandledHandlerItShowsWhatAGuardedHandlerRaises)
 {
     const toolkit::UnhandledErrorHandler previous = toolkit::setUnhandledErrorHandler(dialog->unhandledErrorHandler());

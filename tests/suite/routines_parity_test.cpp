@@ -123,4 +123,28 @@ TEST_F(RoutineParity, ErrorWordingOfBothEnginesRawMessages)
               "FOREIGN KEY constraint failed");
 }
 
+// Operation times come from the server's clock: two desktops in other time zones (PGTZ, or a
+// SET) stamp the same instant with the same value, the server's own wall-clock time.
+TEST(ServerClock, IgnoresTheClientsTimeZone)
+{
+    db::Database saoPaulo, tokyo;
+    saoPaulo.adopt(testing_support::openFreshSuite(Engine::Postgres));
+    tokyo.adopt(testing_support::openSameSuite(Engine::Postgres));
+    saoPaulo.connection().runScript("SET TimeZone = 'America/Sao_Paulo'");
+    tokyo.connection().runScript("SET TimeZone = 'Asia/Tokyo'");
+    const auto now = [](db::Database &database) {
+        return testing_support::scalar(database, "SELECT sysdate()").toDateTime();
+    };
+    const QDateTime first = now(saoPaulo), second = now(tokyo);
+    EXPECT_LE(first.secsTo(second), 1) << first.toString(Qt::ISODate).toStdString() << " / "
+                                       << second.toString(Qt::ISODate).toStdString();
+    EXPECT_GE(first.secsTo(second), 0);
+    const QDateTime serverLocal =
+        testing_support::scalar(tokyo, "SELECT CAST(clock_timestamp() AT TIME ZONE current_setting('log_timezone') "
+                                       "AS TIMESTAMP(0))")
+            .toDateTime();
+    EXPECT_LE(std::abs(second.secsTo(serverLocal)), 1);
+}
+
 } // namespace
+

@@ -1,5 +1,6 @@
 // Two PostgreSQL sessions writing over the same labels, stepped statement by statement, and
 // sessions whose backend is terminated in the middle of a write.
+#include "block_plant.h"
 #include "engines.h"
 #include "error.h"
 #include "query.h"
@@ -17,19 +18,7 @@ using testing_support::scalar;
 
 namespace {
 
-const char *const kPlant = R"(
-INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');
-INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 1, 'Central');
-INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha');
-INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (1, 1, 'Qualidade'), (2, 2, 'SIF');
-INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo)
-  VALUES (1, 1, 'Temperatura', 'B'), (2, 2, 'Liberado pelo SIF', 'D');
-INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, data_producao, bloqueado)
-  VALUES (1, '01', 1, 10, '2024-05-01 08:00:00', 0), (2, '02', 1, 10, '2024-05-01 08:00:00', 0),
-         (3, '03', 1, 10, '2024-05-01 08:00:00', 0), (4, '04', 1, 10, '2024-05-01 08:00:00', 0);
-)";
-
-// Back to four free labels and no block records. Only a test may bypass the history guard.
+// Back to five free labels and no block records. Only a test may bypass the history guard.
 const char *const kReset = R"(
 SET session_replication_role = replica;
 DELETE FROM velda_pcp.hist_bloqueio_lote_entrada;
@@ -51,7 +40,7 @@ protected:
     {
         db::Database setup;
         setup.adopt(testing_support::openFreshSuite(Engine::Postgres));
-        setup.connection().runScript(QString::fromUtf8(kPlant));
+        setup.connection().runScript(QString::fromUtf8(quality_test::kBlockPlant));
     }
 
     void SetUp() override { database.adopt(testing_support::openSameSuite(Engine::Postgres)); }
@@ -115,7 +104,7 @@ protected:
 
 struct Outcome {
     int historyRows;     // rows the two requests wrote together
-    const char *flags;   // the four labels afterwards
+    const char *flags;   // the five labels afterwards
     int documents;       // block documents afterwards, the hold's included
     int reportedByA;     // labels or documents each session was told it left alone
     int reportedByB;
@@ -131,21 +120,21 @@ struct Interleaving {
 
 const Interleaving kInterleavings[] = {
     {"BlockAgainstBlock", {}, {WritePath::Block, {1, 2, 3, 4}, "A"}, {WritePath::Block, {1, 2, 3, 4}, "B"},
-     {4, "1,1,1,1", 1, 0, 4}, {4, "1,1,1,1", 1, 4, 0}},
+     {4, "1,1,1,1,0", 1, 0, 4}, {4, "1,1,1,1,0", 1, 4, 0}},
     {"LabelReleaseAgainstBlock", {{1, 2}, {}}, {WritePath::LabelRelease, {1, 2}, "A"}, {WritePath::Block, {1, 2}, "B"},
-     {4, "1,1,0,0", 2, 0, 0}, {2, "0,0,0,0", 1, 0, 2}},
+     {4, "1,1,0,0,0", 2, 0, 0}, {2, "0,0,0,0,0", 1, 0, 2}},
     {"TabReleaseAgainstTabRelease", {{1, 2, 3}, "RNC-1"}, {WritePath::TabRelease, {}, "A"},
-     {WritePath::TabRelease, {}, "B"}, {3, "0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0", 1, 1, 0, 'B'}},
+     {WritePath::TabRelease, {}, "B"}, {3, "0,0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0,0", 1, 1, 0, 'B'}},
     {"TabReleaseAgainstWindowRelease", {{1, 2, 3}, "RNC-1"}, {WritePath::TabRelease, {}, "A"},
-     {WritePath::WindowRelease, {}, "B"}, {3, "0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0", 1, 1, 0, 'B'}},
+     {WritePath::WindowRelease, {}, "B"}, {3, "0,0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0,0", 1, 1, 0, 'B'}},
     {"WindowReleaseAgainstWindowRelease", {{1, 2, 3}, "RNC-1"}, {WritePath::WindowRelease, {}, "A"},
-     {WritePath::WindowRelease, {}, "B"}, {3, "0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0", 1, 1, 0, 'B'}},
+     {WritePath::WindowRelease, {}, "B"}, {3, "0,0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0,0", 1, 1, 0, 'B'}},
     {"ReturnPartAgainstTheSamePart", {{1, 2, 3, 4}, "DEV-1"}, {WritePath::ReturnPart, {1, 2}, "A"},
-     {WritePath::ReturnPart, {1, 2}, "B"}, {2, "0,0,1,1", 1, 0, 2, 'A'}, {2, "0,0,1,1", 1, 2, 0, 'B'}},
+     {WritePath::ReturnPart, {1, 2}, "B"}, {2, "0,0,1,1,0", 1, 0, 2, 'A'}, {2, "0,0,1,1,0", 1, 2, 0, 'B'}},
     {"ReturnPartAgainstAnOverlappingPart", {{1, 2, 3, 4}, "DEV-1"}, {WritePath::ReturnPart, {1, 2}, "A"},
-     {WritePath::ReturnPart, {2, 3}, "B"}, {3, "0,0,0,1", 1, 0, 1, 'B'}, {3, "0,0,0,1", 1, 1, 0, 'A'}},
+     {WritePath::ReturnPart, {2, 3}, "B"}, {3, "0,0,0,1,0", 1, 0, 1, 'B'}, {3, "0,0,0,1,0", 1, 1, 0, 'A'}},
     {"DocumentReleaseAgainstLabelRelease", {{1, 2, 3}, {}}, {WritePath::TabRelease, {}, "A"},
-     {WritePath::LabelRelease, {2}, "B"}, {3, "0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0", 1, 0, 0, 'A'}},
+     {WritePath::LabelRelease, {2}, "B"}, {3, "0,0,0,0,0", 1, 0, 1, 'A'}, {3, "0,0,0,0,0", 1, 0, 0, 'A'}},
 };
 
 void PrintTo(const Interleaving &c, std::ostream *out) { *out << c.name; }

@@ -9,6 +9,7 @@
 #include "history_panel.h"
 #include "impressao_etiquetas_mensagem.h"
 #include "inquiry_statements.h"
+#include "lineedits.h"
 #include "routines.h"
 
 #include <QAction>
@@ -216,21 +217,16 @@ void TF_ConsultaEtiqueta::AbrirFormModoConsulta(const QString &numeroEtiqueta)
     exec();
 }
 
-void TF_ConsultaEtiqueta::showEvent(QShowEvent *event)
-{
-    shell::TF_Single_Form5::showEvent(event);
-    // After the window is up, so a message about the number shows over it.
-    if (modoConsulta && !Q_LoteEntrada.isActive())
-        QTimer::singleShot(0, this, toolkit::guarded([this] { FormShow(); }));
-}
-
 void TF_ConsultaEtiqueta::FormShow()
 {
-    if (!modoConsulta)
-        return;
-    QPalette grey = edtCodBar->palette();
-    grey.setColor(QPalette::Base, palette().color(QPalette::Button));
-    edtCodBar->setPalette(grey);
+    // After the window is up, so a message about the number shows over it.
+    if (modoConsulta)
+        QTimer::singleShot(0, this, toolkit::guarded([this] { startConsultation(); }));
+}
+
+void TF_ConsultaEtiqueta::startConsultation()
+{
+    toolkit::paintEditable(edtCodBar, false);
     edtCodBar->setReadOnly(true);
     edtCodBar->setEnabled(false);
     cbCodBarManual->setEnabled(false);

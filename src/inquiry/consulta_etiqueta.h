@@ -32,8 +32,9 @@ public:
     // Shows the screen modally on the label number; an empty number does nothing.
     void AbrirFormModoConsulta(const QString &numeroEtiqueta);
 
-    // Query mode's start: the code field read-only, decoding and loading of the given number.
-    void FormShow();
+    // Query mode's start, once the window is up: the code field read-only, decoding and loading of
+    // the given number.
+    void FormShow() override;
     void edtCodBarExit();
     void btnLocalizarClick();
     void lblEnderecoClick();
@@ -57,11 +58,9 @@ public:
     HistoryPanel *ctrlgrdOperacao;
     TF_ImpressaoEtiquetasMensagem *messageBox;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildLayout();
+    void startConsultation();
     void DecodeAndFindLabel();
     // The box number the plant's layout cuts out of the code; empty when it cannot.
     std::optional<QString> decodeBoxNumber();

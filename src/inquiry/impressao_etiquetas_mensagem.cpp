@@ -1,5 +1,6 @@
 #include "impressao_etiquetas_mensagem.h"
 
+#include "accelerators.h"
 #include "guard.h"
 #include "settings.h"
 
@@ -20,6 +21,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
+    toolkit::orderAccelerators(this);
     setWindowTitle(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
     setModal(true);
 

@@ -42,6 +42,18 @@ std::vector<int> selectedRecords(const toolkit::DataGrid &grid)
     return records;
 }
 
+// The ticked rows of the label list, also rows a grid filter hides: the rows a label block or
+// release stages, so the rows its checks look at.
+std::vector<int> tickedLabelRows(const db::Query &labels)
+{
+    std::vector<int> rows;
+    const int selection = labels.fieldIndex(QStringLiteral("SELECIONADO"));
+    for (int row = 0; row < labels.recordCount(); ++row)
+        if (labels.value(row, selection).toInt() == 1)
+            rows.push_back(row);
+    return rows;
+}
+
 } // namespace
 
 void TF_BloqueioProducao::connectBlockActions()
@@ -73,21 +85,22 @@ db::Query &TF_BloqueioProducao::activeList()
 
 int TF_BloqueioProducao::CountSelectedRows() const
 {
+    if (PgC_ControleQualidade->currentWidget() == TbS_Etiquetas)
+        return int(tickedLabelRows(Q_LoteEntrada).size());
     return int(selectedRecords(*activeGrid()).size());
 }
 
 void TF_BloqueioProducao::CheckLabelSelection(const QString &operation)
 {
-    const toolkit::GridModel &model = cxGridLoteEntrada->model();
-    const int situation = model.columnIndex(QStringLiteral("SITUACAO_BLOQUEIO"));
-    const int document = model.columnIndex(QStringLiteral("NUMERO_DOCUMENTO"));
+    const int situation = Q_LoteEntrada.fieldIndex(QStringLiteral("SITUACAO_BLOQUEIO"));
+    const int document = Q_LoteEntrada.fieldIndex(QStringLiteral("NUMERO_DOCUMENTO"));
     int blocked = 0, free = 0, documented = 0;
-    for (int record : selectedRecords(*cxGridLoteEntrada)) {
-        if (model.value(record, situation).toText() == u"1")
+    for (int row : tickedLabelRows(Q_LoteEntrada)) {
+        if (Q_LoteEntrada.value(row, situation).toText() == u"1")
             ++blocked;
         else
             ++free;
-        if (!model.value(record, document).toText().isEmpty())
+        if (!Q_LoteEntrada.value(row, document).toText().isEmpty())
             ++documented;
     }
     const auto refuse = [](const QString &warning) {
@@ -117,13 +130,9 @@ bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
     bool staged = false;
     if (PgC_ControleQualidade->currentWidget() == TbS_Etiquetas) {
         cxGridLoteEntrada->expandAll();
-        const int selected = Q_LoteEntrada.fieldIndex(QStringLiteral("SELECIONADO"));
         const int status = Q_LoteEntrada.fieldIndex(QStringLiteral("STATUS"));
         const int id = Q_LoteEntrada.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
-        // Every row of the list, also rows a grid filter hides.
-        for (int row = 0; row < Q_LoteEntrada.recordCount(); ++row) {
-            if (Q_LoteEntrada.value(row, selected).toInt() != 1)
-                continue;
+        for (int row : tickedLabelRows(Q_LoteEntrada)) {
             if (operation == u"B" && !kBlockableStatuses.contains(Q_LoteEntrada.value(row, status).toText().toUpper())) {
                 staging.commit(); // what was staged stays staged, as the next request clears it
                 cxGridLoteEntrada->setCurrentRecord(row);

@@ -102,12 +102,6 @@ qint64 TF_BloqueioProducaoDetalhe::fieldId(const toolkit::NumEdit *edit)
     return edit->property(kIdProperty).toLongLong();
 }
 
-void TF_BloqueioProducaoDetalhe::showEvent(QShowEvent *event)
-{
-    shell::TF_Single_Form5::showEvent(event);
-    FormShow();
-}
-
 void TF_BloqueioProducaoDetalhe::FormShow()
 {
     const bool release = isRelease();
@@ -117,7 +111,7 @@ void TF_BloqueioProducaoDetalhe::FormShow()
     lblMotivoBloqueio->setText(release ? QStringLiteral("Motivo Desbloqueio") : QStringLiteral("Motivo Bloqueio"));
     Lbl_ObservacaoParecer->setText(release ? QStringLiteral("Parecer") : QStringLiteral("Observação"));
     Edt_NumeroDocumento->setEnabled(!release);
-    Edt_NumeroDocumento->setBackgroundRole(release ? QPalette::Button : QPalette::Base);
+    toolkit::paintEditable(Edt_NumeroDocumento, !release);
 }
 
 void TF_BloqueioProducaoDetalhe::btnClick(QToolButton *button)

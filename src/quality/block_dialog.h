@@ -47,11 +47,8 @@ public:
     void B_BloquearClick();
     bool ValidateOperationFields();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void btnClick(QToolButton *button);
     void edtExit(toolkit::NumEdit *edit);
     void edtKeyDown(toolkit::NumEdit *edit, QKeyEvent *event);

@@ -12,7 +12,6 @@
 #include "lineedits.h"
 #include "routines.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -145,13 +144,6 @@ void TF_BloqueioProducao::FormCreate()
 {
     B_Bloquear->setEnabled(false);
     B_Desbloquear->setEnabled(false);
-}
-
-void TF_BloqueioProducao::showEvent(QShowEvent *event)
-{
-    TF_Single_Form5::showEvent(event);
-    if (!event->spontaneous())
-        toolkit::runGuarded([this] { FormShow(); });
 }
 
 void TF_BloqueioProducao::FormShow()
@@ -294,11 +286,7 @@ void TF_BloqueioProducao::setCheckedAndRun(QCheckBox *box, bool checked, const s
 
 void TF_BloqueioProducao::paintByEnabled(QWidget *control)
 {
-    const QPalette standard = QApplication::palette(control);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, standard.color(QPalette::Active,
-                                                    control->isEnabled() ? QPalette::Base : QPalette::Button));
-    control->setPalette(palette);
+    toolkit::paintEditable(control, control->isEnabled());
 }
 
 } // namespace quality

@@ -251,7 +251,7 @@ public:
 
     // --- Frame handlers (bloqueio_producao.cpp)
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void Q_LinhaAfterScroll();
     void PgC_ControleQualidadeChange(int index);
     void RdG_SituacaoClick();
@@ -301,7 +301,8 @@ public:
     void ckbDataClick(QCheckBox *sender);
     void lblDataClick(toolkit::ClickLabel *sender);
     void ckbEtiquetaClick();
-    void edtEtiquetaExit();
+    // True when it ran a search of its own, completed or refused.
+    bool edtEtiquetaExit();
     void ckbxListarSomenteProdSemLinhaClick();
     void lblMostrarMenosMaisClick();
     void lblMostrarRastreioOrigemClick();
@@ -344,9 +345,6 @@ public:
     void SpB_BODevolucaoClick();
     void SpeedButton10Click();
     void Spb_DetalhesDevolucaoBloqueioClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     // Layout (screen_layout.cpp, other_tabs.cpp).

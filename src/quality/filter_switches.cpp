@@ -133,12 +133,12 @@ void TF_BloqueioProducao::ckbEtiquetaClick()
     paintByEnabled(edtEtiqueta);
 }
 
-void TF_BloqueioProducao::edtEtiquetaExit()
+bool TF_BloqueioProducao::edtEtiquetaExit()
 {
     const QString typed = edtEtiqueta->text();
     const QString trimmed = typed.trimmed();
     if (trimmed.isEmpty())
-        return;
+        return false;
     // "P" and a number is a pallet; anything else, "p12" included, a box number as typed.
     const bool palletForm = trimmed.startsWith(u'P');
     bool numeric = true;
@@ -163,7 +163,7 @@ void TF_BloqueioProducao::edtEtiquetaExit()
         edtAlmoxarifadoExit();
         edtProduto->clear();
         edtExit(edtProduto);
-        return;
+        return false;
     }
 
     edtEmpresa->setValue(query.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
@@ -181,18 +181,19 @@ void TF_BloqueioProducao::edtEtiquetaExit()
     // The search may move the focus and leave this field again: only the outermost exit
     // searches, and only the exit that raised the flag lowers it.
     if (vExecutandoOnExit)
-        return;
+        return false;
     vExecutandoOnExit = true;
     const auto lower = qScopeGuard([this] { vExecutandoOnExit = false; });
     try {
         B_LocalizarClick();
     } catch (const toolkit::Abort &) {
-        return; // a warning of the search ended it; the search has said why
+        return true; // a warning of the search ended it; the search has said why
     }
     if (palletForm) {
         edtPallet->clear();
         edtExit(edtPallet);
     }
+    return true;
 }
 
 // --- Products without a production line

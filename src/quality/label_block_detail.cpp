@@ -116,7 +116,7 @@ void TF_BloqueioProducaoDetalheEtiqueta::showHistoryRow(const db::Value &idHistB
         input->setEnabled(false);
     for (QWidget *input : std::initializer_list<QWidget *>{Edt_SetorResponsavel, Edt_MotivoBloqueio, Edt_NumeroDocumento,
                                                            DBMemo1})
-        input->setBackgroundRole(QPalette::Button);
+        toolkit::paintEditable(input, false);
     DBMemo1->setReadOnly(true);
     showFields();
 }

@@ -53,12 +53,12 @@ void TF_BloqueioProducao::searchLabels()
 
     const QString label = edtEtiqueta->text().trimmed();
     if (!label.isEmpty()) {
-        // Leaving the label field searches by itself unless a search is already running; a
-        // pallet reference's search shows that pallet's labels and leaves the field empty, so
-        // searching again here would only find an empty label number.
+        // Leaving the label field searches by itself unless a search is already running; that
+        // search, done or refused with its warning, is this one. A pallet reference's search
+        // shows that pallet's labels and leaves the field empty, so searching again here would
+        // only find an empty label number.
         const bool exitSearches = !vExecutandoOnExit;
-        edtEtiquetaExit();
-        if (exitSearches && (label.startsWith(u'P') || Q_LoteEntrada.isActive()))
+        if (edtEtiquetaExit() || (exitSearches && label.startsWith(u'P')))
             return;
         filters.numeroCaixa = edtEtiqueta->text();
     }

@@ -159,13 +159,6 @@ QGridLayout *ReleaseDetailForm::releaseInputsLayout(bool reasonFirst)
     return inputs;
 }
 
-void ReleaseDetailForm::makeReadOnly(QWidget *control)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    control->setPalette(palette);
-}
-
 QString ReleaseDetailForm::headerText(const char *field) const
 {
     const db::Value &value = Qr_HistBloqueioLoteEntrada.field(QString::fromLatin1(field));
@@ -178,8 +171,8 @@ void ReleaseDetailForm::loadBlock(const db::Value &idBloqueioLoteEntrada)
     Qr_HistBloqueioLoteEntrada.setParam(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"), idBloqueioLoteEntrada);
     Qr_HistBloqueioLoteEntrada.open();
     Edt_NumeroDocumento->setEnabled(false);
-    makeReadOnly(Edt_NumeroDocumento);
-    makeReadOnly(DBMemo1);
+    toolkit::paintEditable(Edt_NumeroDocumento, false);
+    toolkit::paintEditable(DBMemo1, false);
     B_Grava->setEnabled(false);
     showHeader();
 }
@@ -193,12 +186,6 @@ void ReleaseDetailForm::showHeader()
     Edt_NumeroDocumento->setText(headerText("NUMERO_DOCUMENTO"));
     DBMemo1->setPlainText(headerText("OBSERVACAO"));
     DBMemo2->setPlainText(headerText("PARECER_DESBLOQUEIO"));
-}
-
-void ReleaseDetailForm::showEvent(QShowEvent *event)
-{
-    shell::TF_Single_Form5::showEvent(event);
-    toolkit::runGuarded([this] { FormShow(); });
 }
 
 void ReleaseDetailForm::FormShow()

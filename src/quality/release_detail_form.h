@@ -75,8 +75,6 @@ protected:
     ReleaseDetailForm(db::Database &database, const QStringList &headerSql, bool labelsPicked,
                       ReleaseWording wording, QWidget *parent);
 
-    void showEvent(QShowEvent *event) override;
-
     // A caption and a value side by side, for the read-only groups.
     static void addCaptioned(QGridLayout *layout, int row, int column, const QString &caption, QWidget *value,
                              int columnSpan = 1);
@@ -84,8 +82,6 @@ protected:
     QGridLayout *releaseInputsLayout(bool reasonFirst);
     // A read-only value of the header, selectable for copying.
     static QLabel *valueLabel(const QString &name, QWidget *parent);
-    // The read-only look of a bound field.
-    static void makeReadOnly(QWidget *control);
     // The header's value of `field` as display text.
     QString headerText(const char *field) const;
     // Fills the read-only fields from the header; the concrete windows add their own.
@@ -99,7 +95,7 @@ protected:
     db::Database &database_;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void Qr_Lote_EntradaBeforeOpen();
     void Qr_Lote_EntradaAfterOpen();
     struct ReleaseInputs {

@@ -2,6 +2,7 @@
 
 #include "toolbar_strip.h"
 
+#include "accelerators.h"
 #include "guard.h"
 #include "gridstyles.h"
 #include "result_model.h"
@@ -66,6 +67,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Database &database, QWidget *parent)
     : QDialog(parent), Query(database), model_(new ResultModel(Query, this))
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    toolkit::orderAccelerators(this);
     setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

@@ -2,6 +2,9 @@
 
 #include "toolbar_strip.h"
 
+#include "accelerators.h"
+#include "guard.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -85,6 +88,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
             [this](const QPoint &pos) { PopupMenu3->popup(mapToGlobal(pos)); });
 
     qApp->installEventFilter(this); // key preview: see every key before the focused control
+    toolkit::orderAccelerators(this);
     FormCreate();
 }
 
@@ -150,6 +154,14 @@ bool TF_Single_Form5::eventFilter(QObject *watched, QEvent *event)
     if (!isEnter(static_cast<QKeyEvent *>(event)))
         return false;
     return FormKeyPress(widget);
+}
+
+void TF_Single_Form5::showEvent(QShowEvent *event)
+{
+    TF_Global_Form5::showEvent(event);
+    // A spontaneous show comes from the window system: a minimized window restored.
+    if (!event->spontaneous())
+        toolkit::runGuarded([this] { FormShow(); });
 }
 
 void TF_Single_Form5::keyPressEvent(QKeyEvent *event)

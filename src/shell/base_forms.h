@@ -48,8 +48,13 @@ public:
     QToolButton *B_Sair;
 
 protected:
+    // The form's show step, once per opening: restoring a minimized window is the window system
+    // showing it again, not a new opening.
+    virtual void FormShow() {}
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     QMenu *PopupMenu3;
     QAction *Sair1;

@@ -1,5 +1,6 @@
 #include "error_dialog.h"
 
+#include "accelerators.h"
 #include "database.h"
 #include "error.h"
 #include "messages.h"
@@ -59,6 +60,7 @@ TF_Erro::TF_Erro(db::Database &database, ListFactory listFactory, QWidget *paren
     : QDialog(parent), database_(database), listFactory_(std::move(listFactory))
 {
     setObjectName(QStringLiteral("F_Erro"));
+    toolkit::orderAccelerators(this);
     setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);

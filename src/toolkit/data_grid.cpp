@@ -294,6 +294,19 @@ void DataGrid::afterRebuild()
     }
     groupBar_->setVisible(grouped);
     view_->header()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
+    followQueryRecord();
+}
+
+void DataGrid::followQueryRecord()
+{
+    // A rebuild leaves the view without a current row: highlight the query's record while it is
+    // still shown, else the first shown one, which the query then moves to.
+    const db::Query *query = model_->query();
+    const std::vector<int> &shown = model_->displayedRecords();
+    if (!query || !query->isActive() || shown.empty())
+        return;
+    const int record = model_->indexOfRecord(query->recNo()).isValid() ? query->recNo() : shown.front();
+    setCurrentRecord(record);
 }
 
 void DataGrid::showEvent(QShowEvent *event)

@@ -68,6 +68,7 @@ protected:
 private:
     void buildHeaderMenu(const QPoint &pos);
     void afterRebuild();
+    void followQueryRecord();
     void placeFilterEdits();
     void showMemo(int record, int column);
 

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "texts.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -187,6 +188,14 @@ void limitLength(QPlainTextEdit *memo, int maxLength)
         if (text.size() > maxLength)
             memo->setPlainText(text.left(maxLength));
     });
+}
+
+void paintEditable(QWidget *field, bool editable)
+{
+    const QPalette standard = QApplication::palette(field);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, standard.color(QPalette::Active, editable ? QPalette::Base : QPalette::Button));
+    field->setPalette(palette);
 }
 
 } // namespace toolkit

@@ -98,4 +98,8 @@ protected:
 // Keeps a memo to at most `maxLength` characters, as a bound text column of that size would.
 void limitLength(QPlainTextEdit *memo, int maxLength);
 
+// A field that can be edited shows the window colour, a read-only or disabled one the button
+// face. Through the palette, so a memo's text area takes it too.
+void paintEditable(QWidget *field, bool editable);
+
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "accelerators.h"
 #include "guard.h"
 #include "texts.h"
 
@@ -86,6 +87,7 @@ void information(const QString &text)
 Answer QtMessageService::show(MessageKind kind, const QString &text)
 {
     QMessageBox box(QApplication::activeWindow());
+    orderAccelerators(&box);
     box.setWindowTitle(messageCaption(kind));
     box.setText(text);
     box.setTextFormat(Qt::PlainText);

@@ -75,6 +75,16 @@ protected:
     // loaded. Returns the texts the label message box showed meanwhile.
     QStringList open(const QString &code, const std::function<void()> &whileOpen = {})
     {
+        return openUntil(code, [&] {
+            if (whileOpen)
+                whileOpen();
+            return true;
+        });
+    }
+
+    // The same, with `whileOpen` run again on every look until it answers true.
+    QStringList openUntil(const QString &code, const std::function<bool()> &whileOpen)
+    {
         QStringList shown;
         withModals([&] { form->AbrirFormModoConsulta(code); },
                    [&](QWidget &modal) {
@@ -85,9 +95,7 @@ protected:
                        }
                        if (&modal != form.get() || form->btnLocalizar->isVisible())
                            return false; // still starting
-                       if (whileOpen)
-                           whileOpen();
-                       return true;
+                       return whileOpen();
                    });
         return shown;
     }
@@ -150,6 +158,20 @@ TEST_P(InquiryScreen, BadCodesEndInTheMessageBox)
 
     form = std::make_unique<TF_ConsultaEtiqueta>(database);
     EXPECT_EQ(open(QStringLiteral("1234")), QStringList{u("Caixa não localizada !")}) << "a length without a layout";
+}
+
+TEST_P(InquiryScreen, RestoringTheMinimizedWindowReadsTheCodeNoMore)
+{
+    testing_support::exec(database, QStringLiteral("SELECT velda_set_empresa(2)"));
+    int looks = 0;
+    const QStringList shown = openUntil(QStringLiteral("01078912345678901524031510000010001700"), [&] {
+        if (looks++ == 0) {
+            form->setWindowState(Qt::WindowMinimized);
+            form->setWindowState(Qt::WindowNoState);
+        }
+        return looks > 4; // time enough for the code to be read again
+    });
+    EXPECT_EQ(shown, QStringList{u("Código de barra inválido !")});
 }
 
 TEST_P(InquiryScreen, EmptyNumberOpensNothing)

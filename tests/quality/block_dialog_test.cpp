@@ -12,6 +12,9 @@
 #include "routines.h"
 #include "suite_fixture.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +40,21 @@ INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloquei
 INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, data_producao, bloqueado)
   VALUES (1, '01', 1, 10, '2024-05-01 08:00:00', 0), (2, '02', 1, 10, '2024-05-01 08:00:00', 0);
 )";
+
+// The colour most of a widget's pixels show on screen: its background.
+QColor backgroundOf(QWidget &widget)
+{
+    const QImage image = widget.grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
 
 class BlockDialog : public ::testing::TestWithParam<Engine> {
 protected:
@@ -200,6 +218,10 @@ TEST_P(BlockDialog, LabelDetailShowsTheHistoryRowAndAcceptsNothing)
                                                        detail.btnMotivoBloqueio, detail.B_Grava, detail.B_Novo})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(detail.DBMemo1->isReadOnly());
+    const QColor buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    for (QWidget *w : std::initializer_list<QWidget *>{detail.Edt_SetorResponsavel, detail.Edt_MotivoBloqueio,
+                                                       detail.Edt_NumeroDocumento, detail.DBMemo1})
+        EXPECT_EQ(backgroundOf(*w).name(), buttonFace.name()) << w->objectName().toStdString() << " is read-only";
     testing_support::keepPicture(detail, "TF_BloqueioProducaoDetalheEtiqueta");
 
     quality::TF_BloqueioProducaoDetalheEtiqueta missing(database);

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace quality_test {
 
 namespace {
@@ -114,15 +116,106 @@ TEST_P(LabelTab, APalletReferenceShowsThatPalletsLabelsThroughTheButtonToo)
     EXPECT_TRUE(s.edtPallet->plainText().isEmpty()) << "the pallet filter is put back";
 }
 
-TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearch)
+TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
+{
+    // A typed label number runs its own search when it is read: refused there, the search ends.
+    for (const char *label : {"", "000123"}) {
+        SCOPED_TRACE(label);
+        auto &s = screenOn(1, 10);
+        if (*label) {
+            s.ckbEtiqueta->setChecked(true);
+            s.edtEtiqueta->setText(QString::fromLatin1(label));
+        }
+        s.edtOrdemRecebimento->setValue(71);
+        s.edtRastreioOrigem->setValue(402);
+        s.B_Localizar->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
+                                        "Atenção! O Rastreio Origem \"402\" não pertence a Ordem de Recebimento \"71\"!")});
+        EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+        messages.clear();
+    }
+}
+
+TEST_P(LabelTab, AltLSearchesAlthoughLimparFiltrosCarriesTheLetterToo)
 {
     auto &s = screenOn(1, 10);
-    s.edtOrdemRecebimento->setValue(71);
-    s.edtRastreioOrigem->setValue(402);
-    s.B_Localizar->click();
-    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
-                                    "Atenção! O Rastreio Origem \"402\" não pertence a Ordem de Recebimento \"71\"!")});
-    messages.clear();
+    s.edtAlmoxarifado->setFocus();
+    QTest::keyClick(s.edtAlmoxarifado, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Q_LoteEntrada.isActive(); }, 2000)) << "\"&Localizar\" was clicked";
+    EXPECT_EQ(listed(), (QStringList{"000123", "p12"}));
+    EXPECT_EQ(s.edtAlmoxarifado->value(), 10) << "\"&Limpar Filtros\" was not";
+}
+
+TEST_P(LabelTab, TheListStaysOnTheRowTheGridHighlights)
+{
+    run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
+    auto &s = screenOn(1, 10);
+    s.RdG_Situacao->setItemIndex(2); // "Todos" searches
+    toolkit::DataGrid &grid = *s.cxGridLoteEntrada;
+    const int box = grid.model().columnIndex("NUMERO_CAIXA");
+    const struct {
+        const char *rebuild;
+        std::function<void()> act;
+        const char *current;
+    } cases[] = {
+        {"filter showing p12", [&] { grid.model().setFilter(box, "p12"); }, "p12"},
+        {"filter showing 000123", [&] { grid.model().setFilter(box, "000123"); }, "000123"},
+        {"filter cleared, sorted", [&] {
+             grid.model().clearFilters();
+             grid.model().sortBy(box, Qt::DescendingOrder);
+         }, "000123"},
+        {"grouped", [&] { grid.groupBy({grid.model().columnIndex("STATUS")}); }, "000123"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rebuild);
+        c.act();
+        EXPECT_EQ(s.Q_LoteEntrada.field("NUMERO_CAIXA").toText(), c.current);
+        EXPECT_EQ(grid.currentRecord(), s.Q_LoteEntrada.recNo());
+        EXPECT_EQ(s.Spb_DetalhesBloqueio->isEnabled(), QString::fromLatin1(c.current) == "p12")
+            << "the detail button follows the highlighted row";
+    }
+}
+
+TEST_P(LabelTab, TickedRowsHiddenByTheFilterRowAreCheckedAsTheyAreStaged)
+{
+    // 000123 blocked under document RNC-40, p12 blocked without a document, 000126 free.
+    run("INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (11, 1, 'Qualidade')");
+    run("INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo) "
+        "VALUES (21, 1, 'Temperatura', 'B')");
+    run("INSERT INTO velda_pcp.bloqueio_lote_entrada (id_bloqueio_lote_entrada, codigo_empresa, id_setor_industria, "
+        "id_motivo_bloqueio, numero_documento, data_bloqueio) VALUES (40, 1, 11, 21, 'RNC-40', '2024-06-03 17:30:00')");
+    run("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, "
+        "bloqueado, id_bloqueio_lote_entrada, numero_documento, data_operacao) VALUES "
+        "(1, 11, 21, 1, 40, 'RNC-40', '2024-06-03 17:30:00'), (6, 11, 21, 1, NULL, NULL, '2024-06-03 17:30:00')");
+    run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada IN (1, 6)");
+    run("INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, "
+        "data_producao, cancelado, expedido) VALUES (7, '000126', 1, 10, '2024-03-05 00:00:00', 0, 0)");
+    const struct {
+        const char *ticked[2];
+        const char *shown; // the filter row's text on the box number
+        bool release;
+        const char *message;
+    } cases[] = {
+        {{"p12", "000123"}, "p12", true,
+         "Para desbloquear etiquetas que possuem Número de Documento, utilize a aba Documentos Bloqueados! Por favor, "
+         "refaça a seleção!"},
+        {{"000126", "p12"}, "000126", false,
+         "Não é permitido selecionar etiquetas Bloqueadas e Desbloqueadas ao mesmo tempo! Por favor, refaça a seleção!"},
+        {{"000126", nullptr}, "p12", false, "Confirma o Bloqueio dos Produtos selecionados?"}, // answered No
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        auto &s = screenOn(1, 10);
+        s.RdG_Situacao->setItemIndex(2); // "Todos" searches
+        for (const char *box : c.ticked)
+            if (box)
+                tick(QString::fromLatin1(box));
+        toolkit::DataGrid &grid = *s.cxGridLoteEntrada;
+        grid.model().setFilter(grid.model().columnIndex("NUMERO_CAIXA"), c.shown);
+        (c.release ? s.B_Desbloquear : s.B_Bloquear)->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        messages.clear();
+    }
 }
 
 TEST_P(LabelTab, BlockingTheSelectionThroughTheDialogAndReleasingIt)

@@ -154,6 +154,17 @@ TEST_P(ReturnDetail, ReleasingTwoOfTheBlocksLabelsMarksItAnalysed)
     EXPECT_EQ(labelsOf(*again), (QStringList{"DEV-01", "DEV-03"}));
 }
 
+TEST_P(ReturnDetail, RestoringTheMinimizedWindowKeepsItsTicks)
+{
+    auto w = openWindow();
+    tick(*w, "DEV-02");
+    w->setWindowState(Qt::WindowMinimized);
+    w->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(shownValues(*w->Grid_LoteEntrada, "SELECIONADO"), (QStringList{"0", "1", "0", "0"}))
+        << "the label list was not opened again";
+    EXPECT_EQ(totals(*w), "1,00|2,000");
+}
+
 TEST_P(ReturnDetail, RefusalsWriteNothing)
 {
     const struct {

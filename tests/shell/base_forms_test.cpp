@@ -12,6 +12,20 @@
 
 namespace {
 
+// Counts the runs of its show step and every show event it gets.
+class CountingForm : public shell::TF_Single_Form5 {
+public:
+    int shows = 0, showEvents = 0;
+
+protected:
+    void FormShow() override { ++shows; }
+    void showEvent(QShowEvent *event) override
+    {
+        ++showEvents;
+        shell::TF_Single_Form5::showEvent(event);
+    }
+};
+
 // A screen with two fields, a memo and a record grid, shown and active.
 class SingleForm : public ::testing::Test {
 protected:
@@ -28,7 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
-    shell::TF_Single_Form5 form;
+    CountingForm form;
     QLineEdit *first = new QLineEdit;
     QLineEdit *second = new QLineEdit;
     QPlainTextEdit *memo = new QPlainTextEdit;
@@ -86,6 +100,18 @@ TEST_F(SingleForm, EscapeDoesWhatTheExitButtonDoesFromAnyField)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(extraHandlerRuns, 1) << "a derived form's handler on the button runs too";
+}
+
+TEST_F(SingleForm, ShowStepRunsOncePerOpeningNotOnARestore)
+{
+    EXPECT_EQ(form.shows, 1);
+    form.setWindowState(Qt::WindowMinimized);
+    form.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(form.showEvents, 2) << "the window system showed it again";
+    EXPECT_EQ(form.shows, 1) << "a restore is no new opening";
+    form.close();
+    form.show();
+    EXPECT_EQ(form.shows, 2) << "opened again";
 }
 
 } // namespace

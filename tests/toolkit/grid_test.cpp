@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using toolkit::ColumnKind;
 using toolkit::DataGrid;
 using toolkit::GridColumn;
@@ -221,6 +223,34 @@ TEST_F(GridTest, CurrentRowDrivesTheQueryAndDoubleClickNamesTheRecord)
     Q_EMIT grid.view()->doubleClicked(grid.model().indexOfRecord(3, 1));
     ASSERT_EQ(doubleClicked.count(), 1);
     EXPECT_EQ(doubleClicked.at(0).at(0).toInt(), 3);
+}
+
+TEST_F(GridTest, EveryRebuildHighlightsTheQuerysRecordOrTheFirstShownOne)
+{
+    const int status = grid.model().columnIndex("STATUS"), peso = grid.model().columnIndex("PESO");
+    const struct {
+        const char *rebuild;
+        int currentBefore;
+        std::function<void()> act;
+        int currentAfter; // -1: the first shown record
+    } cases[] = {
+        {"reopen", 3, [&] { query.close(); query.open(); grid.refresh(); }, 0},
+        {"sort", 3, [&] { grid.model().sortBy(peso, Qt::DescendingOrder); }, 3},
+        {"filter that keeps the row", 2, [&] { grid.model().setFilter(status, "Bloq"); }, 2},
+        {"filter that hides the row", 0, [&] { grid.model().setFilter(status, "Bloq"); }, -1},
+        {"grouping", 5, [&] { grid.groupBy({status}); }, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rebuild);
+        grid.model().clearFilters();
+        grid.model().sortBy(-1, Qt::AscendingOrder);
+        grid.groupBy({});
+        grid.setCurrentRecord(c.currentBefore);
+        c.act();
+        const int expected = c.currentAfter >= 0 ? c.currentAfter : grid.model().displayedRecords().front();
+        EXPECT_EQ(grid.currentRecord(), expected) << "the highlighted row";
+        EXPECT_EQ(query.recNo(), expected) << "the query's current record";
+    }
 }
 
 TEST_F(GridTest, ReloadAfterTheQueryClosesEmptiesTheGrid)

@@ -37,7 +37,10 @@ struct SharedText::Data {
 
 SharedText::SharedText(QStringView text)
 {
-    void *memory = ::operator new(offsetof(Data, chars) + sizeof(char16_t) * size_t(qMax<qsizetype>(text.size(), 1)));
+    // Never less than the struct itself: constructing Data writes all of sizeof(Data), padding
+    // included, even when the text is shorter than the padding.
+    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(text.size());
+    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
     d_ = new (memory) Data{1, text.size(), {}};
     std::copy(text.utf16(), text.utf16() + text.size(), d_->chars);
 }

@@ -66,7 +66,8 @@ const QString kHeldWithoutNumberSeen = QStringLiteral(
     "WHERE L.bloqueado = 1 AND H.numero_documento IS NULL ORDER BY random() LIMIT 1 + :K");
 const QString kOpenDocumentSeen = QStringLiteral(
     "SELECT D.id_bloqueio_lote_entrada FROM velda_pcp.bloqueio_lote_entrada D "
-    "WHERE D.data_desbloqueio IS NULL AND D.usuario_bloqueio = 'soak' ORDER BY random() LIMIT 1 + :K");
+    "WHERE D.data_desbloqueio IS NULL AND D.id_bloqueio_lote_entrada > (SELECT primeiro FROM qc_soak_inicio) "
+    "ORDER BY random() LIMIT 1 + :K");
 const QString kLabelsOfDocumentSeen = QStringLiteral(
     "SELECT H.id_lote_entrada FROM velda_pcp.v_hist_bloqueio_lote_entrada H "
     "WHERE H.id_bloqueio_lote_entrada = :K AND H.bloqueado = 1");
@@ -126,7 +127,13 @@ quality::WriteOutcome act(db::Database &database, Kind kind, std::mt19937 &rando
 void desktop(const QString &conninfo, int seed, Clock::time_point until, Tally &tally)
 {
     db::Database database;
-    database.adopt(suite::openPostgres(conninfo, QStringLiteral("soak")));
+    try {
+        database.adopt(suite::openPostgres(conninfo));
+    } catch (const db::Error &e) {
+        tally.failures++;
+        QTextStream(stderr) << e.message() << '\n';
+        return;
+    }
     std::mt19937 random(seed);
     while (Clock::now() < until) {
         const Kind kind = Kind(random() % KindCount);
@@ -155,7 +162,6 @@ int main(int argc, char *argv[])
     const QString admin = qEnvironmentVariable("QC_BENCH_PG", QStringLiteral("dbname=root"));
     const QString name = QStringLiteral("qc_soak_%1").arg(getpid());
     auto server = suite::openPostgres(admin);
-    server->runScript(QStringLiteral("DROP ROLE IF EXISTS soak"));
     server->runScript(QStringLiteral("CREATE DATABASE %1").arg(name));
     const QString conninfo = admin + QStringLiteral(" dbname=") + name;
     int status = 0;
@@ -164,12 +170,12 @@ int main(int argc, char *argv[])
         suite::createPostgres(*setup);
         suite::loadDemoData(*setup);
         suite::generatePlant(*setup, labels);
-        // A login of its own, so its documents are told apart from the plant's.
+        // The documents the soak makes are told apart from the plant's by their ids.
         setup->runScript(QStringLiteral(
-            "CREATE ROLE soak LOGIN IN ROLE velda_user;"
-            "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, 'soak');"
+            "CREATE TABLE public.qc_soak_inicio AS SELECT COALESCE(MAX(id_bloqueio_lote_entrada), 0) primeiro "
+            "FROM velda_pcp.bloqueio_lote_entrada;"
             "CREATE TABLE public.qc_quentes AS SELECT id_lote_entrada FROM velda_pcp.lote_entrada "
-            "ORDER BY id_lote_entrada DESC LIMIT %1; GRANT SELECT ON public.qc_quentes TO soak;")
+            "ORDER BY id_lote_entrada DESC LIMIT %1;")
                               .arg(kHotLabels));
         out << "Planta: " << labels << " etiquetas geradas; " << sessions << " sessões disputando " << kHotLabels
             << " etiquetas por " << seconds << " s.\n";
@@ -209,6 +215,5 @@ int main(int argc, char *argv[])
     }
     out.flush();
     server->runScript(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
-    server->runScript(QStringLiteral("DROP ROLE IF EXISTS soak"));
     return status;
 }

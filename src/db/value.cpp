@@ -53,7 +53,9 @@ struct SharedText::Data {
 
 SharedText::SharedText(QStringView text)
 {
-    void *memory = ::operator new(offsetof(Data, chars) + sizeof(char16_t) * size_t(qMax<qsizetype>(text.size(), 1)));
+    // Never less than the struct itself: constructing it writes all of it, padding included.
+    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(text.size());
+    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
     d_ = new (memory) Data{1, text.size(), {}};
     std::copy(text.utf16(), text.utf16() + text.size(), d_->chars);
 }

@@ -8,3 +8,9 @@ bash scripts/start-postgres.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+
+# The plug-in tests again in a Debug build with sanitizers, where a fault of loading, unloading
+# and loading again cannot hide behind an optimised build. Only their targets are built.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQC_SANITIZE=ON
+cmake --build build-sanitize --target plugin_tests
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize -R '^plugin_tests$' --output-on-failure

@@ -1,7 +1,9 @@
 #include "value.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <new>
 
 namespace db {
@@ -11,6 +13,20 @@ namespace {
 QDateTime naive(QDate date, QTime time)
 {
     return QDateTime(date, time, Qt::UTC);
+}
+
+// 2^63: the first double beyond qint64; -2^63 is its least value.
+constexpr double kBeyondInt64 = 9223372036854775808.0;
+
+qint64 truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= kBeyondInt64)
+        return std::numeric_limits<qint64>::max();
+    if (value < -kBeyondInt64)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
 }
 
 int digits(QStringView s, qsizetype from, qsizetype count, bool *ok)
@@ -37,8 +53,7 @@ struct SharedText::Data {
 
 SharedText::SharedText(QStringView text)
 {
-    // Never less than the struct itself: constructing Data writes all of sizeof(Data), padding
-    // included, even when the text is shorter than the padding.
+    // Never less than the struct itself: constructing it writes all of it, padding included.
     const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(text.size());
     void *memory = ::operator new(std::max(bytes, sizeof(Data)));
     d_ = new (memory) Data{1, text.size(), {}};
@@ -129,12 +144,12 @@ qint64 Value::toInt() const
     if (auto i = std::get_if<qint64>(&v_))
         return *i;
     if (auto d = std::get_if<double>(&v_))
-        return qint64(*d);
+        return truncated(*d);
     if (auto s = std::get_if<SharedText>(&v_)) {
         const QString text = s->toString().trimmed();
         bool ok = false;
         const qint64 n = text.toLongLong(&ok);
-        return ok ? n : qint64(text.toDouble());
+        return ok ? n : truncated(text.toDouble());
     }
     return 0;
 }
@@ -198,6 +213,13 @@ QDateTime parseIsoDateTime(QStringView text)
     if (!ok || !time.isValid())
         return {};
     return naive(date, time);
+}
+
+std::optional<qint64> wholeNumber(double value)
+{
+    if (!std::isfinite(value) || value != std::trunc(value) || value >= kBeyondInt64 || value < -kBeyondInt64)
+        return std::nullopt;
+    return qint64(value);
 }
 
 QString toIsoText(const QDateTime &value)

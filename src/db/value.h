@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace db {
@@ -45,7 +46,8 @@ public:
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     FieldType type() const;
 
-    // Conversions read null as 0, empty text or an invalid date-time.
+    // Conversions read null as 0, empty text or an invalid date-time. toInt truncates a
+    // fraction, reads NaN as 0 and holds numbers beyond qint64 at its limits.
     qint64 toInt() const;
     double toDouble() const;
     QString toText() const;
@@ -56,6 +58,10 @@ public:
 private:
     std::variant<std::monostate, qint64, double, SharedText, QDateTime> v_;
 };
+
+// A double that is a whole number within qint64, as that number; nothing for a fraction,
+// infinity, NaN or a number beyond the range.
+std::optional<qint64> wholeNumber(double value);
 
 // "YYYY-MM-DD HH:MM:SS" (the time part optional), the form dates travel in.
 QDateTime parseIsoDateTime(QStringView text);

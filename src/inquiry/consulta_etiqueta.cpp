@@ -5,6 +5,7 @@
 #include "consulta_etiqueta_detalhe.h"
 #include "consulta_etiqueta_enderecamento.h"
 #include "formats.h"
+#include "grid_model.h"
 #include "guard.h"
 #include "history_panel.h"
 #include "impressao_etiquetas_mensagem.h"
@@ -62,7 +63,8 @@ QString shownText(const db::Value &value, Shown shown)
     case Shown::DateTime: return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case Shown::Text: break;
     }
-    return value.toText();
+    // As the grids show a value without a format: a decimal with its comma.
+    return toolkit::formatCell(value, QString());
 }
 
 void setAddressLook(QLabel *link, bool bold)
@@ -157,6 +159,7 @@ void TF_ConsultaEtiqueta::buildLayout()
     const auto value = [data](const QString &name) {
         auto *label = new QLabel(data);
         label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText); // database text, never markup
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setFrameShape(QFrame::StyledPanel);
         label->setMinimumWidth(120);
@@ -175,6 +178,7 @@ void TF_ConsultaEtiqueta::buildLayout()
     const int next = (at + 1) / 2;
     lblEndereco = new toolkit::ClickLabel(data);
     lblEndereco->setObjectName(QStringLiteral("lblEndereco"));
+    lblEndereco->setTextFormat(Qt::PlainText); // a link by its font and colour, not by markup
     QPalette navy = lblEndereco->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblEndereco->setPalette(navy);
@@ -184,6 +188,7 @@ void TF_ConsultaEtiqueta::buildLayout()
     grid->addWidget(new QLabel(QStringLiteral("Detalhes Etiqueta"), data), next + 1, 0);
     pnlStatus = new QLabel(data);
     pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setTextFormat(Qt::PlainText);
     pnlStatus->setAlignment(Qt::AlignCenter);
     pnlStatus->setMinimumHeight(28);
     pnlStatus->setVisible(false);

@@ -23,8 +23,10 @@ QWidget *cardWidget(const HistoryCard &card, QWidget *parent)
     palette.setColor(QPalette::Window, Qt::white);
     frame->setPalette(palette);
 
+    // Every text of a card comes from the database: shown as it is, never as markup.
     auto *band = new QLabel(frame);
     band->setObjectName(QStringLiteral("band"));
+    band->setTextFormat(Qt::PlainText);
     const QString when = card.date.isValid()
                              ? toolkit::formatDate(card.date.date()) + card.date.toString(QStringLiteral(" HH:mm:ss"))
                              : QString();
@@ -37,7 +39,9 @@ QWidget *cardWidget(const HistoryCard &card, QWidget *parent)
     lines->setVerticalSpacing(1);
     lines->setHorizontalSpacing(24);
     const auto line = [frame](const QString &text) {
-        auto *label = new QLabel(text, frame);
+        auto *label = new QLabel(frame);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };

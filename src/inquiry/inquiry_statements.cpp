@@ -391,12 +391,13 @@ QStringList operationSql(const OperationKind &kind)
     return sql + kind.from;
 }
 
-// Equal rows collapse; the numbering runs from the oldest operation (undated ones first on both
-// engines), and the newest comes first.
+// Equal rows collapse; the numbering runs from the oldest operation and the newest comes first.
+// An undated operation numbers last on both engines, as an empty date sorts after every date: it
+// is one still under way (an inventory whose counting has not ended), so it sets the status.
 QStringList historySql()
 {
     QStringList sql{QStringLiteral("SELECT H.*,"),
-                    QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CASE WHEN H.DATA_OPERACAO IS NULL THEN 0 ELSE 1 END,"),
+                    QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CASE WHEN H.DATA_OPERACAO IS NULL THEN 1 ELSE 0 END,"),
                     QStringLiteral("                                   H.DATA_OPERACAO, H.ID_LOTE_ENTRADA, H.OPERACAO) SEQUENCIA_OPERACAO"),
                     QStringLiteral("  FROM (SELECT DISTINCT U.* FROM (")};
     bool first = true;

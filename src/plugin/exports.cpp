@@ -13,7 +13,6 @@ namespace {
 
 std::unique_ptr<shell::Module> g_module;
 std::string g_lastError;
-std::string g_loadError;
 std::string g_sessionInfo;
 
 template <class Fn>
@@ -33,19 +32,27 @@ int guardedExport(Fn &&fn) noexcept
     return QC_FAILED;
 }
 
+// The shared objects exist from the load on. The library stays resident after the host unloads
+// it (Qt keeps pointers into it and into the Qt libraries it brought), so loading it again runs
+// no initialiser: the first export after LibExit makes them anew, as that load would have.
 shell::Module &module()
 {
-    if (!g_module)
-        throw std::runtime_error(g_loadError.empty() ? std::string("O módulo já foi liberado (LibExit).")
-                                                     : g_loadError);
+    if (!g_module) {
+        try {
+            g_module = std::make_unique<shell::Module>(std::make_unique<plugin::Wiring>());
+        } catch (const db::Error &e) {
+            throw std::runtime_error("O módulo não pôde ser iniciado: " + e.message().toStdString());
+        } catch (const std::exception &e) {
+            throw std::runtime_error(std::string("O módulo não pôde ser iniciado: ") + e.what());
+        }
+    }
     return *g_module;
 }
 
-// Load-time initialisation: the shared objects exist from dlopen on. A failure here must not
-// take the host down; it is reported by the first export the host calls.
+// Load-time initialisation. A failure here must not take the host down; the first export the
+// host calls tries again and reports it.
 const bool g_loaded = [] {
-    if (guardedExport([] { g_module = std::make_unique<shell::Module>(std::make_unique<plugin::Wiring>()); }) != QC_OK)
-        g_loadError = "O módulo não pôde ser iniciado: " + g_lastError;
+    guardedExport([] { module(); });
     return true;
 }();
 

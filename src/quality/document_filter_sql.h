@@ -8,13 +8,15 @@ namespace quality::sql {
 
 // The document number by :OPERACAO: 0 contains, 1 starts with, 2 ends with, 3 equal, above 3
 // none, below 0 nothing. The typed text is bound; the casts type it on PostgreSQL. "%" and "_"
-// keep their meaning; a backslash escapes the next character on both engines (PostgreSQL's
-// default, which SQLite only has when told).
+// keep their meaning; a typed backslash is doubled before it reaches the pattern, so it stands
+// for itself under the one escape character both engines are given.
+inline const QString TypedDocumentPattern =
+    QStringLiteral("REPLACE(CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)), '\\', '\\\\')");
 inline const QStringList DocumentNumberCondition = {
     QStringLiteral("   AND (:OPERACAO > 3"),
-    QStringLiteral("        OR (:OPERACAO = 0 AND B.NUMERO_DOCUMENTO LIKE '%' || CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)) || '%' ESCAPE '\\')"),
-    QStringLiteral("        OR (:OPERACAO = 1 AND B.NUMERO_DOCUMENTO LIKE CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)) || '%' ESCAPE '\\')"),
-    QStringLiteral("        OR (:OPERACAO = 2 AND B.NUMERO_DOCUMENTO LIKE '%' || CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)) ESCAPE '\\')"),
+    QStringLiteral("        OR (:OPERACAO = 0 AND B.NUMERO_DOCUMENTO LIKE '%' || %1 || '%' ESCAPE '\\')").arg(TypedDocumentPattern),
+    QStringLiteral("        OR (:OPERACAO = 1 AND B.NUMERO_DOCUMENTO LIKE %1 || '%' ESCAPE '\\')").arg(TypedDocumentPattern),
+    QStringLiteral("        OR (:OPERACAO = 2 AND B.NUMERO_DOCUMENTO LIKE '%' || %1 ESCAPE '\\')").arg(TypedDocumentPattern),
     QStringLiteral("        OR (:OPERACAO = 3 AND B.NUMERO_DOCUMENTO = CAST(:NUMERO_DOCUMENTO AS VARCHAR(100))))"),
 };
 

@@ -123,7 +123,7 @@ toolkit::CodeField *codeField(QWidget *parent, const QString &stem, toolkit::Emp
 {
     auto *field = new toolkit::CodeField(parent, stem, empty, editPrefix, buttonPrefix, captionPrefix);
     field->edit()->setFixedWidth(CodeWidth);
-    field->edit()->setMaxLength(maxDigits);
+    field->edit()->setMaxDigits(maxDigits);
     field->button()->setFixedSize(22, 22);
     field->caption()->setMinimumWidth(60);
     paintText(field->caption(), Navy);

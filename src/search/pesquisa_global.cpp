@@ -6,6 +6,7 @@
 #include "guard.h"
 #include "gridstyles.h"
 #include "result_model.h"
+#include "messages.h"
 #include "services.h"
 
 #include <QComboBox>
@@ -35,13 +36,6 @@ namespace {
 // PostgreSQL before 16 refuses a subquery in FROM without an alias; SQLite accepts one.
 const QString SelectLine = QStringLiteral("SELECT * FROM (");
 const QString CloseLine = QStringLiteral(") PESQUISA");
-
-// The operator list; positions 1 to 3 are LIKE patterns, the rest plain comparisons.
-const QStringList Operators = {
-    QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-    QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-    QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>"),
-};
 
 bool isRowid(const QString &name)
 {
@@ -119,7 +113,7 @@ void TF_PesquisaGlobal5::buildControls()
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(Operators);
+    ComboBox2->addItems(operatorCaptions());
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
@@ -229,13 +223,6 @@ void TF_PesquisaGlobal5::buildMenus()
             [this](const QPoint &pos) { PopupMenu2->popup(Word_Search->mapToGlobal(pos)); });
 }
 
-QString TF_PesquisaGlobal5::quotedName(const QString &name)
-{
-    QString inner = name;
-    inner.replace(u'"', QLatin1String("\"\""));
-    return u'"' + inner + u'"';
-}
-
 db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, int searchColumn,
                                    int defaultOperator, pgStyle style, const QString &orderColumn)
 {
@@ -257,6 +244,9 @@ db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, i
     } closeOnExit{Query};
 
     reopen();
+    columnTypes_.clear();
+    for (int c = 0; c < Query.fieldCount(); ++c)
+        columnTypes_.insert(Query.fieldDef(c).name, Query.fieldDef(c).type);
     if (resultColumn < 1 || resultColumn > Query.fieldCount())
         throw std::out_of_range(QStringLiteral("A coluna de resultado %1 não existe no comando de pesquisa.")
                                     .arg(resultColumn)
@@ -318,38 +308,17 @@ void TF_PesquisaGlobal5::queryOpened()
 
 QString TF_PesquisaGlobal5::searchCondition()
 {
-    const QString cast = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(quotedName(ComboBox1->currentText()));
-    const int op = ComboBox2->currentIndex() + 1;
-    const bool like = op <= opContendo;
-    QString value = Word_Search->text().trimmed();
-    QString column;
-    if (RadioMaiuscula->isChecked()) {
-        column = QStringLiteral("UPPER(%1)").arg(cast);
-        value = value.toUpper();
-    } else if (RadioMinuscula->isChecked()) {
-        column = QStringLiteral("LOWER(%1)").arg(cast);
-        value = value.toLower();
-    } else {
-        // A bare column keeps numbers and dates comparing as such; LIKE needs text.
-        column = like ? cast : quotedName(ComboBox1->currentText());
-    }
-
-    if (!like) {
-        Query.setParam(ValueParam, value);
-        return QStringLiteral("WHERE %1 %2 :%3").arg(column, Operators.at(op - 1), ValueParam);
-    }
-    // The whole pattern is the bound value, so an empty text still matches every non-null
-    // row. % and _ stay wildcards; a backslash is the escape on both engines and a typed one
-    // is taken literally, as PostgreSQL would otherwise read it as its own escape.
-    value.replace(u'\\', QLatin1String("\\\\"));
-    if (op == opIniciado)
-        value = value + u'%';
-    else if (op == opFinalizado)
-        value = u'%' + value;
-    else
-        value = u'%' + value + u'%';
-    Query.setParam(ValueParam, value);
-    return QStringLiteral("WHERE %1 LIKE :%2 ESCAPE '\\'").arg(column, ValueParam);
+    const QString column = ComboBox1->currentText();
+    const db::FieldType type = columnTypes_.value(column, db::FieldType::Unknown);
+    const LetterCase letterCase = RadioMaiuscula->isChecked()   ? LetterCase::Upper
+                                  : RadioMinuscula->isChecked() ? LetterCase::Lower
+                                                                : LetterCase::Identical;
+    const std::optional<SearchCondition> condition = search::searchCondition(
+        column, type, ComboBox2->currentIndex() + 1, letterCase, Word_Search->text(), ValueParam);
+    if (!condition)
+        toolkit::refuse(Word_Search, unreadableValueWarning(column, type, Word_Search->text()));
+    Query.setParam(ValueParam, condition->value);
+    return condition->where;
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "query.h"
+#include "search_condition.h"
 #include "value.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QAction;
 class QComboBox;
@@ -25,19 +27,6 @@ class ResultModel;
 
 // List only (no search panel), or list with the one-condition search.
 enum pgStyle { pgSingle, pgWordSearch };
-
-// Positions of the operator list, counted from 1 as callers pass them.
-enum SearchOperator {
-    opIniciado = 1,
-    opFinalizado,
-    opContendo,
-    opIgual,
-    opMenor,
-    opMenorIgual,
-    opMaior,
-    opMaiorIgual,
-    opDiferente,
-};
 
 // The generic pick-a-code dialog. It wraps the caller's statement, shows its rows, narrows them
 // with one condition whose value is always bound, sorts by a clicked title and returns one
@@ -64,9 +53,6 @@ public:
     // the database refuses raises its db::Error before the dialog shows.
     db::Value Open(const QString &statement, int resultColumn, int searchColumn, int defaultOperator,
                    pgStyle style, const QString &orderColumn);
-
-    // A name written into a statement: double-quoted, a double quote inside doubled.
-    static QString quotedName(const QString &name);
 
     QFrame *Panel_ToolBar;
     QToolBar *ToolBar1;
@@ -114,11 +100,14 @@ private:
     void reopen();
     void queryOpened();
     // The search condition line for the chosen column, operator and letter case; sets the
-    // bound value.
+    // bound value. Text that cannot be read for the column is refused with a warning.
     QString searchCondition();
     db::Value resultOfCurrentRow(int column) const;
 
     ResultModel *model_;
+    // Each column's type as the first listing of Open gave it: a search that finds nothing
+    // must not change how the next one reads its text.
+    QHash<QString, db::FieldType> columnTypes_;
     QAction *localizaAction_ = nullptr;
     QWidget *focusOnShow_ = nullptr;
 };

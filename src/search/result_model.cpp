@@ -1,6 +1,6 @@
 #include "result_model.h"
 
-#include "formats.h"
+#include "grid_model.h"
 #include "query.h"
 
 namespace search {
@@ -39,7 +39,7 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     const db::Value value = query_.value(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(value);
+        return toolkit::formatCell(value, QString());
     case Qt::TextAlignmentRole: {
         const db::FieldType type = query_.fieldDef(index.column()).type;
         const bool number = type == db::FieldType::Integer || type == db::FieldType::Decimal;
@@ -61,21 +61,6 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
 Qt::ItemFlags ResultModel::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
-QString ResultModel::displayText(const db::Value &value)
-{
-    switch (value.type()) {
-    case db::FieldType::Decimal:
-        return QString::number(value.toDouble(), 'g', 15).replace(u'.', u',');
-    case db::FieldType::DateTime: {
-        const QDateTime moment = value.toDateTime();
-        const QString date = toolkit::formatDate(moment.date());
-        return moment.time() == QTime(0, 0) ? date : date + moment.toString(QStringLiteral(" HH:mm:ss"));
-    }
-    default:
-        return value.toText();
-    }
 }
 
 } // namespace search

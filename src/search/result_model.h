@@ -11,7 +11,8 @@ class Query;
 namespace search {
 
 // The fetched rows of a query as a read-only table: one column per field, titled with the
-// field's name. Call refresh() whenever the query opens or closes.
+// field's name, each value as a grid cell without a format shows it. Call refresh() whenever
+// the query opens or closes.
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,10 +25,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-
-    // A value as a cell shows it: dates dd/mm/yyyy (with the time when it is not midnight),
-    // decimals with the decimal comma, null as nothing.
-    static QString displayText(const db::Value &value);
 
 private:
     bool holds(int row, int column) const;

@@ -4,6 +4,8 @@
 #include "error.h"
 #include "query.h"
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -15,10 +17,24 @@ const QStringList kServerDateTime = {QStringLiteral("SELECT sysdate() \"Data\"")
 const QStringList kClearKeyList = {QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = :CHAVE")};
 const QString kAddKeyHead = QStringLiteral("INSERT INTO velda.clausula_in ( chave , ");
 const QString kAddKeyTail = QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+const QString kLookup = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1");
+const QString kLookupCondition = QStringLiteral("AND (%1)");
+const QString kKeyColumnProbe = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0");
 
-// The staging column for a value's type and the value as text in the form the engines read
-// back into that column; an empty column name means the type cannot be staged.
-std::pair<QString, QString> stagingColumn(const QVariant &value)
+// A staged key: its column and its text in the form the engines read back into that column.
+struct StagedKey {
+    QString column;
+    QString text;
+};
+
+[[noreturn]] void refuseKey(const QString &why)
+{
+    throw db::Error(QStringLiteral("Chave inválida para a lista: %1").arg(why));
+}
+
+// The column for a value's type; a value of another type, or one the column cannot hold,
+// is refused before anything is sent, so both engines give the same answer.
+StagedKey stagedKey(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Short:
@@ -28,15 +44,66 @@ std::pair<QString, QString> stagingColumn(const QVariant &value)
     case QMetaType::UChar:
         return {QStringLiteral("numero ) "), QString::number(value.toLongLong())};
     case QMetaType::Float:
-    case QMetaType::Double:
-        return {QStringLiteral("numero ) "), QString::number(value.toDouble(), 'g', 17)};
+    case QMetaType::Double: {
+        // NUMERO holds whole numbers: the keys are ids.
+        const std::optional<qint64> whole = db::wholeNumber(value.toDouble());
+        if (!whole)
+            refuseKey(QStringLiteral("%1 não é um número inteiro.").arg(value.toDouble(), 0, 'g', 17));
+        return {QStringLiteral("numero ) "), QString::number(*whole)};
+    }
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return {QStringLiteral("data )"), db::toIsoText(db::Value(value.toDateTime()).toDateTime())};
+    case QMetaType::QDateTime: {
+        const QString iso = db::toIsoText(db::Value(value.toDateTime()).toDateTime());
+        if (iso.isEmpty())
+            refuseKey(QStringLiteral("a data não é válida."));
+        return {QStringLiteral("data )"), iso};
+    }
     case QMetaType::QString:
+        if (value.toString().isEmpty())
+            refuseKey(QStringLiteral("o texto está vazio."));
         return {QStringLiteral("caracter ) "), value.toString()};
     default:
-        return {};
+        throw db::Error(QStringLiteral("Tipo de dado inválido!"));
+    }
+}
+
+// The key column's type, read from a statement that fetches no row.
+db::FieldType keyColumnType(db::Database &database, const QString &table, const QString &keyColumn)
+{
+    db::Query probe(database);
+    probe.sql() << kKeyColumnProbe.arg(keyColumn, table);
+    probe.open();
+    return probe.fieldDef(0).type;
+}
+
+// The key as a value of the key column's type, so both engines compare the same values; a key
+// that cannot be one is refused the same way on both.
+db::Value lookupKey(db::FieldType type, const db::Value &key, const QString &keyColumn)
+{
+    if (key.isNull())
+        return key;
+    const QString text = key.toText().trimmed();
+    switch (type) {
+    case db::FieldType::Integer:
+    case db::FieldType::Decimal: {
+        if (key.type() == db::FieldType::Integer || key.type() == db::FieldType::Decimal)
+            return key;
+        bool ok = false;
+        if (const qint64 whole = text.toLongLong(&ok); ok)
+            return whole;
+        const double number = text.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            throw db::Error(QStringLiteral("Chave inválida para %1: \"%2\" não é um número.").arg(keyColumn, text));
+        return number;
+    }
+    case db::FieldType::DateTime: {
+        const QDateTime when = key.toDateTime();
+        if (!when.isValid())
+            throw db::Error(QStringLiteral("Chave inválida para %1: \"%2\" não é uma data.").arg(keyColumn, text));
+        return when;
+    }
+    default:
+        return key.toText();
     }
 }
 
@@ -56,11 +123,12 @@ QString companyName(db::Database &database, qint64 codigoEmpresa)
 db::Value lookupValue(db::Database &database, const QString &table, const QString &column,
                       const QString &keyColumn, const QString &condition, const db::Value &key)
 {
+    const db::Value typedKey = lookupKey(keyColumnType(database, table, keyColumn), key, keyColumn);
     db::Query query(database);
-    query.sql() << QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(column, table, keyColumn);
+    query.sql() << kLookup.arg(column, table, keyColumn);
     if (!condition.isEmpty())
-        query.sql() << QStringLiteral("AND (%1)").arg(condition);
-    query.setParam(QStringLiteral("1"), key.toText());
+        query.sql() << kLookupCondition.arg(condition);
+    query.setParam(QStringLiteral("1"), typedKey);
     query.open();
     return query.recordCount() == 0 ? db::Value() : query.value(0, 0);
 }
@@ -92,9 +160,7 @@ void clearKeyList(db::Database &database, int list)
 
 void addKeyToList(db::Database &database, int list, const QVariant &value)
 {
-    const auto [column, text] = stagingColumn(value);
-    if (column.isEmpty())
-        throw db::Error(QStringLiteral("Tipo de dado inválido!"));
+    const auto [column, text] = stagedKey(value);
     db::Query query(database);
     query.setSql({kAddKeyHead, column, kAddKeyTail});
     query.setParam(QStringLiteral("CHAVE"), list);

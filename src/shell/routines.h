@@ -18,7 +18,8 @@ QString companyName(db::Database &database, qint64 codigoEmpresa);
 
 // First column of the first row of "SELECT column FROM table WHERE keyColumn = :1", with an
 // optional extra condition; null when no row. Table, column and condition are fixed texts of
-// the calling code; the key always travels bound.
+// the calling code; the key always travels bound, as a value of the key column's type. A key
+// that cannot be one (text that is no number for a number column) raises a db::Error.
 db::Value lookupValue(db::Database &database, const QString &table, const QString &column,
                       const QString &keyColumn, const QString &condition, const db::Value &key);
 
@@ -30,7 +31,8 @@ QDateTime serverDateTime(db::Database &database);
 
 // Key staging lists shared with the block statements ("SELECT NUMERO FROM VELDA.CLAUSULA_IN
 // WHERE CHAVE = n"). addKeyToList raises "Tipo de dado inválido!" for a value that is not a
-// number, a date-time or a text.
+// number, a date-time or a text, and a db::Error for one that cannot be a key: a number that is
+// not whole, an invalid date, an empty text.
 void clearKeyList(db::Database &database, int list);
 void addKeyToList(db::Database &database, int list, const QVariant &value);
 

@@ -3,6 +3,8 @@
 #include "database.h"
 #include "query.h"
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -79,10 +81,10 @@ db::Value defaultCompany(const db::Database &database)
 {
     bool ok = false;
     const double company = database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-    if (!ok)
-        return 1;
-    if (company == qint64(company))
-        return qint64(company);
+    if (!ok || !std::isfinite(company) || std::fabs(company) >= 1e18)
+        return 1; // "inf", "nan" and beyond any code are no company at all
+    if (const std::optional<qint64> whole = db::wholeNumber(company))
+        return *whole;
     return company;
 }
 

@@ -24,7 +24,8 @@ void database1AfterConnect(db::Database &database, const suite::Settings &settin
 // Makes the company current in the database session.
 void setEmpresa(db::Database &database, const db::Value &codigoEmpresa);
 
-// "DEFAULT COMPANY" read as a number; 1 when missing or not a number.
+// "DEFAULT COMPANY" read as a number; 1 when missing, not a number, infinite or beyond any
+// company code.
 db::Value defaultCompany(const db::Database &database);
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "sqlite_routines.h"
 
+#include "value.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -358,6 +360,38 @@ void fnPropriedadeRuralLoteCidade(sqlite3_context *ctx, int, sqlite3_value **arg
         sqlite3_result_null(ctx);
 }
 
+// --- display text --------------------------------------------------------------
+
+// A date as the module's grids show it: dd/mm/yyyy, with the time when it is not
+// midnight. Text that is no ISO date-time comes back as it is.
+void fnTextoData(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QByteArray stored = bytesOf(argv[0]);
+    const QDateTime when = db::parseIsoDateTime(QString::fromUtf8(stored));
+    if (!when.isValid())
+        return resultBytes(ctx, stored);
+    const QString format = when.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm:ss");
+    resultBytes(ctx, when.toString(format).toUtf8());
+}
+
+// A number as the module's grids show it: up to 15 significant digits and the
+// decimal comma. Text that is no number comes back as it is.
+void fnTextoNumero(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+        return resultBytes(ctx, QByteArray::number(sqlite3_value_int64(argv[0])));
+    case SQLITE_FLOAT:
+        return resultBytes(ctx, QByteArray::number(sqlite3_value_double(argv[0]), 'g', 15).replace('.', ','));
+    default:
+        return resultBytes(ctx, bytesOf(argv[0]));
+    }
+}
+
 // --- error wording -------------------------------------------------------------
 
 struct ErrorKind {
@@ -489,6 +523,8 @@ const Routine routines[] = {
     {"reformata_cod_rastreabilidade", 2, pure, fnReformataCodRastreabilidade},
     {"propriedade_rural_lote_cidade", 1, SQLITE_DIRECTONLY, fnPropriedadeRuralLoteCidade},
     {"mensagem_erro", 1, pure, fnMensagemErro},
+    {"velda_texto_data", 1, pure, fnTextoData},
+    {"velda_texto_numero", 1, pure, fnTextoNumero},
     {"grava_inconsistencia", 0, SQLITE_DIRECTONLY, fnGravaInconsistencia},
     {"zera_inconsistencia", 0, SQLITE_DIRECTONLY, fnZeraInconsistencia},
     {"velda_limpa_sessoes_encerradas", 0, SQLITE_DIRECTONLY, fnLimpaSessoesEncerradas},

@@ -1,8 +1,10 @@
 #include "formats.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -89,6 +91,48 @@ QDate parseDate(const QString &text)
     if (parts.at(2).trimmed().size() != 4)
         return {};
     return QDate(numbers[2], numbers[1], numbers[0]); // invalid for 31/02 etc.
+}
+
+QDateTime parseDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    // The year, then the time after a blank.
+    const QString tail = trimmed.mid(slash + 1).trimmed();
+    const qsizetype blank = tail.indexOf(QLatin1Char(' '));
+    const QDate date = parseDate(trimmed.left(slash + 1) + (blank < 0 ? tail : tail.left(blank)));
+    if (!date.isValid())
+        return {};
+    QTime time(0, 0);
+    if (blank >= 0) {
+        const QString clock = tail.mid(blank + 1).trimmed();
+        time = QTime::fromString(clock, clock.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+        if (!time.isValid())
+            return {};
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
+std::optional<std::variant<qint64, double>> parseNumber(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    const QRegularExpressionMatch match = shape.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1) + match.captured(2).remove(QLatin1Char('.'));
+    bool ok = false;
+    if (!match.hasCaptured(3)) {
+        const qint64 number = whole.toLongLong(&ok);
+        if (ok)
+            return number;
+    }
+    const QString decimals = match.captured(3);
+    const double number = (decimals.isEmpty() ? whole : whole + QLatin1Char('.') + decimals).toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 } // namespace toolkit

@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+#include <variant>
+
 // The plant's number and date formats: decimal comma, "." between thousands, dd/mm/yyyy.
 namespace toolkit {
 
@@ -25,5 +28,12 @@ QString formatDateTime(const QDateTime &when);
 // Day and month of one or two digits, year of four, separated by "/", blanks around each part
 // allowed (so the empty mask "  /  /    " reads as empty). Empty or impossible gives a null date.
 QDate parseDate(const QString &text);
+// A date as parseDate reads it, optionally followed by a blank and "hh:mm" or "hh:mm:ss".
+// The result is a naive wall-clock value like the database's; empty or impossible gives an
+// invalid one.
+QDateTime parseDateTime(const QString &text);
+// A number as the user types it: an optional sign, digits (with "." between every three, or
+// none) and an optional decimal comma. Whole numbers come back exact; anything else, nothing.
+std::optional<std::variant<qint64, double>> parseNumber(const QString &text);
 
 } // namespace toolkit

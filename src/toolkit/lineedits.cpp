@@ -59,9 +59,17 @@ NumEdit::NumEdit(QWidget *parent)
     : LineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // 18 digits always fit a qint64.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), this));
+    setMaxDigits(18);
     connect(this, &QLineEdit::textChanged, this, &NumEdit::textWasChanged);
+}
+
+void NumEdit::setMaxDigits(int digits)
+{
+    // The validator checks only what is typed; the character limit stays open for the grouped
+    // display, which is longer than the digits it shows.
+    const int count = qBound(1, digits, 18);
+    delete validator();
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(count)), this));
 }
 
 QString NumEdit::plainText() const

@@ -40,6 +40,7 @@ private:
 // Whole numbers, digits only, right-aligned. The number is read and written as a value; empty
 // or non-numeric text reads 0. With the thousands separator switched on, the number is shown
 // as "1.234.567" while the control does not have the focus and as plain digits while it does.
+// Its size is a count of digits, never of characters, so the separators never cut a number.
 class NumEdit : public LineEdit {
     Q_OBJECT
     Q_PROPERTY(qint64 value READ value WRITE setValue)
@@ -53,6 +54,9 @@ public:
     QString plainText() const;
     // Empty or zero: the field restricts nothing.
     bool isBlank() const { return value() == 0; }
+
+    // At most `digits` digits (1 to 18) can be typed; 18 by default, which always fits a qint64.
+    void setMaxDigits(int digits);
 
     bool thousandsSeparator() const { return thousands_; }
     void setThousandsSeparator(bool on);

@@ -244,6 +244,19 @@ TEST_P(InquiryData, EachOperationKindReadsItsLines)
     }
 }
 
+// An operation without a date numbers last on both engines, so it is the newest and sets the status.
+TEST_P(InquiryData, AnUndatedOperationIsTheNewest)
+{
+    testing_support::exec(database, QStringLiteral("UPDATE velda_pcp.inventario SET data_fim_contagem = NULL"));
+    const std::vector<inquiry::HistoryCard> cards = history(QStringLiteral("CANC000006"));
+    QStringList seen;
+    for (const inquiry::HistoryCard &card : cards)
+        seen << QStringLiteral("%1 %2 %3").arg(card.sequence).arg(card.date.toString(u"dd/MM HH:mm"), card.operation);
+    EXPECT_EQ(seen, (QStringList{u("2  Cancelada em Inventário"), u("1 01/03 10:50 Produção")}));
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.front().status, u("Cancelada"));
+}
+
 TEST_P(InquiryData, TraceabilityOfEachKind)
 {
     db::Query trace(database);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using db::Engine;
@@ -125,6 +126,49 @@ TEST_P(InquiryScreen, OpensTheLabelWithItsHistory)
         testing_support::keepPicture(*form, QStringLiteral("inquiry-long-history"));
     });
     EXPECT_EQ(shown, QStringList{});
+}
+
+// Markup stored in the database is drawn as the characters it is made of, in the value labels,
+// the address link and the history cards alike; nothing it names is loaded.
+TEST_P(InquiryScreen, DatabaseTextIsShownAsPlainText)
+{
+    const QString product = QStringLiteral("<b>Traseiro</b><img src=\"/tmp/qc-inquiry.png\">");
+    testing_support::exec(database, QStringLiteral("UPDATE velda_ven.produto SET descricao = :D WHERE sequencial_produto = 4"),
+                          {{"D", product}});
+    testing_support::exec(database, QStringLiteral("UPDATE velda_mat.endereco_almoxarifado SET descricao = '<i>Rua B</i>' "
+                                                   "WHERE id_endereco_almoxarifado = 2"));
+    testing_support::exec(database, QStringLiteral("UPDATE velda_ven.requisicao_produto SET usuario = '<u>maria</u>'"));
+    open(QStringLiteral("HIST000001"), [&] {
+        EXPECT_EQ(form->shownField(QStringLiteral("DESCRICAO")), QStringLiteral("1004 - ") + product);
+        EXPECT_EQ(form->shownField(QStringLiteral("ENDERECO")), QStringLiteral("<i>Rua B</i>"));
+        QStringList marked;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->text().contains(u'<') && label->textFormat() != Qt::PlainText)
+                marked << label->text();
+        EXPECT_EQ(marked, QStringList{});
+        const QList<QLabel *> lines = form->ctrlgrdOperacao->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QLabel *line) {
+            return line->text() == u("Usuário: <u>maria</u>") && line->textFormat() == Qt::PlainText;
+        }));
+    });
+}
+
+// Numbers without a format of their own read as the grids show them: a decimal comma.
+TEST_P(InquiryScreen, QuantityIsShownWithTheDecimalComma)
+{
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"12.5", "12,5"}, {"3", "3"}, {"1234.125", "1234,125"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        testing_support::exec(database, QStringLiteral("UPDATE velda_pcp.lote_entrada SET quantidade = %1 "
+                                                       "WHERE id_lote_entrada = 1")
+                                            .arg(QLatin1String(c.stored)));
+        form = std::make_unique<TF_ConsultaEtiqueta>(database);
+        open(QStringLiteral("HIST000001"),
+             [&] { EXPECT_EQ(form->shownField(QStringLiteral("QUANTIDADE")), QLatin1String(c.shown)); });
+    }
 }
 
 TEST_P(InquiryScreen, StatusPanelTakesTheNewestOperationsColour)

@@ -120,7 +120,7 @@ TEST_P(DocumentsTab, DocumentNumberOperationsBindTheTypedText)
         {2, "12", {"12", "312"}},
         {3, "12", {"12"}},
         {1, "1_", {"12", "123"}}, // the wildcard keeps its meaning
-        {0, "1\\2", {"12", "123", "312"}}, // a backslash escapes on both engines
+        {0, "1\\2", {}},          // a backslash is a character like any other
         {3, "1_", {}},
         {0, "b", {}},             // case-sensitive
         {0, "1' OR '1'='1", {}},
@@ -132,6 +132,41 @@ TEST_P(DocumentsTab, DocumentNumberOperationsBindTheTypedText)
             s.ComboOperador->setCurrentIndex(c.operation);
             s.Edt_Documento->setText(QString::fromUtf8(c.text));
         }
+        s.B_Localizar->click();
+        EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Only "%" and "_" are wildcards: a typed backslash finds itself, also at the end of the text.
+TEST_P(DocumentsTab, ABackslashInTheDocumentNumberIsAnOrdinaryCharacter)
+{
+    run("INSERT INTO velda_pcp.bloqueio_lote_entrada (id_bloqueio_lote_entrada, codigo_empresa, id_setor_industria, "
+        "id_motivo_bloqueio, numero_documento, data_bloqueio) VALUES "
+        "(9, 1, 11, 21, 'NF\\01', '2024-03-06 08:00:00'), (10, 1, 11, 21, 'NF\\', '2024-03-06 09:00:00'), "
+        "(11, 1, 11, 21, 'NF01', '2024-03-06 10:00:00')");
+    run("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, id_motivo_bloqueio, "
+        "bloqueado, data_operacao, id_bloqueio_lote_entrada, numero_documento) VALUES "
+        "(6, 11, 21, 1, '2024-03-06 08:00:00', 9, 'NF\\01'), (6, 11, 21, 1, '2024-03-06 09:00:00', 10, 'NF\\'), "
+        "(6, 11, 21, 1, '2024-03-06 10:00:00', 11, 'NF01')");
+    const struct {
+        int operation;
+        const char *text;
+        QStringList expected;
+    } cases[] = {
+        {0, "NF\\01", {"NF\\01"}},
+        {1, "NF\\", {"NF\\01", "NF\\"}},
+        {2, "\\", {"NF\\"}},
+        {2, "F\\", {"NF\\"}},
+        {3, "NF\\01", {"NF\\01"}},
+        {0, "\\0", {"NF\\01"}},
+        {0, "F_0", {"NF\\01"}}, // the wildcard still stands for the backslash
+    };
+    auto &s = screenOn(1);
+    s.CkB_Documentos->setChecked(true);
+    for (const auto &c : cases) {
+        s.ComboOperador->setCurrentIndex(c.operation);
+        s.Edt_Documento->setText(QString::fromUtf8(c.text));
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
     }

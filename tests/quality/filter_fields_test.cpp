@@ -1,8 +1,10 @@
 // The code fields of the labels tab: descriptions, warnings, pick-lists and F3.
 #include "screen_fixture.h"
 
+#include "engines.h"
 #include "lineedits.h"
 #include "shared_search.h"
+#include "suite_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,26 @@ TEST_P(ScreenTest, UnknownCodesWarnToTheLetter)
         messages.clear();
         field->clear();
         s.edtEmpresa->clear();
+    }
+}
+
+// Nine digits fit the company field whatever its separators add when it is left.
+TEST_P(ScreenTest, CompanyCodeOfEightOrNineDigitsIsLookedUpWhole)
+{
+    run("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (12345678, 'Oito'), (123456789, 'Nove')");
+    testing_support::exec(database,
+                          "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (12345678, :U), "
+                          "(123456789, :U)",
+                          {{"U", testing_support::suiteUser(GetParam())}});
+    auto &s = showScreen();
+    const struct {
+        const char *typed, *shown, *name;
+    } cases[] = {{"12345678", "12.345.678", "Oito"}, {"123456789", "123.456.789", "Nove"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeAndLeave(s.edtEmpresa, c.typed);
+        EXPECT_EQ(s.edtEmpresa->text(), c.shown);
+        EXPECT_EQ(s.lblEmpresa->text(), c.name);
     }
 }
 

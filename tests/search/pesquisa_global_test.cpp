@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "pictures.h"
 #include "printers.h"
+#include "suite_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace db {
 // Readable values in failure messages.
@@ -44,11 +47,22 @@ const QString Statement = QStringLiteral(
 
 enum class Letters { Upper, Lower, Same };
 
+// One search: the options, the typed text and the codes it must leave in the grid.
+struct SearchCase {
+    const char *name;
+    Letters letters;
+    int column;
+    int op;
+    QString text;
+    QList<int> expected;
+};
+
 class SearchDialog : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
-        database.adopt(testing_support::openEmpty(GetParam()));
+        // A suite: the search words dates and decimals with its routines.
+        database.adopt(testing_support::openFreshSuite(GetParam()));
         run("CREATE TABLE pick (codigo INTEGER NOT NULL, descricao VARCHAR(60), preco NUMERIC(10,2), "
             "validade TIMESTAMP)");
         // Accents in every case, a quote, LIKE wildcards, a backslash, a null and a text that
@@ -136,6 +150,32 @@ protected:
 
     QStringList lines() const { return dialog->Query.sql(); }
 
+    // Each search with F3: a single match closes the dialog with that row's code, anything else
+    // leaves the matches in the grid (ordered by code).
+    void expectSearches(const std::vector<SearchCase> &cases)
+    {
+        for (const SearchCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            QList<int> shown;
+            bool stayedOpen = false;
+            whenShown([&] {
+                choose(c.letters, c.column, c.op);
+                type(c.text);
+                QTest::keyClick(dialog->Word_Search, Qt::Key_F3);
+                stayedOpen = dialog->isVisible();
+                shown = codes();
+            });
+            const Value result = open();
+            if (c.expected.size() == 1) {
+                EXPECT_FALSE(stayedOpen) << "one match is accepted at once";
+                EXPECT_EQ(result, Value(c.expected.front()));
+            } else {
+                EXPECT_TRUE(stayedOpen);
+                EXPECT_EQ(shown, c.expected);
+            }
+        }
+    }
+
     db::Database database;
     toolkit::ScriptedMessages messages;
     std::unique_ptr<TF_PesquisaGlobal5> dialog;
@@ -211,21 +251,12 @@ TEST_P(SearchDialog, StatementIsWrappedBetweenMarkersAndTheValueIsBound)
                                             "/* Clausula ORDER BY */", "ORDER BY \"Descrição\""}));
 }
 
-// One condition per row: a single match closes the dialog with that row's code, anything else
-// leaves the matches in the grid (ordered by code).
+// One condition per row, on text and on numbers compared as numbers.
 TEST_P(SearchDialog, SearchFindsExactlyTheMatchingRows)
 {
-    struct Case {
-        const char *name;
-        Letters letters;
-        int column;
-        int op;
-        QString text;
-        QList<int> expected;
-    };
     using namespace search;
     const QList<int> allButNull{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
-    const Case cases[] = {
+    expectSearches({
         {"upper case, accented", Letters::Upper, 2, opContendo, "ação", {1, 2, 3}},
         {"upper case, mixed", Letters::Upper, 2, opContendo, "AbA", {7, 8}},
         {"lower case, accented", Letters::Lower, 2, opContendo, "AÇÃO", {1, 2, 3}},
@@ -245,32 +276,78 @@ TEST_P(SearchDialog, SearchFindsExactlyTheMatchingRows)
         {"numbers compare as numbers", Letters::Same, 1, opMaiorIgual, "10", {10, 11, 12}},
         {"less or equal", Letters::Same, 1, opMenorIgual, "2", {1, 2}},
         {"different", Letters::Same, 1, opDiferente, "1", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"decimals compare as numbers", Letters::Same, 3, opMenor, "3.5", {2, 5, 6}},
+        {"decimals compare as numbers", Letters::Same, 3, opMenor, "3,5", {2, 5, 6}},
         {"greater", Letters::Same, 3, opMaior, "10", {3, 4}},
-        {"dates as text", Letters::Upper, 4, opIniciado, "2024-03-05", {1, 4}},
+        {"dates as shown", Letters::Upper, 4, opIniciado, "05/03/2024", {1, 4}},
         {"nothing matches", Letters::Upper, 2, opContendo, "zzz", {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        QList<int> shown;
-        bool stayedOpen = false;
-        whenShown([&] {
-            choose(c.letters, c.column, c.op);
-            type(c.text);
-            QTest::keyClick(dialog->Word_Search, Qt::Key_F3);
-            stayedOpen = dialog->isVisible();
-            shown = codes();
-        });
-        const Value result = open();
-        if (c.expected.size() == 1) {
-            EXPECT_FALSE(stayedOpen) << "one match is accepted at once";
-            EXPECT_EQ(result, Value(c.expected.front()));
-        } else {
-            EXPECT_TRUE(stayedOpen);
-            EXPECT_EQ(shown, c.expected);
-        }
-    }
+    });
     EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM pick"), Value(12));
+}
+
+// Dates and decimals are searched as the grid shows them (dd/mm/yyyy, the decimal comma) and
+// compared as their type whatever the letter-case option; both engines give the same rows.
+TEST_P(SearchDialog, DatesAndDecimalsAreReadAsTheGridShowsThem)
+{
+    using namespace search;
+    expectSearches({
+        {"date contains", Letters::Upper, 4, opContendo, "05/03/2024", {1, 4}},
+        {"date starts with its day", Letters::Same, 4, opIniciado, "05/03", {1, 4}},
+        {"date contains its time", Letters::Upper, 4, opContendo, "14:30", {1}},
+        {"date at midnight shows no time", Letters::Lower, 4, opFinalizado, "2024", {4}},
+        {"date equal", Letters::Upper, 4, opIgual, "05/03/2024", {4}},
+        {"date and time equal", Letters::Upper, 4, opIgual, "05/03/2024 14:30", {1}},
+        {"date after", Letters::Upper, 4, opMaior, "05/03/2024", {1}},
+        {"date before", Letters::Same, 4, opMenor, "6/3/2024", {1, 4}},
+        {"decimal less, upper case option", Letters::Upper, 3, opMenor, "3,5", {2, 5, 6}},
+        {"decimal equal", Letters::Lower, 3, opIgual, "12,5", {4}},
+        {"decimal with thousands", Letters::Upper, 3, opMenorIgual, "1.000", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"decimal contains its comma", Letters::Upper, 3, opContendo, ",5", {1, 4}},
+        {"decimal starts with", Letters::Same, 3, opIniciado, "1", {3, 4, 5, 12}},
+        {"whole number below a fraction", Letters::Upper, 1, opMenor, "2,5", {1, 2}},
+        {"whole number contains", Letters::Upper, 1, opContendo, "1", {1, 10, 11, 12}},
+    });
+}
+
+// Text that cannot be a value of the column is refused in the screens' words, before any
+// statement runs: the rows stay as they were and the focus goes back to the text.
+TEST_P(SearchDialog, TextThatCannotBeReadForTheColumnIsRefused)
+{
+    const QString date = QString::fromUtf8("ATENÇÃO! \"%1\" não é uma data válida para a coluna %2. Informe a data "
+                                           "como dd/mm/aaaa (e a hora como hh:mm:ss, se quiser). Por favor verifique.");
+    const QString number = QString::fromUtf8("ATENÇÃO! \"%1\" não é um número válido para a coluna %2. Informe o "
+                                             "número como a lista o mostra, com vírgula decimal (1.234,5). Por favor "
+                                             "verifique.");
+    const struct {
+        int column;
+        int op;
+        const char *text;
+        QString warning;
+    } cases[] = {
+        {4, search::opIgual, "31/02/2024", date.arg("31/02/2024", "Validade")},
+        {4, search::opMenor, "2024-03-05", date.arg("2024-03-05", "Validade")},
+        {3, search::opMenor, "3.5", number.arg("3.5", QString::fromUtf8("Preço"))},
+        {1, search::opIgual, "um", number.arg("um", QString::fromUtf8("Código"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QList<int> shown;
+        QStringList statement;
+        QString focused;
+        whenShown([&] {
+            choose(Letters::Upper, c.column, c.op);
+            type(QString::fromUtf8(c.text));
+            QTest::keyClick(dialog->Word_Search, Qt::Key_Return);
+            shown = codes();
+            statement = lines();
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        });
+        open();
+        EXPECT_EQ(messages.texts(), QStringList{c.warning});
+        EXPECT_EQ(shown, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        EXPECT_TRUE(statement.filter(QRegularExpression(QStringLiteral("^WHERE "))).isEmpty()) << "no condition line";
+        EXPECT_EQ(focused, "Word_Search");
+        messages.clear();
+    }
 }
 
 TEST_P(SearchDialog, OneMatchReturnsTheResultColumnWithItsOwnType)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using db::Engine;
 using db::Value;
 
@@ -129,6 +131,62 @@ TEST_P(DatabaseRoutines, AddKeyToListRefusesWhatIsNotANumberDateOrText)
         }
     }
     EXPECT_TRUE(staged().isEmpty());
+}
+
+// A number key is staged when it is whole, whatever its type; anything a key cannot be is
+// refused before it reaches either engine, in the same words on both.
+TEST_P(DatabaseRoutines, AddKeyToListTakesWholeNumbersAndRefusesWhatCannotBeAKey)
+{
+    shell::addKeyToList(database, 1, 12.0);
+    shell::addKeyToList(database, 1, -3.0f);
+    EXPECT_EQ(staged(), (QList<QStringList>{{"1", "-3", "", ""}, {"1", "12", "", ""}}));
+
+    const struct {
+        QVariant value;
+        const char *message;
+    } cases[] = {
+        {12.5, "Chave inválida para a lista: 12.5 não é um número inteiro."},
+        {std::numeric_limits<double>::infinity(), "Chave inválida para a lista: inf não é um número inteiro."},
+        {std::numeric_limits<double>::quiet_NaN(), "Chave inválida para a lista: nan não é um número inteiro."},
+        {1e19, "Chave inválida para a lista: 1e+19 não é um número inteiro."},
+        {QDateTime(), "Chave inválida para a lista: a data não é válida."},
+        {QString(""), "Chave inválida para a lista: o texto está vazio."},
+    };
+    for (const auto &c : cases) {
+        try {
+            shell::addKeyToList(database, 1, c.value);
+            ADD_FAILURE() << "staged " << c.value.toString().toStdString();
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
+    EXPECT_EQ(staged().size(), 2);
+}
+
+// The key is compared as a value of the key column's type: a number column finds nothing for
+// a fraction and refuses text that is no number, the same on both engines.
+TEST_P(DatabaseRoutines, LookupValueReadsTheKeyAsTheKeyColumnsType)
+{
+    const auto warehouse = [&](const Value &key) {
+        return shell::lookupValue(database, "VELDA_MAT.V_ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO", "", key);
+    };
+    EXPECT_EQ(warehouse(Value("10")).toText(), QString::fromUtf8("Câmara fria"));
+    EXPECT_EQ(warehouse(Value(" 10 ")).toText(), QString::fromUtf8("Câmara fria"));
+    EXPECT_EQ(warehouse(Value(10.0)).toText(), QString::fromUtf8("Câmara fria"));
+    EXPECT_TRUE(warehouse(Value(10.5)).isNull());
+    EXPECT_TRUE(warehouse(Value("10.5")).isNull());
+    EXPECT_TRUE(warehouse(Value()).isNull());
+    for (const char *key : {"abc", "inf", "1O"}) {
+        try {
+            warehouse(Value(key));
+            ADD_FAILURE() << "looked up " << key;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Chave inválida para CODIGO_ALMOXARIFADO: \"%1\" não é um número.")
+                                       .arg(QLatin1String(key)));
+        }
+    }
+    // A text key column takes a number as its text.
+    EXPECT_EQ(shell::lookupValue(database, "VELDA_FIS.EMPRESA", "CODIGO_EMPRESA", "SIF", "", Value(99)), Value(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseRoutines, testing_support::kEngines, testing_support::engineName);

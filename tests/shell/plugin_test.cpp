@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 using db::Engine;
 using testing_support::scalar;
 
@@ -26,16 +28,16 @@ protected:
 
 TEST_P(PluginTest, LoadsSyncsOpensReleasesAndLoadsAgain)
 {
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round);
-        writeHandOver(host, {{"USER NAME", "app"}, {"PASSWORD", "segredo"}, {"LANGUAGE", "3"}});
+    for (const char *language : {"3", "2"}) {
+        SCOPED_TRACE(language);
+        writeHandOver(host, {{"USER NAME", "app"}, {"PASSWORD", "segredo"}, {"LANGUAGE", language}});
         Plugin module(QStringLiteral(QC_PLUGIN_PATH));
         module.dbSync(handle);
-        EXPECT_EQ(module.sessionInfo(), "USER NAME=app\nPASSWORD=****\nLANGUAGE=3\nACTIVE LANGUAGE=3");
+        EXPECT_EQ(module.sessionInfo(), QStringLiteral("USER NAME=app\nPASSWORD=****\nLANGUAGE=%1\nACTIVE LANGUAGE=%1")
+                                            .arg(QLatin1String(language)));
         EXPECT_EQ(scalar(host, "SELECT COUNT(*) FROM velda.velda_session").toInt(), 0);
         module.openScreen(false);
         module.libExit();
-        EXPECT_THROW(module.dbSync(handle), std::runtime_error) << "released objects are gone";
     }
     EXPECT_EQ(scalar(host, "SELECT 2 + 2").toInt(), 4) << "the host's connection survives the module";
 }
@@ -51,6 +53,22 @@ TEST_P(PluginTest, FailuresComeBackAsStatusAndText)
     }
     module.dbSync(handle);
     module.libExit();
+}
+
+// Unloading leaves the plug-in and the Qt libraries it brought in the process: Qt keeps pointers
+// into both, and a host that links only QtCore would otherwise lose its GUI libraries under them.
+TEST(PluginResidence, ThePlugInAndItsQtLibrariesStayLoadedAfterUnload)
+{
+    {
+        Plugin module(QStringLiteral(QC_PLUGIN_PATH));
+        module.libExit();
+    }
+    for (const char *library : {QC_PLUGIN_PATH, "libQt6Gui.so.6", "libQt6Widgets.so.6"}) {
+        void *resident = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_NE(resident, nullptr) << library;
+        if (resident)
+            dlclose(resident);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PluginTest, testing_support::kEngines, testing_support::engineName);

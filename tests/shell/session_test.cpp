@@ -77,6 +77,11 @@ TEST_P(SessionHandOver, DefaultCompanyOfTheParameterListBecomesCurrent)
         {{"LANGUAGE=1"}, 1},
         {{"DEFAULT COMPANY=sete"}, 1},
         {{"DEFAULT COMPANY="}, 1},
+        {{"DEFAULT COMPANY=7.0"}, 7},
+        {{"DEFAULT COMPANY=inf"}, 1},
+        {{"DEFAULT COMPANY=-inf"}, 1},
+        {{"DEFAULT COMPANY=nan"}, 1},
+        {{"DEFAULT COMPANY=1e30"}, 1},
     };
     for (const auto &c : cases) {
         database.setParams(c.params);

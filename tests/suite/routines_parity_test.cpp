@@ -96,6 +96,26 @@ TEST_F(RoutineParity, OriginOfASlaughterLot)
     EXPECT_TRUE(answer(*postgres, {"propriedade_rural_lote_cidade(:A)", {1}}).contains("Fazenda Boa Vista"));
 }
 
+TEST_F(RoutineParity, DatesAndNumbersWordedAsTheGridsShowThem)
+{
+    expectSameAnswers({
+        {"velda_texto_data(:A)", {kMarch5}},
+        {"velda_texto_data(:A)", {QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC)}},
+        {"velda_texto_data(:A)", {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59), Qt::UTC)}},
+        {"velda_texto_data(:A)", {Value()}},
+        {"velda_texto_numero(:A)", {12.5}},
+        {"velda_texto_numero(:A)", {3}},
+        {"velda_texto_numero(:A)", {-0.25}},
+        {"velda_texto_numero(:A)", {1234567.125}},
+        {"velda_texto_numero(:A)", {0.1}},
+        {"velda_texto_numero(:A)", {Value()}},
+        {"velda_texto_numero(CAST(:A AS NUMERIC(10,2)))", {7.5}},
+        {"velda_texto_numero(CAST(:A AS NUMERIC(10,2)))", {11}},
+    });
+    EXPECT_EQ(answer(*postgres, {"velda_texto_data(:A)", {kMarch5}}), "05/03/2024 10:00:00");
+    EXPECT_EQ(answer(*postgres, {"velda_texto_numero(CAST(:A AS NUMERIC(10,2)))", {7.5}}), "7,5");
+}
+
 TEST_F(RoutineParity, ErrorWordingOfBothEnginesRawMessages)
 {
     std::vector<Call> calls;

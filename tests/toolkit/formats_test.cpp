@@ -69,3 +69,48 @@ TEST(Formats, DatesAreDayMonthYear)
     for (const auto &c : cases)
         EXPECT_EQ(parseDate(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
+
+// Typed numbers and dates are read the way the grids show them.
+TEST(Formats, TypedNumbersUseTheDecimalCommaAndWholeGroupsOfThousands)
+{
+    using Number = std::variant<qint64, double>;
+    const struct {
+        const char *text;
+        std::optional<Number> expected;
+    } cases[] = {
+        {"12", Number(qint64(12))},
+        {" -12 ", Number(qint64(-12))},
+        {"1.234.567", Number(qint64(1234567))},
+        {"3,5", Number(3.5)},
+        {"-1.234,25", Number(-1234.25)},
+        {"99999999999999999999", Number(1e20)},
+        {"3.5", std::nullopt},
+        {"1.23", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {",5", std::nullopt},
+        {"inf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(Formats, TypedDateTimesTakeAnOptionalTime)
+{
+    const auto at = [](int d, int h, int m, int s) { return QDateTime(QDate(2024, 3, d), QTime(h, m, s), Qt::UTC); };
+    const struct {
+        const char *text;
+        QDateTime expected;
+    } cases[] = {
+        {"05/03/2024", at(5, 0, 0, 0)},
+        {" 5/3/2024 ", at(5, 0, 0, 0)},
+        {"05/03/2024 14:30", at(5, 14, 30, 0)},
+        {"05/03/2024  14:30:15", at(5, 14, 30, 15)},
+        {"05/03/2024 25:00", QDateTime()},
+        {"05/03/2024 14", QDateTime()},
+        {"2024-03-05", QDateTime()},
+        {"14:30", QDateTime()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseDateTime(QString::fromLatin1(c.text)), c.expected) << c.text;
+}

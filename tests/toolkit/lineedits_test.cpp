@@ -107,6 +107,37 @@ TEST(NumEdit, ThousandsSeparatorShowsOnlyWhileUnfocusedAndOnlyWhereSwitchedOn)
     EXPECT_EQ(f.first->text(), "1000");
 }
 
+// The limit counts digits: the separators of the unfocused display never cut the number.
+TEST(NumEdit, DigitLimitHoldsWholeNumbersBehindTheirSeparators)
+{
+    const struct {
+        int maxDigits;
+        const char *typed;
+        const char *shown;
+        qint64 value;
+    } cases[] = {
+        {9, "12345678", "12.345.678", 12345678},
+        {9, "123456789", "123.456.789", 123456789},
+        {9, "1234567890123", "123.456.789", 123456789},
+        {4, "12345", "1.234", 1234},
+        {18, "999999999999999999", "999.999.999.999.999.999", 999999999999999999LL},
+    };
+    Form f;
+    f.first->setThousandsSeparator(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.first->setMaxDigits(c.maxDigits);
+        f.focus(f.first);
+        f.first->clear();
+        QTest::keyClicks(f.first, c.typed);
+        QTest::keyClick(f.first, Qt::Key_Tab);
+        EXPECT_EQ(f.first->text(), c.shown);
+        EXPECT_EQ(f.first->value(), c.value);
+        f.focus(f.first); // editing again starts from the whole number
+        EXPECT_EQ(f.first->value(), c.value);
+    }
+}
+
 TEST(NumEdit, ExitFiresWhenFocusMovesInTheWindowButNotWhenTheWindowIsLeft)
 {
     Form f;

@@ -938,6 +938,25 @@ SELECT CASE WHEN x.fazenda IS NULL THEN x.cidade
          WHERE la.id_lote_abate = round(p_id_lote_abate)::bigint) x
 $$;
 
+-- A date and a number as the module's grids show them, so a search by text finds
+-- what the user sees: dd/mm/yyyy (with the time when it is not midnight) and the
+-- decimal comma with up to 15 significant digits, no thousands separator.
+CREATE FUNCTION public.velda_texto_data(p_data timestamp) RETURNS text
+LANGUAGE sql IMMUTABLE
+AS $$
+SELECT CASE WHEN p_data = date_trunc('day', p_data) THEN to_char(p_data, 'DD/MM/YYYY')
+            ELSE to_char(p_data, 'DD/MM/YYYY HH24:MI:SS') END
+$$;
+
+CREATE FUNCTION public.velda_texto_numero(p_numero numeric) RETURNS text
+LANGUAGE sql IMMUTABLE
+AS $$ SELECT replace(trim_scale(p_numero)::text, '.', ',') $$;
+
+-- A double converts to numeric with 15 significant digits, as the grids show it.
+CREATE FUNCTION public.velda_texto_numero(p_numero double precision) RETURNS text
+LANGUAGE sql IMMUTABLE
+AS $$ SELECT public.velda_texto_numero(p_numero::numeric) $$;
+
 -- Words a raw engine error for the user. Recognises the messages of both
 -- engines (ASCII case folded); anything else comes back unchanged.
 CREATE FUNCTION public.mensagem_erro(p_texto text) RETURNS text
@@ -1115,5 +1134,6 @@ GRANT EXECUTE ON FUNCTION
     public.velda_set_nls_parameters(), public.formata_cod_rastreabilidade(numeric, text, timestamp),
     public.reformata_cod_rastreabilidade(numeric, text), public.propriedade_rural_lote_cidade(numeric),
     public.mensagem_erro(text), public.grava_inconsistencia(), public.zera_inconsistencia(),
-    public.velda_limpa_sessoes_encerradas()
+    public.velda_limpa_sessoes_encerradas(), public.velda_texto_data(timestamp), public.velda_texto_numero(numeric),
+    public.velda_texto_numero(double precision)
     TO velda_user;

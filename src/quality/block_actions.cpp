@@ -2,6 +2,9 @@
 #include "bloqueio_producao.h"
 
 #include "block_dialog.h"
+#include "documents_tab.h"
+#include "picking_list.h"
+#include "returns_tab.h"
 #include "data_grid.h"
 #include "guard.h"
 #include "lineedits.h"
@@ -20,27 +23,10 @@ namespace {
 const QStringList kBlockableStatuses = {QStringLiteral("PRODUZIDA"), QStringLiteral("DEVOLVIDA"),
                                         QStringLiteral("RECEPCIONADA")};
 
-// The keys of the labels and documents staged for the block statement.
-constexpr int kLabelList = 1;
-constexpr int kDocumentList = 9;
-
 const QString kSelectLabels = QStringLiteral("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!");
 const QString kOnlyStatuses = QStringLiteral(
     "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar "
     "esta operação.");
-
-// The records a grid shows whose selection reads "1", in display order; each column is looked up
-// once, not once per row.
-std::vector<int> selectedRecords(const toolkit::DataGrid &grid)
-{
-    const toolkit::GridModel &model = grid.model();
-    const int selection = model.columnIndex(QStringLiteral("SELECIONADO"));
-    std::vector<int> records;
-    for (int record : model.displayedRecords())
-        if (model.value(record, selection).toText() == u"1")
-            records.push_back(record);
-    return records;
-}
 
 // The ticked rows of the label list, also rows a grid filter hides: the rows a label block or
 // release stages, so the rows its checks look at.
@@ -63,31 +49,27 @@ void TF_BloqueioProducao::connectBlockActions()
     connect(B_Desbloquear, &QToolButton::clicked, this, guarded([this] { B_DesbloquearClick(); }));
 }
 
+ScreenTab *TF_BloqueioProducao::activeTab() const
+{
+    return qobject_cast<ScreenTab *>(PgC_ControleQualidade->currentWidget());
+}
+
 toolkit::DataGrid *TF_BloqueioProducao::activeGrid() const
 {
-    QWidget *tab = PgC_ControleQualidade->currentWidget();
-    if (tab == TbS_DocumentosBloqueados)
-        return Grid_DocumentosBloqueados;
-    if (tab == TbS_Devolucoes)
-        return Grid_Devolucao;
-    return cxGridLoteEntrada;
+    const ScreenTab *tab = activeTab();
+    return tab ? tab->grid() : cxGridLoteEntrada;
 }
 
 db::Query &TF_BloqueioProducao::activeList()
 {
-    QWidget *tab = PgC_ControleQualidade->currentWidget();
-    if (tab == TbS_DocumentosBloqueados)
-        return Qr_Bloqueio_Lote_Entrada;
-    if (tab == TbS_Devolucoes)
-        return Qr_Bloqueio_Devolucao;
-    return Q_LoteEntrada;
+    ScreenTab *tab = activeTab();
+    return tab ? tab->list() : Q_LoteEntrada;
 }
 
 int TF_BloqueioProducao::CountSelectedRows() const
 {
-    if (PgC_ControleQualidade->currentWidget() == TbS_Etiquetas)
-        return int(tickedLabelRows(Q_LoteEntrada).size());
-    return int(selectedRecords(*activeGrid()).size());
+    const ScreenTab *tab = activeTab();
+    return tab ? tab->countSelectedRows() : int(tickedLabelRows(Q_LoteEntrada).size());
 }
 
 void TF_BloqueioProducao::CheckLabelSelection(const QString &operation)
@@ -125,10 +107,12 @@ bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
 {
     // Staged in a transaction of their own: one commit for the whole list, not one per key.
     db::Transaction staging(database_);
-    shell::clearKeyList(database_, kLabelList);
-    shell::clearKeyList(database_, kDocumentList);
+    shell::clearKeyList(database_, kLabelKeyList);
+    shell::clearKeyList(database_, kDocumentKeyList);
     bool staged = false;
-    if (PgC_ControleQualidade->currentWidget() == TbS_Etiquetas) {
+    if (ScreenTab *tab = activeTab()) {
+        staged = tab->stageSelectedKeys(operation);
+    } else {
         cxGridLoteEntrada->expandAll();
         const int status = Q_LoteEntrada.fieldIndex(QStringLiteral("STATUS"));
         const int id = Q_LoteEntrada.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
@@ -138,14 +122,7 @@ bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
                 cxGridLoteEntrada->setCurrentRecord(row);
                 return false;
             }
-            shell::addKeyToList(database_, kLabelList, Q_LoteEntrada.value(row, id).toInt());
-            staged = true;
-        }
-    } else {
-        const toolkit::DataGrid &grid = *activeGrid();
-        const int id = grid.model().columnIndex(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"));
-        for (int record : selectedRecords(grid)) {
-            shell::addKeyToList(database_, kDocumentList, grid.model().value(record, id).toText().toLongLong());
+            shell::addKeyToList(database_, kLabelKeyList, Q_LoteEntrada.value(row, id).toInt());
             staged = true;
         }
     }

@@ -2,7 +2,10 @@
 // situation radio groups and clearing the filters.
 #include "bloqueio_producao.h"
 
+#include "documents_tab.h"
+#include "form_parts.h"
 #include "labels_filter_sql.h"
+#include "returns_tab.h"
 
 #include "choices.h"
 #include "codefield.h"
@@ -10,6 +13,7 @@
 #include "database.h"
 #include "guard.h"
 #include "lineedits.h"
+#include "messages.h"
 #include "routines.h"
 
 #include <QCheckBox>
@@ -33,8 +37,6 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     : shell::TF_Single_Form5(parent)
     , Q_Linha(database)
     , Q_LoteEntrada(database)
-    , Qr_Bloqueio_Lote_Entrada(database)
-    , Qr_Bloqueio_Devolucao(database)
     , database_(database)
 {
     setObjectName(QStringLiteral("F_BloqueioProducao"));
@@ -51,8 +53,10 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     PgC_ControleQualidade->setObjectName(QStringLiteral("PgC_ControleQualidade"));
     client->addWidget(PgC_ControleQualidade, 1);
     buildLabelsTab();
-    buildDocumentsTab();
-    buildReturnsTab();
+    TbS_DocumentosBloqueados = new DocumentsTab(database, *this);
+    PgC_ControleQualidade->addTab(TbS_DocumentosBloqueados, QStringLiteral("Documentos Bloqueados"));
+    TbS_Devolucoes = new ReturnsTab(database, *this);
+    PgC_ControleQualidade->addTab(TbS_Devolucoes, QStringLiteral("Devoluções"));
 
     Q_Linha.setSql({sql::Q_Linha});
     Q_Linha.afterScroll = [this](db::Query &) { Q_LinhaAfterScroll(); };
@@ -63,7 +67,8 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     connectBlockActions();
     connectFilterFields();
     connectSwitches();
-    connectOtherTabs();
+    connectTab(TbS_DocumentosBloqueados);
+    connectTab(TbS_Devolucoes);
     FormCreate();
 }
 
@@ -71,8 +76,8 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
 TF_BloqueioProducao::~TF_BloqueioProducao()
 {
     Q_LoteEntrada.close();
-    Qr_Bloqueio_Lote_Entrada.close();
-    Qr_Bloqueio_Devolucao.close();
+    TbS_DocumentosBloqueados->list().close();
+    TbS_Devolucoes->list().close();
 }
 
 void TF_BloqueioProducao::buildToolbar()
@@ -106,6 +111,13 @@ void TF_BloqueioProducao::connectFrame()
             guarded([this] { RdG_SituacaoEtiquetasClick(); }));
 }
 
+void TF_BloqueioProducao::connectTab(ScreenTab *tab)
+{
+    connect(tab, &ScreenTab::blockEnabled, B_Bloquear, &QToolButton::setEnabled);
+    connect(tab, &ScreenTab::releaseEnabled, B_Desbloquear, &QToolButton::setEnabled);
+    connect(tab, &ScreenTab::labelInquiryEnabled, B_ConsultaEtiqueta, &QToolButton::setEnabled);
+}
+
 void TF_BloqueioProducao::setUpGridMenu()
 {
     PopupMenuGrid = new QMenu(this);
@@ -113,7 +125,7 @@ void TF_BloqueioProducao::setUpGridMenu()
     AtivarFiltrosDinamicos = PopupMenuGrid->addAction(QStringLiteral("Ativar Filtros Dinâmicos"));
     AtivarFiltrosDinamicos->setObjectName(QStringLiteral("AtivarFiltrosDinamicos"));
     AtivarFiltrosDinamicos->setCheckable(true);
-    for (toolkit::DataGrid *grid : {cxGridLoteEntrada, Grid_DocumentosBloqueados, Grid_Devolucao}) {
+    for (toolkit::DataGrid *grid : {cxGridLoteEntrada, TbS_DocumentosBloqueados->grid(), TbS_Devolucoes->grid()}) {
         connect(grid, &toolkit::DataGrid::contextMenuRequested, this, [this, grid](const QPoint &at) {
             AtivarFiltrosDinamicos->setChecked(grid->isFilterRowVisible());
             AtivarFiltrosDinamicos->setData(QVariant::fromValue<QObject *>(grid));
@@ -124,20 +136,6 @@ void TF_BloqueioProducao::setUpGridMenu()
         if (auto *grid = qobject_cast<toolkit::DataGrid *>(AtivarFiltrosDinamicos->data().value<QObject *>()))
             grid->setFilterRowVisible(on);
     });
-}
-
-void TF_BloqueioProducao::bindButton(QToolButton *button, std::function<void()> handler)
-{
-    buttonHandlers_.insert(button, handler);
-    connect(button, &QToolButton::clicked, this, guarded([handler] { handler(); }));
-}
-
-void TF_BloqueioProducao::runButtonHandler(QToolButton *button)
-{
-    const auto handler = buttonHandlers_.constFind(button);
-    if (handler == buttonHandlers_.cend())
-        throw std::logic_error("O botão não tem ação.");
-    (*handler)();
 }
 
 void TF_BloqueioProducao::FormCreate()
@@ -162,18 +160,43 @@ void TF_BloqueioProducao::FormShow()
     }
     for (QWidget *control : std::initializer_list<QWidget *>{
              edtDataBloqueioIni, edtDataBloqueioFim, edtDataProducaoIni, edtDataProducaoFim, edtDataAbateIni,
-             edtDataAbateFim, Edt_DataBloqueioInicio, Edt_DataBloqueioFinal, Edt_PeriodoInicio, Edt_PeriodoFinal,
-             edtEtiqueta, ComboOperador, Edt_Documento, ComboOperadorDevolucao, Edt_DocumentoDevolucao})
-        paintByEnabled(control);
+             edtDataAbateFim, edtEtiqueta})
+        parts::paintByEnabled(control);
     Spb_DetalhesBloqueio->setEnabled(Q_LoteEntrada.recordCount() > 0);
-    Spb_DetalhesDocumentosBloqueio->setEnabled(Qr_Bloqueio_Lote_Entrada.recordCount() > 0);
-    Spb_DetalhesDevolucaoBloqueio->setEnabled(false);
+    TbS_DocumentosBloqueados->prepareShow();
+    TbS_Devolucoes->prepareShow();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TF_BloqueioProducao::Q_LinhaAfterScroll()
 {
     empresaCorrente = int(Q_Linha.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
+}
+
+qint64 TF_BloqueioProducao::company() const
+{
+    return edtEmpresa->value();
+}
+
+void TF_BloqueioProducao::requireCompany()
+{
+    if (edtEmpresa->value() == 0)
+        toolkit::refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+}
+
+int TF_BloqueioProducao::lookupCompany() const
+{
+    return empresaCorrente;
+}
+
+int TF_BloqueioProducao::returnBlocking() const
+{
+    return V_AtivaBloqueioDevolucao;
+}
+
+void TF_BloqueioProducao::search()
+{
+    B_LocalizarClick();
 }
 
 int TF_BloqueioProducao::ReturnBlockingEnabled(int company)
@@ -245,48 +268,17 @@ void TF_BloqueioProducao::ClearAllFilters()
         const QSignalBlocker quiet(RdG_SituacaoEtiquetas);
         RdG_SituacaoEtiquetas->setItemIndex(0);
     }
-    setCheckedAndRun(ckbxListarSomenteProdSemLinha, false, [this] { ckbxListarSomenteProdSemLinhaClick(); });
+    parts::setCheckedAndRun(ckbxListarSomenteProdSemLinha, false, [this] { ckbxListarSomenteProdSemLinhaClick(); });
     for (QCheckBox *box : {ckbDataBloqueio, ckbDataProducao, ckbDataAbate})
-        setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
-    setCheckedAndRun(ckbEtiqueta, false, [this] { ckbEtiquetaClick(); });
+        parts::setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
+    parts::setCheckedAndRun(ckbEtiqueta, false, [this] { ckbEtiquetaClick(); });
 
-    setCheckedAndRun(CkB_DataBloqueio, false, [this] { CkB_DataBloqueioClick(); });
-    setCheckedAndRun(CkB_Documentos, false, [this] { CkB_DocumentosClick(); });
-    edtSetorResponsavel->clear();
-    edtSetorResponsavelExit();
-    edtMotivoBloqueio->clear();
-    edtMotivoBloqueioExit();
-
-    {
-        const QSignalBlocker quiet(RdG_SituacaoDevolucao);
-        RdG_SituacaoDevolucao->setItemIndex(0);
-    }
-    setCheckedAndRun(CkB_Periodo, false, [this] { CkB_PeriodoClick(); });
-    setCheckedAndRun(CkB_DocumentoDevolucao, false, [this] { CkB_DocumentoDevolucaoClick(); });
-    Edt_Pedido->clear();
-    Edt_PedidoExit();
-    Edt_BO->clear();
-    Edt_BOExit();
+    TbS_DocumentosBloqueados->clearFilters();
+    TbS_Devolucoes->clearFilters();
 
     Q_LoteEntrada.close();
-    Qr_Bloqueio_Lote_Entrada.close();
-    Qr_Bloqueio_Devolucao.close();
-}
-
-void TF_BloqueioProducao::setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler)
-{
-    if (box->isChecked() == checked)
-        return;
-    {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
-    handler();
-}
-
-void TF_BloqueioProducao::paintByEnabled(QWidget *control)
-{
-    toolkit::paintEditable(control, control->isEnabled());
+    TbS_DocumentosBloqueados->list().close();
+    TbS_Devolucoes->list().close();
 }
 
 } // namespace quality

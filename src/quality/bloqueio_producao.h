@@ -3,6 +3,8 @@
 #include "base_forms.h"
 #include "grid_selection.h"
 #include "label_search.h"
+#include "pick_buttons.h"
+#include "screen_tab.h"
 #include "query.h"
 
 #include <QHash>
@@ -35,13 +37,17 @@ class RadioGroup;
 
 namespace quality {
 
+class DocumentsTab;
+class ReturnsTab;
+
 // The quality-control screen: a company strip over three tabs (labels, blocked documents,
 // returns). Controls and handlers carry the screen's names, also as Qt object names, so the
 // generic handlers find a field's partners by swapping the name prefix (edtCamara, btnCamara,
-// txtCamara). The frame and the toolbar live in bloqueio_producao.cpp, the layout in
-// screen_layout.cpp and other_tabs.cpp, the filter fields in filter_fields.cpp and
-// filter_switches.cpp, the statements in labels_filter_sql.h.
-class TF_BloqueioProducao : public shell::TF_Single_Form5 {
+// txtCamara). The documents and returns tabs are classes of their own (ScreenTab) that the
+// frame reaches only through that interface; the labels tab still lives here: its layout in
+// screen_layout.cpp, its filter fields in filter_fields.cpp and filter_switches.cpp, its
+// statements in labels_filter_sql.h.
+class TF_BloqueioProducao : public shell::TF_Single_Form5, private TabHost {
     Q_OBJECT
 public:
     // Every statement runs on `database`, which must outlive the screen.
@@ -56,8 +62,6 @@ public:
     // --- Datasets
     db::Query Q_Linha;
     db::Query Q_LoteEntrada;
-    db::Query Qr_Bloqueio_Lote_Entrada;
-    db::Query Qr_Bloqueio_Devolucao;
 
     // --- Toolbar ("&Sair" of the base form comes first)
     QToolButton *B_Localizar;
@@ -75,8 +79,8 @@ public:
 
     QTabWidget *PgC_ControleQualidade;
     QWidget *TbS_Etiquetas;
-    QWidget *TbS_DocumentosBloqueados;
-    QWidget *TbS_Devolucoes;
+    DocumentsTab *TbS_DocumentosBloqueados;
+    ReturnsTab *TbS_Devolucoes;
 
     // --- Labels tab, band Panel4
     QFrame *Panel4;
@@ -196,59 +200,9 @@ public:
     QLabel *Label6;
     QLabel *Lbl_PesoSelecionado;
 
-    // --- Documents tab
-    QFrame *Pnl_DadosDocumento;
-    QCheckBox *CkB_DataBloqueio;
-    toolkit::ClickLabel *Label4;
-    toolkit::DateEdit *Edt_DataBloqueioInicio;
-    toolkit::DateEdit *Edt_DataBloqueioFinal;
-    toolkit::NumEdit *edtSetorResponsavel;
-    QToolButton *btnSetorResponsavel;
-    QLabel *Lbl_SetorResponsavel;
-    toolkit::NumEdit *edtMotivoBloqueio;
-    QToolButton *btnMotivoBloqueio;
-    QLabel *Lbl_MotivoBloqueio;
-    QCheckBox *CkB_Documentos;
-    toolkit::ClickLabel *Label13;
-    QComboBox *ComboOperador;
-    toolkit::LineEdit *Edt_Documento;
-    toolkit::DataGrid *Grid_DocumentosBloqueados;
-    QToolButton *Spb_DetalhesDocumentosBloqueio;
-    QToolButton *SpeedButton3;
-    QToolButton *SpeedButton2;
-    QToolButton *SpeedButton1;
-    QToolButton *SpeedButton4;
-    QLabel *Lbl_QtdeDocumentoSelecionado;
-    QLabel *Lbl_PesoDocumentoSelecionado;
-
-    // --- Returns tab
-    toolkit::RadioGroup *RdG_SituacaoDevolucao;
-    QCheckBox *CkB_Periodo;
-    toolkit::ClickLabel *Label10;
-    toolkit::DateEdit *Edt_PeriodoInicio;
-    toolkit::DateEdit *Edt_PeriodoFinal;
-    toolkit::NumEdit *Edt_Pedido;
-    QToolButton *SpB_PedidoDevolucao;
-    QLabel *Lbl_DescricaoPedido;
-    toolkit::NumEdit *Edt_BO;
-    QToolButton *SpB_BODevolucao;
-    QLabel *Lbl_DescricaoBO;
-    QCheckBox *CkB_DocumentoDevolucao;
-    toolkit::ClickLabel *Label16;
-    QComboBox *ComboOperadorDevolucao;
-    toolkit::LineEdit *Edt_DocumentoDevolucao;
-    toolkit::DataGrid *Grid_Devolucao;
     // The context menu of the three grids; its one item shows the grid's filter row.
     QMenu *PopupMenuGrid;
     QAction *AtivarFiltrosDinamicos;
-    QToolButton *Spb_DetalhesDevolucaoBloqueio;
-    QToolButton *SpeedButton7;
-    QToolButton *SpeedButton8;
-    QToolButton *SpeedButton9;
-    QToolButton *SpeedButton10;
-    QLabel *Lbl_QtdeDevolucaoSelecionado;
-    QLabel *Lbl_PesoDevolucaoSelecionado;
-
     // --- Frame handlers (bloqueio_producao.cpp)
     void FormCreate();
     void FormShow() override;
@@ -307,44 +261,7 @@ public:
     void lblMostrarMenosMaisClick();
     void lblMostrarRastreioOrigemClick();
 
-    // --- Hooks of the documents and returns tabs called by the frame (documents_tab.cpp,
-    // returns_tab.cpp)
-    void CkB_DataBloqueioClick();
-    void CkB_DocumentosClick();
-    void edtSetorResponsavelExit();
-    void edtMotivoBloqueioExit();
-    void RdG_SituacaoDevolucaoClick();
-    void CkB_PeriodoClick();
-    void CkB_DocumentoDevolucaoClick();
-    void Edt_PedidoExit();
-    void Edt_BOExit();
-
     int ReturnBlockingEnabled(int company);
-
-    // --- Documents tab (documents_tab.cpp)
-    void Qr_Bloqueio_Lote_EntradaBeforeOpen();
-    void Qr_Bloqueio_Lote_EntradaAfterOpen();
-    void Qr_Bloqueio_Lote_EntradaAfterClose();
-    void Spb_DetalhesDocumentosBloqueioClick();
-    void Edt_DocumentoExit();
-    void edtSetorResponsavelKeyDown(QKeyEvent *event);
-    void btnSetorResponsavelClick();
-    void edtMotivoBloqueioKeyDown(QKeyEvent *event);
-    void btnMotivoBloqueioClick();
-    void SpeedButton4Click();
-
-    // --- Returns tab (returns_tab.cpp)
-    void Qr_Bloqueio_DevolucaoBeforeOpen();
-    void Qr_Bloqueio_DevolucaoAfterOpen();
-    void Qr_Bloqueio_DevolucaoAfterScroll();
-    void Qr_Bloqueio_DevolucaoAfterClose();
-    void Edt_DocumentoDevolucaoExit();
-    void Edt_PedidoKeyDown(QKeyEvent *event);
-    void SpB_PedidoDevolucaoClick();
-    void Edt_BOKeyDown(QKeyEvent *event);
-    void SpB_BODevolucaoClick();
-    void SpeedButton10Click();
-    void Spb_DetalhesDevolucaoBloqueioClick();
 
 private:
     // Layout (screen_layout.cpp, other_tabs.cpp).
@@ -356,30 +273,20 @@ private:
     void buildExtraFilters();
     void buildOriginFilters();
     void buildGridPanels();
-    void buildDocumentsTab();
-    void buildReturnsTab();
 
     // Handler wiring.
     void connectFrame();
     void setUpGridMenu();
     void connectFilterFields();
     void connectSwitches();
-    void connectOtherTabs();
-    // A button whose click runs `handler` inside the guard; F3 runs the same handler directly.
-    void bindButton(QToolButton *button, std::function<void()> handler);
-    void runButtonHandler(QToolButton *button);
+    void connectTab(ScreenTab *tab);
     void bindLink(toolkit::ClickLabel *link, void (TF_BloqueioProducao::*click)());
 
     void RefreshLabelSearch();
     void ClearAllFilters();
     void OpenFieldSearch(QToolButton *button, const QString &statement);
     void ResolveFieldCode(QLineEdit *field, const QString &statement);
-    // Window background while enabled, button face while disabled.
-    static void paintByEnabled(QWidget *control);
     void paintLabelDates();
-    // Sets a check box without its signal and runs its handler when the state changed, so
-    // a failure inside the handler reaches the caller as the handler's own would.
-    static void setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler);
     void fillEmptyDatesWithServerDate(QCheckBox *box);
 
     // The label search and its grid (localizar.cpp, label_grid.cpp, block_actions.cpp).
@@ -387,34 +294,24 @@ private:
     void checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn, const db::Value &key,
                                const QString &leadIn);
     void setUpLabelGrid();
-    void setUpDocumentsTab();
-    void setUpReturnsTab();
-    // The return block detail dialog for one block; searches again after an OK.
-    void openReturnBlockDetail(const db::Value &idBloqueioLoteEntrada);
 
-    // Filters the documents and returns tabs share (document_filters.cpp): the switches close
-    // `list` and set up their fields; the binds refuse, with the warning, what cannot search.
-    void switchBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end);
-    static void switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators,
-                                     toolkit::LineEdit *document);
-    static void bindBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end);
-    static void bindDocumentFilter(db::Query &list, const QCheckBox *box, const QComboBox *operators,
-                                   const toolkit::LineEdit *document);
-    // F3 in a code field runs its pick button's handler.
-    void pickOnF3(QKeyEvent *event, QToolButton *button);
-    // The dates of a checked range, or a refusal naming the missing or inverted end.
-    static std::optional<DateRange> checkedRange(QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end,
-                                                 const QString &name);
     void connectBlockActions();
     bool currentLabelBlocked() const;
+    // The tab the toolbar acts on; nullptr on the labels tab.
+    ScreenTab *activeTab() const;
     toolkit::DataGrid *activeGrid() const;
     db::Query &activeList();
 
+    // What the tabs are handed.
+    qint64 company() const override;
+    void requireCompany() override;
+    int lookupCompany() const override;
+    int returnBlocking() const override;
+    void search() override;
+
     db::Database &database_;
-    QHash<QToolButton *, std::function<void()>> buttonHandlers_;
+    PickButtons pickButtons_;
     toolkit::SelectionGrid labelSelection_;
-    toolkit::SelectionGrid documentSelection_;
-    toolkit::SelectionGrid returnSelection_;
 };
 
 } // namespace quality

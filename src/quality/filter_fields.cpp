@@ -62,22 +62,22 @@ void TF_BloqueioProducao::connectFilterFields()
                 guarded([this, handler](QKeyEvent *event) { (this->*handler)(event); }));
     };
 
-    bindButton(btnEmpresa, [this] { btnEmpresaClick(); });
+    pickButtons_.bind(this, btnEmpresa, [this] { btnEmpresaClick(); });
     exits(edtEmpresa, &TF_BloqueioProducao::edtEmpresaExit);
     keys(edtEmpresa, &TF_BloqueioProducao::edtEmpresaKeyDown);
-    bindButton(btnAlmoxarifado, [this] { btnAlmoxarifadoClick(); });
+    pickButtons_.bind(this, btnAlmoxarifado, [this] { btnAlmoxarifadoClick(); });
     exits(edtAlmoxarifado, &TF_BloqueioProducao::edtAlmoxarifadoExit);
     keys(edtAlmoxarifado, &TF_BloqueioProducao::edtAlmoxarifadoKeyDown);
-    bindButton(btnLinhaProd, [this] { btnLinhaProdClick(); });
+    pickButtons_.bind(this, btnLinhaProd, [this] { btnLinhaProdClick(); });
     exits(edtLinhaProd, &TF_BloqueioProducao::edtLinhaProdExit);
     keys(edtLinhaProd, &TF_BloqueioProducao::edtLinhaProdKeyDown);
-    bindButton(btnOrdemProducao, [this] { btnOrdemProducaoClick(); });
+    pickButtons_.bind(this, btnOrdemProducao, [this] { btnOrdemProducaoClick(); });
     exits(edtOrdemProducao, &TF_BloqueioProducao::edtOrdemProducaoExit);
 
     for (QToolButton *button : {btnProduto, btnCamara, btnPallet, btnEndereco, btnOrdemVenda, btnDestino, btnRecepcao,
                                 btnBO, btnOrdemRecebimento, btnDocumento, btnRastreioOrigem, btnSIFOrigem,
                                 btnLoteOrigem})
-        bindButton(button, [this, button] { btnClick(button); });
+        pickButtons_.bind(this, button, [this, button] { btnClick(button); });
     for (toolkit::NumEdit *field : {edtProduto, edtCamara, edtPallet, edtEndereco, edtOrdemVenda, edtDestino,
                                     edtRecepcao, edtBO, edtOrdemRecebimento})
         connect(field, &toolkit::LineEdit::exited, this, guarded([this, field] { edtExit(field); }));
@@ -126,7 +126,7 @@ void TF_BloqueioProducao::edtEmpresaKeyDown(QKeyEvent *event)
     if (!isF3(event))
         return;
     event->accept();
-    runButtonHandler(btnEmpresa);
+    pickButtons_.run(btnEmpresa);
 }
 
 // --- Warehouse
@@ -171,7 +171,7 @@ void TF_BloqueioProducao::edtAlmoxarifadoKeyDown(QKeyEvent *event)
     if (!isF3(event))
         return;
     event->accept();
-    runButtonHandler(btnAlmoxarifado);
+    pickButtons_.run(btnAlmoxarifado);
 }
 
 // --- Production line
@@ -209,7 +209,7 @@ void TF_BloqueioProducao::edtLinhaProdKeyDown(QKeyEvent *event)
     if (!isF3(event))
         return;
     event->accept();
-    runButtonHandler(btnLinhaProd);
+    pickButtons_.run(btnLinhaProd);
 }
 
 // --- Production order
@@ -317,7 +317,7 @@ void TF_BloqueioProducao::edtKeyDown(QLineEdit *sender, QKeyEvent *event)
         auto *button = toolkit::findPartner<QToolButton>(sender, QStringLiteral("btn"));
         if (!button)
             throw std::logic_error("O campo não tem botão de pesquisa.");
-        runButtonHandler(button);
+        pickButtons_.run(button);
     } catch (const toolkit::Abort &) {
         throw;
     } catch (...) {

@@ -1,6 +1,7 @@
 // The switches of the labels tab (the three date ranges, the label number, products without
 // a production line) and the two links that show the extra filter panels.
 #include "bloqueio_producao.h"
+#include "form_parts.h"
 
 #include "labels_filter_sql.h"
 
@@ -105,14 +106,14 @@ void TF_BloqueioProducao::paintLabelDates()
 {
     for (QWidget *date : std::initializer_list<QWidget *>{edtDataBloqueioIni, edtDataBloqueioFim, edtDataProducaoIni,
                                                           edtDataProducaoFim, edtDataAbateIni, edtDataAbateFim})
-        paintByEnabled(date);
+        parts::paintByEnabled(date);
 }
 
 void TF_BloqueioProducao::lblDataClick(toolkit::ClickLabel *sender)
 {
     auto *box = toolkit::findPartner<QCheckBox>(sender, QStringLiteral("ckb"));
     if (box)
-        setCheckedAndRun(box, !box->isChecked(), [this, box] { ckbDataClick(box); });
+        parts::setCheckedAndRun(box, !box->isChecked(), [this, box] { ckbDataClick(box); });
 }
 
 // --- Label number
@@ -124,13 +125,13 @@ void TF_BloqueioProducao::ckbEtiquetaClick()
     edtEtiqueta->clear();
     if (ckbEtiqueta->isChecked()) {
         for (QCheckBox *box : {ckbDataBloqueio, ckbDataProducao, ckbDataAbate})
-            setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
+            parts::setCheckedAndRun(box, false, [this, box] { ckbDataClick(box); });
         edtEtiqueta->setEnabled(true);
         toolkit::focusIfPossible(ckbEtiqueta);
     } else {
         edtEtiqueta->setEnabled(false);
     }
-    paintByEnabled(edtEtiqueta);
+    parts::paintByEnabled(edtEtiqueta);
 }
 
 bool TF_BloqueioProducao::edtEtiquetaExit()

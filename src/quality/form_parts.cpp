@@ -1,6 +1,7 @@
 #include "form_parts.h"
 
 #include "choices.h"
+#include "data_grid.h"
 #include "lineedits.h"
 
 #include <QCheckBox>
@@ -9,8 +10,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace quality::parts {
 
@@ -212,6 +215,39 @@ QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const
     bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), parent));
     bar->addWidget(out.weight);
     return bar;
+}
+
+void paintByEnabled(QWidget *control)
+{
+    toolkit::paintEditable(control, control->isEnabled());
+}
+
+void setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler)
+{
+    if (box->isChecked() == checked)
+        return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    handler();
+}
+
+QHBoxLayout *gridWithDetails(QWidget *parent, toolkit::DataGrid *&grid, const QString &gridName,
+                             QToolButton *&details, const QString &detailsName)
+{
+    grid = new toolkit::DataGrid(parent);
+    grid->setObjectName(gridName);
+    details = parts::speedButton(parent, detailsName, QStringLiteral("Detalhes do Bloqueio"),
+                                 parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto *side = new QVBoxLayout;
+    side->addWidget(details);
+    side->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(grid, 1);
+    row->addLayout(side);
+    return row;
 }
 
 } // namespace quality::parts

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -18,6 +20,7 @@ class QWidget;
 
 namespace toolkit {
 class ClickLabel;
+class DataGrid;
 class DateEdit;
 class LineEdit;
 } // namespace toolkit
@@ -75,5 +78,14 @@ struct SelectionBar {
 // by `buttonNames` in that order), the selected quantity and weight at the right.
 QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const QString &quantityName,
                           const QString &weightName, const SelectionBar &out);
+
+// The grid with its details button at its right.
+QHBoxLayout *gridWithDetails(QWidget *parent, toolkit::DataGrid *&grid, const QString &gridName,
+                             QToolButton *&details, const QString &detailsName);
+// Window background while enabled, button face while disabled.
+void paintByEnabled(QWidget *control);
+// Sets a check box without its signal and runs its handler when the state changed, so a failure
+// inside the handler reaches the caller as the handler's own would.
+void setCheckedAndRun(QCheckBox *box, bool checked, const std::function<void()> &handler);
 
 } // namespace quality::parts

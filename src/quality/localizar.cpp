@@ -5,6 +5,9 @@
 #include "codefield.h"
 #include "guard.h"
 #include "label_search.h"
+#include "documents_tab.h"
+#include "list_filters.h"
+#include "returns_tab.h"
 #include "lineedits.h"
 #include "messages.h"
 #include "routines.h"
@@ -15,33 +18,13 @@
 
 namespace quality {
 
-std::optional<DateRange> TF_BloqueioProducao::checkedRange(QCheckBox *box, toolkit::DateEdit *start,
-                                                           toolkit::DateEdit *end, const QString &name)
-{
-    if (!box->isChecked())
-        return std::nullopt;
-    const QDate first = start->date(), last = end->date();
-    if (!first.isValid())
-        toolkit::refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
-    if (!last.isValid())
-        toolkit::refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
-    if (first > last)
-        toolkit::refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
-                        .arg(name));
-    return DateRange{first, last};
-}
-
 void TF_BloqueioProducao::B_LocalizarClick()
 {
     Q_LoteEntrada.close();
-    Qr_Bloqueio_Lote_Entrada.close();
-    Qr_Bloqueio_Devolucao.close();
-    QWidget *tab = PgC_ControleQualidade->currentWidget();
-    // The lists' before-open handlers check and bind their tab's filters.
-    if (tab == TbS_DocumentosBloqueados)
-        Qr_Bloqueio_Lote_Entrada.open();
-    else if (tab == TbS_Devolucoes)
-        Qr_Bloqueio_Devolucao.open();
+    TbS_DocumentosBloqueados->list().close();
+    TbS_Devolucoes->list().close();
+    if (ScreenTab *tab = activeTab())
+        tab->search();
     else
         searchLabels();
 }

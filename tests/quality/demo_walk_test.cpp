@@ -4,6 +4,8 @@
 #include "grid_driver.h"
 
 #include "bloqueio_producao.h"
+#include "documents_tab.h"
+#include "returns_tab.h"
 #include "choices.h"
 #include "data_grid.h"
 #include "database.h"
@@ -76,20 +78,20 @@ TEST_P(DemoWalk, ADocumentReleasedFromItsDetailWindowLeavesTheList)
     auto &s = *screen;
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
     s.B_Localizar->click();
-    const QStringList before = shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO");
+    const QStringList before = shownValues(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO");
     ASSERT_TRUE(before.contains("NC-2024-015")) << before.join(u',').toStdString();
-    s.Grid_DocumentosBloqueados->setCurrentRecord(recordWhere(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", "NC-2024-015"));
+    s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->setCurrentRecord(recordWhere(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", "NC-2024-015"));
 
     QStringList labels;
     OnDialog<quality::TF_BloqueioProducaoDetalheDocumento> detail([&](auto &w) {
         labels = shownValues(*w.Grid_LoteEntrada, "NUMERO_CAIXA");
         releaseWith(w, "Temperatura normalizada e conferida.");
     });
-    s.Spb_DetalhesDocumentosBloqueio->click();
+    s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->click();
     ASSERT_TRUE(detail.shown);
     EXPECT_EQ(labels.size(), 3);
-    EXPECT_FALSE(shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").contains("NC-2024-015"));
-    EXPECT_EQ(shownValues(*s.Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").size(), before.size() - 1);
+    EXPECT_FALSE(shownValues(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").contains("NC-2024-015"));
+    EXPECT_EQ(shownValues(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO").size(), before.size() - 1);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE id_lote_entrada IN (24, 25, 26) "
                                "AND bloqueado = 0").toInt(),
               3);
@@ -100,20 +102,20 @@ TEST_P(DemoWalk, AReturnAnalysedInPartIsFinishedLabelByLabel)
 {
     auto &s = *screen;
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
     s.B_Localizar->click();
     const auto rowOf = [&](const char *document) {
-        return recordWhere(*s.Grid_Devolucao, "NUMERO_DOCUMENTO", QString::fromLatin1(document));
+        return recordWhere(*s.TbS_Devolucoes->Grid_Devolucao, "NUMERO_DOCUMENTO", QString::fromLatin1(document));
     };
     const auto resultOf = [&](const char *document) {
-        return s.Grid_Devolucao->value(rowOf(document), "RESULTADO").toText();
+        return s.TbS_Devolucoes->Grid_Devolucao->value(rowOf(document), "RESULTADO").toText();
     };
-    ASSERT_TRUE(shownValues(*s.Grid_Devolucao, "NUMERO_DOCUMENTO").contains("BO-1"));
+    ASSERT_TRUE(shownValues(*s.TbS_Devolucoes->Grid_Devolucao, "NUMERO_DOCUMENTO").contains("BO-1"));
     EXPECT_EQ(resultOf("BO-1"), "Liberado parcial");
 
     // First pass: one more label.
-    s.Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
-    ASSERT_TRUE(s.Spb_DetalhesDevolucaoBloqueio->isEnabled());
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
+    ASSERT_TRUE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
     int listed = 0;
     OnDialog<quality::TF_BloqueioProducaoDetalheDevolucao> first([&](auto &w) {
         listed = int(w.Grid_LoteEntrada->model().displayedRecords().size());
@@ -122,26 +124,26 @@ TEST_P(DemoWalk, AReturnAnalysedInPartIsFinishedLabelByLabel)
         messages.answerNext(toolkit::Answer::Yes);
         releaseWith(w, "Segunda caixa conferida.");
     });
-    s.Spb_DetalhesDevolucaoBloqueio->click();
+    s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->click();
     ASSERT_TRUE(first.shown);
     ASSERT_EQ(listed, 2) << "two of the return's three labels are still blocked";
     EXPECT_EQ(resultOf("BO-1"), "Liberado parcial");
-    EXPECT_EQ(s.Grid_Devolucao->value(rowOf("BO-1"), "SITUACAO_DESCRICAO").toText(), "Analisado");
+    EXPECT_EQ(s.TbS_Devolucoes->Grid_Devolucao->value(rowOf("BO-1"), "SITUACAO_DESCRICAO").toText(), "Analisado");
 
     // Second pass: the rest.
-    s.Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
-    ASSERT_TRUE(s.Spb_DetalhesDevolucaoBloqueio->isEnabled()) << "a label is still blocked";
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
+    ASSERT_TRUE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled()) << "a label is still blocked";
     OnDialog<quality::TF_BloqueioProducaoDetalheDevolucao> rest([&](auto &w) {
         EXPECT_EQ(int(w.Grid_LoteEntrada->model().displayedRecords().size()), 1);
         w.SpeedButton7->click();
         messages.answerNext(toolkit::Answer::Yes);
         releaseWith(w, "Última caixa conferida.");
     });
-    s.Spb_DetalhesDevolucaoBloqueio->click();
+    s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->click();
     ASSERT_TRUE(rest.shown);
     EXPECT_EQ(resultOf("BO-1"), "Liberado Integral");
-    s.Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
-    EXPECT_FALSE(s.Spb_DetalhesDevolucaoBloqueio->isEnabled());
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
+    EXPECT_FALSE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
     messages.clear();
 }
 

@@ -88,22 +88,22 @@ protected:
         return s;
     }
 
-    QStringList listed() { return shownValues(*screen->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO"); }
+    QStringList listed() { return shownValues(*screen->TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO"); }
 
-    void tick(const QString &document) { tickWhere(*screen->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", document); }
+    void tick(const QString &document) { tickWhere(*screen->TbS_DocumentosBloqueados->Grid_DocumentosBloqueados, "NUMERO_DOCUMENTO", document); }
 
     QStringList ticked()
     {
         QStringList documents;
-        for (int record : screen->Grid_DocumentosBloqueados->model().displayedRecords())
-            if (screen->Grid_DocumentosBloqueados->value(record, "SELECIONADO").toInt() == 1)
-                documents << screen->Grid_DocumentosBloqueados->value(record, "NUMERO_DOCUMENTO").toText();
+        for (int record : screen->TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->model().displayedRecords())
+            if (screen->TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->value(record, "SELECIONADO").toInt() == 1)
+                documents << screen->TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->value(record, "NUMERO_DOCUMENTO").toText();
         return documents;
     }
 
     QString totals() const
     {
-        return screen->Lbl_QtdeDocumentoSelecionado->text() + u'|' + screen->Lbl_PesoDocumentoSelecionado->text();
+        return screen->TbS_DocumentosBloqueados->Lbl_QtdeDocumentoSelecionado->text() + u'|' + screen->TbS_DocumentosBloqueados->Lbl_PesoDocumentoSelecionado->text();
     }
 };
 
@@ -127,10 +127,10 @@ TEST_P(DocumentsTab, DocumentNumberOperationsBindTheTypedText)
     };
     auto &s = screenOn(1);
     for (const auto &c : cases) {
-        s.CkB_Documentos->setChecked(c.operation >= 0);
+        s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(c.operation >= 0);
         if (c.operation >= 0) {
-            s.ComboOperador->setCurrentIndex(c.operation);
-            s.Edt_Documento->setText(QString::fromUtf8(c.text));
+            s.TbS_DocumentosBloqueados->ComboOperador->setCurrentIndex(c.operation);
+            s.TbS_DocumentosBloqueados->Edt_Documento->setText(QString::fromUtf8(c.text));
         }
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
@@ -193,12 +193,12 @@ TEST_P(DocumentsTab, CompanyReturnsSectorReasonAndDateFilters)
     };
     for (const auto &c : cases) {
         auto &s = screenOn(c.company, c.returnsBlocking);
-        s.edtSetorResponsavel->setValue(c.sector);
-        s.edtMotivoBloqueio->setValue(c.reason);
+        s.TbS_DocumentosBloqueados->edtSetorResponsavel->setValue(c.sector);
+        s.TbS_DocumentosBloqueados->edtMotivoBloqueio->setValue(c.reason);
         if (c.start) {
-            s.CkB_DataBloqueio->setChecked(true);
-            s.Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
-            s.Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
+            s.TbS_DocumentosBloqueados->CkB_DataBloqueio->setChecked(true);
+            s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
+            s.TbS_DocumentosBloqueados->Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
         }
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.company << " " << c.sector << " " << c.reason;
@@ -224,14 +224,14 @@ TEST_P(DocumentsTab, SearchRefusalsLeaveTheListClosed)
     for (const auto &c : cases) {
         auto &s = screenOn(c.company);
         if (c.start) {
-            s.CkB_DataBloqueio->setChecked(true);
-            s.Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
-            s.Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
+            s.TbS_DocumentosBloqueados->CkB_DataBloqueio->setChecked(true);
+            s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio->setText(QString::fromUtf8(c.start));
+            s.TbS_DocumentosBloqueados->Edt_DataBloqueioFinal->setText(QString::fromUtf8(c.end));
         }
-        s.CkB_Documentos->setChecked(c.documentSwitch);
+        s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(c.documentSwitch);
         s.B_Localizar->click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)});
-        EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
+        EXPECT_FALSE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive());
         EXPECT_TRUE(listed().isEmpty());
         messages.clear();
     }
@@ -241,80 +241,81 @@ TEST_P(DocumentsTab, SwitchesFillAndClearTheirFieldsAndCloseTheList)
 {
     auto &s = screenOn(1);
     s.B_Localizar->click();
-    ASSERT_TRUE(s.Qr_Bloqueio_Lote_Entrada.isActive());
-    QTest::mouseClick(s.Label4, Qt::LeftButton); // the caption toggles its box
+    ASSERT_TRUE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive());
+    QTest::mouseClick(s.TbS_DocumentosBloqueados->Label4, Qt::LeftButton); // the caption toggles its box
     const QDate today = shell::serverDateTime(database).date();
-    EXPECT_TRUE(s.CkB_DataBloqueio->isChecked());
-    EXPECT_EQ(s.Edt_DataBloqueioInicio->date(), today);
-    EXPECT_EQ(s.Edt_DataBloqueioFinal->date(), today);
-    EXPECT_TRUE(s.Edt_DataBloqueioFinal->isEnabled());
-    EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
-    s.CkB_DataBloqueio->setChecked(false);
-    EXPECT_TRUE(s.Edt_DataBloqueioInicio->isEmpty());
-    EXPECT_FALSE(s.Edt_DataBloqueioInicio->isEnabled());
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->CkB_DataBloqueio->isChecked());
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio->date(), today);
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->Edt_DataBloqueioFinal->date(), today);
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Edt_DataBloqueioFinal->isEnabled());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive());
+    s.TbS_DocumentosBloqueados->CkB_DataBloqueio->setChecked(false);
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio->isEmpty());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio->isEnabled());
 
-    QTest::mouseClick(s.Label13, Qt::LeftButton);
-    EXPECT_EQ(s.ComboOperador->currentText(), "Contendo");
-    EXPECT_TRUE(s.Edt_Documento->isEnabled());
-    s.Edt_Documento->setText("123");
-    s.CkB_Documentos->setChecked(false);
-    EXPECT_EQ(s.Edt_Documento->text(), "");
-    EXPECT_EQ(s.ComboOperador->currentIndex(), -1);
-    EXPECT_FALSE(s.ComboOperador->isEnabled());
+    QTest::mouseClick(s.TbS_DocumentosBloqueados->Label13, Qt::LeftButton);
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->ComboOperador->currentText(), "Contendo");
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Edt_Documento->isEnabled());
+    s.TbS_DocumentosBloqueados->Edt_Documento->setText("123");
+    s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(false);
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->Edt_Documento->text(), "");
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->ComboOperador->currentIndex(), -1);
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->ComboOperador->isEnabled());
 }
 
 TEST_P(DocumentsTab, SectorAndReasonExitsWarnAndResolve)
 {
     const struct {
-        toolkit::NumEdit *Screen::*field;
-        QLabel *Screen::*caption;
+        toolkit::NumEdit *quality::DocumentsTab::*field;
+        QLabel *quality::DocumentsTab::*caption;
         qint64 code;
         const char *warning; // empty: resolved into `shown`
         const char *shown;
     } cases[] = {
-        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 9, "Setor Responsável inválido ou não cadastrado.", ""},
-        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 2, "Setor Responsável Expedição inativo no sistema.", ""},
-        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 1, "", "Qualidade"},
-        {&Screen::edtSetorResponsavel, &Screen::Lbl_SetorResponsavel, 0, "", "<Todos>"},
-        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 9, "Motivo Bloqueio inválido ou não cadastrado.", ""},
-        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 4, "Motivo Bloqueio Antigo inativo no sistema.", ""},
-        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 2, "Motivo Bloqueio Liberado não é do tipo de Bloqueio.", ""},
-        {&Screen::edtMotivoBloqueio, &Screen::Lbl_MotivoBloqueio, 3, "", "Umidade"},
+        {&quality::DocumentsTab::edtSetorResponsavel, &quality::DocumentsTab::Lbl_SetorResponsavel, 9, "Setor Responsável inválido ou não cadastrado.", ""},
+        {&quality::DocumentsTab::edtSetorResponsavel, &quality::DocumentsTab::Lbl_SetorResponsavel, 2, "Setor Responsável Expedição inativo no sistema.", ""},
+        {&quality::DocumentsTab::edtSetorResponsavel, &quality::DocumentsTab::Lbl_SetorResponsavel, 1, "", "Qualidade"},
+        {&quality::DocumentsTab::edtSetorResponsavel, &quality::DocumentsTab::Lbl_SetorResponsavel, 0, "", "<Todos>"},
+        {&quality::DocumentsTab::edtMotivoBloqueio, &quality::DocumentsTab::Lbl_MotivoBloqueio, 9, "Motivo Bloqueio inválido ou não cadastrado.", ""},
+        {&quality::DocumentsTab::edtMotivoBloqueio, &quality::DocumentsTab::Lbl_MotivoBloqueio, 4, "Motivo Bloqueio Antigo inativo no sistema.", ""},
+        {&quality::DocumentsTab::edtMotivoBloqueio, &quality::DocumentsTab::Lbl_MotivoBloqueio, 2, "Motivo Bloqueio Liberado não é do tipo de Bloqueio.", ""},
+        {&quality::DocumentsTab::edtMotivoBloqueio, &quality::DocumentsTab::Lbl_MotivoBloqueio, 3, "", "Umidade"},
     };
     auto &s = screenOn(1);
+    auto &tab = *s.TbS_DocumentosBloqueados;
     s.B_Localizar->click();
     for (const auto &c : cases) {
-        (s.*c.field)->setValue(c.code);
-        (s.*c.caption)->setText("antes");
+        (tab.*c.field)->setValue(c.code);
+        (tab.*c.caption)->setText("antes");
         toolkit::guarded([&] {
-            if (c.field == &Screen::edtSetorResponsavel)
-                s.edtSetorResponsavelExit();
+            if (c.field == &quality::DocumentsTab::edtSetorResponsavel)
+                s.TbS_DocumentosBloqueados->edtSetorResponsavelExit();
             else
-                s.edtMotivoBloqueioExit();
+                s.TbS_DocumentosBloqueados->edtMotivoBloqueioExit();
         })();
         const QString warning = QString::fromUtf8(c.warning);
         EXPECT_EQ(messages.texts(), warning.isEmpty() ? QStringList{} : QStringList{warning}) << c.code;
-        EXPECT_EQ((s.*c.caption)->text(), QString::fromUtf8(c.shown)) << c.code;
+        EXPECT_EQ((tab.*c.caption)->text(), QString::fromUtf8(c.shown)) << c.code;
         messages.clear();
     }
-    EXPECT_TRUE(s.Qr_Bloqueio_Lote_Entrada.isActive()) << "the exits leave the list as it was";
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive()) << "the exits leave the list as it was";
 }
 
 TEST_P(DocumentsTab, PickListsOfferActiveSectorsAndBlockReasons)
 {
     auto &s = screenOn(1);
-    EXPECT_TRUE(withSearch([&] { s.btnSetorResponsavel->click(); }, [&] {
+    EXPECT_TRUE(withSearch([&] { s.TbS_DocumentosBloqueados->btnSetorResponsavel->click(); }, [&] {
         EXPECT_EQ(searchTitles(), (QStringList{"Código", "Descrição"}));
         EXPECT_EQ(searchFirstColumn(), QStringList{"1"});
         chooseInSearch("1");
     }));
-    EXPECT_EQ(s.Lbl_SetorResponsavel->text(), "Qualidade");
-    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.edtMotivoBloqueio, Qt::Key_F3); }, [&] {
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->Lbl_SetorResponsavel->text(), "Qualidade");
+    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.TbS_DocumentosBloqueados->edtMotivoBloqueio, Qt::Key_F3); }, [&] {
         EXPECT_EQ(searchFirstColumn(), (QStringList{"1", "3"}));
         chooseInSearch("3");
     }));
-    EXPECT_EQ(s.edtMotivoBloqueio->value(), 3);
-    EXPECT_EQ(s.Lbl_MotivoBloqueio->text(), "Umidade");
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->edtMotivoBloqueio->value(), 3);
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->Lbl_MotivoBloqueio->text(), "Umidade");
 }
 
 TEST_P(DocumentsTab, SelectionWalksAndTheirTotals)
@@ -325,37 +326,37 @@ TEST_P(DocumentsTab, SelectionWalksAndTheirTotals)
     EXPECT_TRUE(s.B_Desbloquear->isEnabled());
     EXPECT_FALSE(s.B_Bloquear->isEnabled());
     EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
-    EXPECT_TRUE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->isEnabled());
 
     tick("12");
     tick("312");
     EXPECT_EQ(totals(), "2,00|11,500");
-    s.SpeedButton1->click();
+    s.TbS_DocumentosBloqueados->SpeedButton1->click();
     EXPECT_EQ(ticked(), (QStringList{"123", "AB"}));
     EXPECT_EQ(totals(), "3,00|35,750");
-    s.SpeedButton3->click();
+    s.TbS_DocumentosBloqueados->SpeedButton3->click();
     EXPECT_EQ(totals(), "5,00|47,250");
-    s.SpeedButton2->click();
+    s.TbS_DocumentosBloqueados->SpeedButton2->click();
     EXPECT_EQ(totals(), "0,00|0,000");
-    s.SpeedButton3->click();
+    s.TbS_DocumentosBloqueados->SpeedButton3->click();
     if (GetParam() == db::Engine::Sqlite)
         testing_support::keepPicture(s, "TF_BloqueioProducao_documentos");
 
-    s.CkB_Documentos->setChecked(true); // closes the list
+    s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(true); // closes the list
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(totals(), "0,00|0,000");
     EXPECT_FALSE(s.B_Desbloquear->isEnabled());
-    EXPECT_FALSE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->isEnabled());
 }
 
 TEST_P(DocumentsTab, ExportOfAnEmptyListAsksNothingAndTheIdColumnIsHidden)
 {
     auto &s = screenOn(1);
-    s.SpeedButton4->click(); // nothing listed: nothing asked
+    s.TbS_DocumentosBloqueados->SpeedButton4->click(); // nothing listed: nothing asked
     EXPECT_TRUE(messages.texts().isEmpty());
     s.B_Localizar->click();
-    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO"));
-    EXPECT_FALSE(s.Grid_DocumentosBloqueados->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO"));
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
 }
 
 TEST_P(DocumentsTab, ExportWritesTheShownColumnsWithoutTheCheckBoxes)
@@ -366,10 +367,10 @@ TEST_P(DocumentsTab, ExportWritesTheShownColumnsWithoutTheCheckBoxes)
     files.answerNext(file);
     auto &s = screenOn(1, 1);
     s.B_Localizar->click();
-    s.SpeedButton4->click();
+    s.TbS_DocumentosBloqueados->SpeedButton4->click();
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Exportação do grid concluída.")});
     messages.clear();
-    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO")) << "shown again";
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isColumnVisible("SELECIONADO")) << "shown again";
     if (GetParam() == db::Engine::Sqlite)
         testing_support::keepFile(file, "documentos.xlsx");
 
@@ -393,7 +394,7 @@ TEST_P(DocumentsTab, OneTickedDocumentShowsItsOwnNumberInTheReleaseDialog)
     auto &s = screenOn(1, 1);
     s.B_Localizar->click();
     tick("312");
-    s.Grid_DocumentosBloqueados->setCurrentRecord(0); // "12" is current, "312" is ticked
+    s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->setCurrentRecord(0); // "12" is current, "312" is ticked
     messages.answerNext(toolkit::Answer::Yes);
     QString shown;
     OnBlockDialog releasing([&](quality::TF_BloqueioProducaoDetalhe &d) { shown = d.Edt_NumeroDocumento->text(); });
@@ -451,8 +452,8 @@ TEST_P(DocumentsTab, DetailWindowReleasesTheDocumentAndOnlyTheLabelsItStillBlock
         "VALUES (3, 11, 21, 1, '2024-03-06 08:00:00', 3, '312')");
     auto &s = screenOn(1, 1);
     s.B_Localizar->click();
-    s.Grid_DocumentosBloqueados->setCurrentRecord(1);
-    ASSERT_EQ(s.Qr_Bloqueio_Lote_Entrada.field("NUMERO_DOCUMENTO").toText(), "123");
+    s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->setCurrentRecord(1);
+    ASSERT_EQ(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.field("NUMERO_DOCUMENTO").toText(), "123");
 
     OnDialog<DocumentWindow> releasing([&](DocumentWindow &w) {
         EXPECT_EQ(w.windowTitle(), "Detalhes Bloqueio");
@@ -479,7 +480,7 @@ TEST_P(DocumentsTab, DetailWindowReleasesTheDocumentAndOnlyTheLabelsItStillBlock
         w.B_Desbloqueio->click();
         EXPECT_FALSE(w.isVisible());
     });
-    s.Spb_DetalhesDocumentosBloqueio->click();
+    s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->click();
     ASSERT_TRUE(releasing.shown);
     EXPECT_EQ(listed(), (QStringList{"12", "312", "AB"})) << "searched again";
     EXPECT_EQ(scalar(database, "SELECT id_setor_industria || '/' || id_motivo_bloqueio || '/' || parecer_desbloqueio || "

@@ -235,7 +235,7 @@ TEST_P(ReturnDetail, OpenedFromTheReturnsTabSearchesAgainAfterARelease)
     s.V_AtivaBloqueioDevolucao = 1;
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
     s.B_Localizar->click();
-    ASSERT_EQ(s.Qr_Bloqueio_Devolucao.recordCount(), 1);
+    ASSERT_EQ(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.recordCount(), 1);
     OnDialog<ReturnWindow> releasing([&](ReturnWindow &w) {
         EXPECT_TRUE(w.isMaximized());
         EXPECT_FALSE(w.B_Grava->isEnabled());
@@ -247,12 +247,12 @@ TEST_P(ReturnDetail, OpenedFromTheReturnsTabSearchesAgainAfterARelease)
         messages.answerNext(toolkit::Answer::Yes);
         w.B_Desbloqueio->click();
     });
-    s.Spb_DetalhesDevolucaoBloqueio->click();
+    s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->click();
     ASSERT_TRUE(releasing.shown);
     messages.clear();
     EXPECT_EQ(flags(), "0,0,0,0,1");
-    EXPECT_EQ(s.RdG_SituacaoDevolucao->itemIndex(), 0);
-    EXPECT_EQ(s.Qr_Bloqueio_Devolucao.recordCount(), 0) << "searched again: the block is no longer pending";
+    EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->itemIndex(), 0);
+    EXPECT_EQ(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.recordCount(), 0) << "searched again: the block is no longer pending";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReturnDetail, testing_support::kEngines, testing_support::engineName);

@@ -98,19 +98,19 @@ protected:
         return s;
     }
 
-    QStringList column(const char *field) { return shownValues(*screen->Grid_Devolucao, field); }
+    QStringList column(const char *field) { return shownValues(*screen->TbS_Devolucoes->Grid_Devolucao, field); }
     QStringList listed() { return column("NUMERO_DOCUMENTO"); }
-    int recordOf(const QString &document) { return recordWhere(*screen->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
-    void tick(const QString &document) { tickWhere(*screen->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
+    int recordOf(const QString &document) { return recordWhere(*screen->TbS_Devolucoes->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
+    void tick(const QString &document) { tickWhere(*screen->TbS_Devolucoes->Grid_Devolucao, "NUMERO_DOCUMENTO", document); }
 
     QString totals() const
     {
-        return screen->Lbl_QtdeDevolucaoSelecionado->text() + u'|' + screen->Lbl_PesoDevolucaoSelecionado->text();
+        return screen->TbS_Devolucoes->Lbl_QtdeDevolucaoSelecionado->text() + u'|' + screen->TbS_Devolucoes->Lbl_PesoDevolucaoSelecionado->text();
     }
 
     bool releaseButtonsEnabled() const
     {
-        EXPECT_EQ(screen->B_Desbloquear->isEnabled(), screen->Spb_DetalhesDevolucaoBloqueio->isEnabled());
+        EXPECT_EQ(screen->B_Desbloquear->isEnabled(), screen->TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
         return screen->B_Desbloquear->isEnabled();
     }
 };
@@ -118,13 +118,13 @@ protected:
 TEST_P(ReturnsTab, SituationsListOnlyBlocksWhoseReportHasAnOrder)
 {
     auto &s = screenOn(1);
-    EXPECT_TRUE(s.Qr_Bloqueio_Devolucao.isActive()) << "arriving with a company searches";
+    EXPECT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive()) << "arriving with a company searches";
     EXPECT_EQ(listed(), (QStringList{"DEV-10", "DEV-11"}));
 
-    s.RdG_SituacaoDevolucao->setItemIndex(1); // searches by itself
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(1); // searches by itself
     EXPECT_EQ(listed(), QStringList{""});
 
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
     EXPECT_EQ(listed(), (QStringList{"", "DEV-10", "DEV-11"}));
     EXPECT_EQ(column("SITUACAO_DESCRICAO"),
               (QStringList{"Analisado", QString::fromUtf8("Pendente de análise"), QString::fromUtf8("Pendente de análise")}));
@@ -138,12 +138,12 @@ TEST_P(ReturnsTab, SituationsListOnlyBlocksWhoseReportHasAnOrder)
                                                     QString::fromUtf8("Açougue Bom Preço")}));
     EXPECT_EQ(column("NOTA_ENTRADA"), (QStringList{"", "1234", ""}));
     EXPECT_EQ(column("ESPECIE"), (QStringList{"", "NFE", ""}));
-    auto &model = s.Grid_Devolucao->model();
+    auto &model = s.TbS_Devolucoes->Grid_Devolucao->model();
     EXPECT_EQ(model.displayText(recordOf("DEV-11"), model.columnIndex("PESO_ETIQUETAS")), "25,250")
         << "only the block rows weigh";
     EXPECT_EQ(model.footerText(model.columnIndex("QTDE_ETIQUETAS")), "5");
     EXPECT_EQ(model.footerText(model.columnIndex("PESO_ETIQUETAS")), "38,750");
-    EXPECT_FALSE(s.Grid_Devolucao->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
+    EXPECT_FALSE(s.TbS_Devolucoes->Grid_Devolucao->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -163,12 +163,12 @@ TEST_P(ReturnsTab, CompanyOrderReportAndPeriodFilters)
     };
     for (const auto &c : cases) {
         auto &s = screenOn(c.company);
-        s.Edt_Pedido->setValue(c.order);
-        s.Edt_BO->setValue(c.report);
+        s.TbS_Devolucoes->Edt_Pedido->setValue(c.order);
+        s.TbS_Devolucoes->Edt_BO->setValue(c.report);
         if (c.start) {
-            s.CkB_Periodo->setChecked(true);
-            s.Edt_PeriodoInicio->setText(QString::fromUtf8(c.start));
-            s.Edt_PeriodoFinal->setText(QString::fromUtf8(c.end));
+            s.TbS_Devolucoes->CkB_Periodo->setChecked(true);
+            s.TbS_Devolucoes->Edt_PeriodoInicio->setText(QString::fromUtf8(c.start));
+            s.TbS_Devolucoes->Edt_PeriodoFinal->setText(QString::fromUtf8(c.end));
         }
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.company << " " << c.order << " " << c.report;
@@ -192,14 +192,14 @@ TEST_P(ReturnsTab, DocumentNumberOperationsBindTheTypedText)
     };
     auto &s = screenOn(1);
     {
-        const QSignalBlocker quiet(s.RdG_SituacaoDevolucao);
-        s.RdG_SituacaoDevolucao->setItemIndex(2);
+        const QSignalBlocker quiet(s.TbS_Devolucoes->RdG_SituacaoDevolucao);
+        s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
     }
     for (const auto &c : cases) {
-        s.CkB_DocumentoDevolucao->setChecked(c.operation >= 0);
+        s.TbS_Devolucoes->CkB_DocumentoDevolucao->setChecked(c.operation >= 0);
         if (c.operation >= 0) {
-            s.ComboOperadorDevolucao->setCurrentIndex(c.operation);
-            s.Edt_DocumentoDevolucao->setText(QString::fromUtf8(c.text));
+            s.TbS_Devolucoes->ComboOperadorDevolucao->setCurrentIndex(c.operation);
+            s.TbS_Devolucoes->Edt_DocumentoDevolucao->setText(QString::fromUtf8(c.text));
         }
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
@@ -213,18 +213,18 @@ TEST_P(ReturnsTab, SearchRefusalsLeaveTheListClosed)
     const auto refused = [&](const char *warning) {
         s.B_Localizar->click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(warning)});
-        EXPECT_FALSE(s.Qr_Bloqueio_Devolucao.isActive());
+        EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
         EXPECT_TRUE(listed().isEmpty());
         messages.clear();
     };
     refused("Atenção! Informe o campo Empresa!");
     s.edtEmpresa->setValue(1);
-    s.CkB_Periodo->setChecked(true);
-    s.Edt_PeriodoInicio->setText("02/03/2024");
-    s.Edt_PeriodoFinal->setText("01/03/2024");
+    s.TbS_Devolucoes->CkB_Periodo->setChecked(true);
+    s.TbS_Devolucoes->Edt_PeriodoInicio->setText("02/03/2024");
+    s.TbS_Devolucoes->Edt_PeriodoFinal->setText("01/03/2024");
     refused("ATENÇÃO! A Data Bloqueio Final deverá ser maior ou igual a Data Bloqueio Inicial. Por favor verifique.");
-    s.CkB_Periodo->setChecked(false);
-    s.CkB_DocumentoDevolucao->setChecked(true);
+    s.TbS_Devolucoes->CkB_Periodo->setChecked(false);
+    s.TbS_Devolucoes->CkB_DocumentoDevolucao->setChecked(true);
     refused("Atenção! Favor informar o documento para a opção \"Contendo\".");
 }
 
@@ -252,50 +252,50 @@ TEST_P(ReturnsTab, ReportAndOrderExitsWarnAndResolve)
     };
     auto &s = screenOn(1);
     for (const auto &c : cases) {
-        s.Edt_Pedido->setValue(c.order);
-        s.Edt_BO->setValue(c.report);
-        QLabel *caption = c.reportField ? s.Lbl_DescricaoBO : s.Lbl_DescricaoPedido;
+        s.TbS_Devolucoes->Edt_Pedido->setValue(c.order);
+        s.TbS_Devolucoes->Edt_BO->setValue(c.report);
+        QLabel *caption = c.reportField ? s.TbS_Devolucoes->Lbl_DescricaoBO : s.TbS_Devolucoes->Lbl_DescricaoPedido;
         caption->setText("antes");
         toolkit::guarded([&] {
             if (c.reportField)
-                s.Edt_BOExit();
+                s.TbS_Devolucoes->Edt_BOExit();
             else
-                s.Edt_PedidoExit();
+                s.TbS_Devolucoes->Edt_PedidoExit();
         })();
         const QString warning = QString::fromUtf8(c.warning);
         EXPECT_EQ(messages.texts(), warning.isEmpty() ? QStringList{} : QStringList{warning}) << c.order << " " << c.report;
         EXPECT_EQ(caption->text(), QString::fromUtf8(c.shown)) << c.order << " " << c.report;
-        EXPECT_EQ((c.reportField ? s.Edt_BO : s.Edt_Pedido)->value(), c.reportField ? c.report : c.order)
+        EXPECT_EQ((c.reportField ? s.TbS_Devolucoes->Edt_BO : s.TbS_Devolucoes->Edt_Pedido)->value(), c.reportField ? c.report : c.order)
             << "the typed code stays";
         messages.clear();
     }
-    EXPECT_TRUE(s.Qr_Bloqueio_Devolucao.isActive()) << "the exits leave the list as it was";
+    EXPECT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive()) << "the exits leave the list as it was";
 }
 
 TEST_P(ReturnsTab, PickListsFollowTheOtherFilterAndResolveTheChoice)
 {
     auto &s = screenOn(1);
-    EXPECT_TRUE(withSearch([&] { s.SpB_BODevolucao->click(); }, [&] {
+    EXPECT_TRUE(withSearch([&] { s.TbS_Devolucoes->SpB_BODevolucao->click(); }, [&] {
         EXPECT_EQ(searchTitles(),
                   (QStringList{QString::fromUtf8("Número"), "Data", "Pedido", "Cliente", QString::fromUtf8("Razão Social"),
                                "Fantasia"}));
         EXPECT_EQ(searchFirstColumn(), (QStringList{"94", "92"})) << "physical returns with returned lots and an order";
         chooseInSearch("92");
     }));
-    EXPECT_EQ(s.Edt_BO->value(), 92);
-    EXPECT_EQ(s.Lbl_DescricaoBO->text(), "Pedido: 7001 - Integral");
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_BO->value(), 92);
+    EXPECT_EQ(s.TbS_Devolucoes->Lbl_DescricaoBO->text(), "Pedido: 7001 - Integral");
 
-    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.Edt_Pedido, Qt::Key_F3); }, [&] {
+    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.TbS_Devolucoes->Edt_Pedido, Qt::Key_F3); }, [&] {
         EXPECT_EQ(searchFirstColumn(), QStringList{"7001"}) << "the orders of report 92";
         chooseInSearch("7001");
     }));
-    EXPECT_EQ(s.Lbl_DescricaoPedido->text(), QString::fromUtf8("Data Emissão 01/03/2024"));
+    EXPECT_EQ(s.TbS_Devolucoes->Lbl_DescricaoPedido->text(), QString::fromUtf8("Data Emissão 01/03/2024"));
 
-    s.Edt_BO->clear();
-    EXPECT_TRUE(withSearch([&] { s.SpB_PedidoDevolucao->click(); }, [&] {
+    s.TbS_Devolucoes->Edt_BO->clear();
+    EXPECT_TRUE(withSearch([&] { s.TbS_Devolucoes->SpB_PedidoDevolucao->click(); }, [&] {
         EXPECT_EQ(searchFirstColumn(), (QStringList{"7004", "7004", "7002", "7001"})) << "once per report";
     }));
-    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.Edt_BO, Qt::Key_F3); },
+    EXPECT_TRUE(withSearch([&] { QTest::keyClick(s.TbS_Devolucoes->Edt_BO, Qt::Key_F3); },
                            [&] { EXPECT_EQ(searchFirstColumn(), QStringList{"92"}) << "the reports of order 7001"; }));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -303,95 +303,95 @@ TEST_P(ReturnsTab, PickListsFollowTheOtherFilterAndResolveTheChoice)
 TEST_P(ReturnsTab, ReleaseButtonsFollowTheCurrentRow)
 {
     auto &s = screenOn(1);
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
     ASSERT_EQ(listed(), (QStringList{"", "DEV-10", "DEV-11"}));
     EXPECT_FALSE(releaseButtonsEnabled()) << "the first block is wholly released";
     EXPECT_FALSE(s.B_Bloquear->isEnabled());
     EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
-    s.Grid_Devolucao->setCurrentRecord(recordOf("DEV-11"));
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(recordOf("DEV-11"));
     EXPECT_TRUE(releaseButtonsEnabled()) << "a partly released block below it";
-    s.Grid_Devolucao->setCurrentRecord(recordOf(""));
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(recordOf(""));
     EXPECT_FALSE(releaseButtonsEnabled());
-    s.Grid_Devolucao->setCurrentRecord(recordOf("DEV-10"));
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(recordOf("DEV-10"));
     EXPECT_TRUE(releaseButtonsEnabled());
 
-    s.CkB_Periodo->setChecked(true); // closes the list
+    s.TbS_Devolucoes->CkB_Periodo->setChecked(true); // closes the list
     EXPECT_FALSE(releaseButtonsEnabled());
 }
 
 TEST_P(ReturnsTab, SelectionWalksTheirTotalsAndExport)
 {
     auto &s = screenOn(1);
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
     tick("DEV-10");
     EXPECT_EQ(totals(), "2,00|11,500");
-    s.SpeedButton9->click();
+    s.TbS_Devolucoes->SpeedButton9->click();
     EXPECT_EQ(totals(), "3,00|27,250");
-    s.SpeedButton7->click();
+    s.TbS_Devolucoes->SpeedButton7->click();
     EXPECT_EQ(totals(), "5,00|38,750");
-    s.SpeedButton8->click();
+    s.TbS_Devolucoes->SpeedButton8->click();
     EXPECT_EQ(totals(), "0,00|0,000");
-    s.SpeedButton7->click();
+    s.TbS_Devolucoes->SpeedButton7->click();
     if (GetParam() == db::Engine::Sqlite)
         testing_support::keepPicture(s, "TF_BloqueioProducao_devolucoes");
 
     QTemporaryDir folder;
     toolkit::ScriptedSaveFiles files;
     files.answerNext(folder.filePath("devolucoes.xlsx"));
-    s.SpeedButton10->click();
+    s.TbS_Devolucoes->SpeedButton10->click();
     EXPECT_TRUE(QFile::exists(folder.filePath("devolucoes.xlsx")));
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Exportação do grid concluída.")});
-    EXPECT_TRUE(s.Grid_Devolucao->isColumnVisible("SELECIONADO")) << "shown again after the export";
+    EXPECT_TRUE(s.TbS_Devolucoes->Grid_Devolucao->isColumnVisible("SELECIONADO")) << "shown again after the export";
     messages.clear();
 
     s.B_LimparFiltro->click();
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(totals(), "0,00|0,000");
-    s.SpeedButton10->click(); // nothing listed: nothing asked
+    s.TbS_Devolucoes->SpeedButton10->click(); // nothing listed: nothing asked
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_P(ReturnsTab, SwitchesSetUpTheirFieldsAndClearingResetsThem)
 {
     auto &s = screenOn(1);
-    ASSERT_TRUE(s.Qr_Bloqueio_Devolucao.isActive());
-    EXPECT_FALSE(s.Edt_PeriodoInicio->isEnabled());
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
-    QTest::mouseClick(s.Label10, Qt::LeftButton); // the caption toggles its box
+    ASSERT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
+    EXPECT_FALSE(s.TbS_Devolucoes->Edt_PeriodoInicio->isEnabled());
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
+    QTest::mouseClick(s.TbS_Devolucoes->Label10, Qt::LeftButton); // the caption toggles its box
     const QDate today = shell::serverDateTime(database).date();
-    EXPECT_TRUE(s.CkB_Periodo->isChecked());
-    EXPECT_EQ(s.Edt_PeriodoInicio->date(), today);
-    EXPECT_EQ(s.Edt_PeriodoFinal->date(), today);
-    EXPECT_TRUE(s.Edt_PeriodoFinal->isEnabled());
-    EXPECT_FALSE(s.Qr_Bloqueio_Devolucao.isActive());
-    QTest::mouseClick(s.Label16, Qt::LeftButton);
-    EXPECT_EQ(s.ComboOperadorDevolucao->currentText(), "Contendo");
-    EXPECT_TRUE(s.Edt_DocumentoDevolucao->isEnabled());
-    s.Edt_DocumentoDevolucao->setText("DEV");
-    s.Edt_DocumentoDevolucaoExit();
-    EXPECT_TRUE(s.Qr_Bloqueio_Devolucao.isActive()) << "leaving a typed document searches";
-    s.Edt_Pedido->setValue(7001);
-    s.Edt_PedidoExit();
-    s.Edt_BO->setValue(92);
-    s.Edt_BOExit();
+    EXPECT_TRUE(s.TbS_Devolucoes->CkB_Periodo->isChecked());
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_PeriodoInicio->date(), today);
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_PeriodoFinal->date(), today);
+    EXPECT_TRUE(s.TbS_Devolucoes->Edt_PeriodoFinal->isEnabled());
+    EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
+    QTest::mouseClick(s.TbS_Devolucoes->Label16, Qt::LeftButton);
+    EXPECT_EQ(s.TbS_Devolucoes->ComboOperadorDevolucao->currentText(), "Contendo");
+    EXPECT_TRUE(s.TbS_Devolucoes->Edt_DocumentoDevolucao->isEnabled());
+    s.TbS_Devolucoes->Edt_DocumentoDevolucao->setText("DEV");
+    s.TbS_Devolucoes->Edt_DocumentoDevolucaoExit();
+    EXPECT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive()) << "leaving a typed document searches";
+    s.TbS_Devolucoes->Edt_Pedido->setValue(7001);
+    s.TbS_Devolucoes->Edt_PedidoExit();
+    s.TbS_Devolucoes->Edt_BO->setValue(92);
+    s.TbS_Devolucoes->Edt_BOExit();
     s.B_Localizar->click();
-    ASSERT_TRUE(s.Qr_Bloqueio_Devolucao.isActive());
+    ASSERT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
 
     s.B_LimparFiltro->click();
-    EXPECT_EQ(s.RdG_SituacaoDevolucao->itemIndex(), 0);
-    EXPECT_FALSE(s.CkB_Periodo->isChecked());
-    EXPECT_FALSE(s.Edt_PeriodoInicio->isEnabled());
-    EXPECT_TRUE(s.Edt_PeriodoInicio->isEmpty());
-    EXPECT_FALSE(s.CkB_DocumentoDevolucao->isChecked());
-    EXPECT_EQ(s.Edt_DocumentoDevolucao->text(), "");
-    EXPECT_EQ(s.ComboOperadorDevolucao->currentIndex(), -1);
-    EXPECT_FALSE(s.ComboOperadorDevolucao->isEnabled());
-    EXPECT_FALSE(s.Edt_DocumentoDevolucao->isEnabled());
-    EXPECT_EQ(s.Edt_Pedido->text(), "");
-    EXPECT_EQ(s.Edt_BO->text(), "");
-    EXPECT_EQ(s.Lbl_DescricaoPedido->text(), "<Todos>");
-    EXPECT_EQ(s.Lbl_DescricaoBO->text(), "<Todos>");
-    EXPECT_FALSE(s.Qr_Bloqueio_Devolucao.isActive());
+    EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->itemIndex(), 0);
+    EXPECT_FALSE(s.TbS_Devolucoes->CkB_Periodo->isChecked());
+    EXPECT_FALSE(s.TbS_Devolucoes->Edt_PeriodoInicio->isEnabled());
+    EXPECT_TRUE(s.TbS_Devolucoes->Edt_PeriodoInicio->isEmpty());
+    EXPECT_FALSE(s.TbS_Devolucoes->CkB_DocumentoDevolucao->isChecked());
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_DocumentoDevolucao->text(), "");
+    EXPECT_EQ(s.TbS_Devolucoes->ComboOperadorDevolucao->currentIndex(), -1);
+    EXPECT_FALSE(s.TbS_Devolucoes->ComboOperadorDevolucao->isEnabled());
+    EXPECT_FALSE(s.TbS_Devolucoes->Edt_DocumentoDevolucao->isEnabled());
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_Pedido->text(), "");
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_BO->text(), "");
+    EXPECT_EQ(s.TbS_Devolucoes->Lbl_DescricaoPedido->text(), "<Todos>");
+    EXPECT_EQ(s.TbS_Devolucoes->Lbl_DescricaoBO->text(), "<Todos>");
+    EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
     EXPECT_EQ(s.edtEmpresa->value(), 1) << "the company stays";
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -399,8 +399,8 @@ TEST_P(ReturnsTab, SwitchesSetUpTheirFieldsAndClearingResetsThem)
 TEST_P(ReturnsTab, ReleasingSelectedBlocksBelowAReleasedFirstRow)
 {
     auto &s = screenOn(1);
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
-    s.Grid_Devolucao->setCurrentRecord(recordOf("DEV-11"));
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(recordOf("DEV-11"));
     ASSERT_TRUE(s.B_Desbloquear->isEnabled());
     tick("DEV-10");
     tick("DEV-11");

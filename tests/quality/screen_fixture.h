@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bloqueio_producao.h"
+#include "documents_tab.h"
+#include "returns_tab.h"
 
 #include "connection.h"
 #include "database.h"

@@ -62,8 +62,8 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
     EXPECT_FALSE(s.pnlFiltros2->isVisible());
     EXPECT_FALSE(s.pnlFiltrosRastreioOrigem->isVisible());
     EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
-    EXPECT_FALSE(s.Spb_DetalhesDocumentosBloqueio->isEnabled());
-    EXPECT_FALSE(s.Spb_DetalhesDevolucaoBloqueio->isEnabled());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->isEnabled());
+    EXPECT_FALSE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
     EXPECT_FALSE(s.Q_LoteEntrada.isActive());
     EXPECT_EQ(s.empresaCorrente, 2) << "company of the lowest active line of a granted company";
     EXPECT_FALSE(s.vExecutandoOnExit);
@@ -78,12 +78,12 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
     // Date fields, the label field and the operator lists are off and painted as such.
     const QColor buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Button);
     for (QWidget *field : std::initializer_list<QWidget *>{
-             s.edtDataBloqueioIni, s.edtDataProducaoFim, s.edtDataAbateIni, s.Edt_DataBloqueioInicio,
-             s.Edt_PeriodoFinal, s.edtEtiqueta, s.ComboOperador, s.Edt_Documento, s.Edt_DocumentoDevolucao}) {
+             s.edtDataBloqueioIni, s.edtDataProducaoFim, s.edtDataAbateIni, s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio,
+             s.TbS_Devolucoes->Edt_PeriodoFinal, s.edtEtiqueta, s.TbS_DocumentosBloqueados->ComboOperador, s.TbS_DocumentosBloqueados->Edt_Documento, s.TbS_Devolucoes->Edt_DocumentoDevolucao}) {
         EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
         EXPECT_EQ(fieldColor(field), buttonFace) << field->objectName().toStdString();
     }
-    EXPECT_EQ(s.ComboOperador->currentIndex(), -1);
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->ComboOperador->currentIndex(), -1);
 }
 
 // Every description caption starts empty-valued, in the gender of its field's noun.
@@ -154,19 +154,19 @@ TEST_P(ScreenTest, GridMenuShowsTheFilterRowOfTheGridItWasOpenedOn)
     auto &s = showScreen();
     ASSERT_EQ(s.PopupMenuGrid->actions(), QList<QAction *>{s.AtivarFiltrosDinamicos});
     EXPECT_EQ(s.AtivarFiltrosDinamicos->text(), QString::fromUtf8("Ativar Filtros Dinâmicos"));
-    Q_EMIT s.Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
+    Q_EMIT s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(s.PopupMenuGrid->isVisible());
     EXPECT_FALSE(s.AtivarFiltrosDinamicos->isChecked());
     s.AtivarFiltrosDinamicos->trigger();
     s.PopupMenuGrid->hide();
-    EXPECT_TRUE(s.Grid_DocumentosBloqueados->isFilterRowVisible());
+    EXPECT_TRUE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isFilterRowVisible());
     EXPECT_FALSE(s.cxGridLoteEntrada->isFilterRowVisible());
 
-    Q_EMIT s.Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
+    Q_EMIT s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(s.AtivarFiltrosDinamicos->isChecked()) << "the item shows the grid's state";
     s.AtivarFiltrosDinamicos->trigger();
     s.PopupMenuGrid->hide();
-    EXPECT_FALSE(s.Grid_DocumentosBloqueados->isFilterRowVisible());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isFilterRowVisible());
 }
 
 TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
@@ -190,10 +190,10 @@ TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
     s.RdG_SituacaoEtiquetas->setItemIndex(1);
     s.ckbDataProducao->click();
     s.ckbxListarSomenteProdSemLinha->click();
-    s.CkB_Documentos->setChecked(true);
-    s.edtSetorResponsavel->setText("3");
-    s.RdG_SituacaoDevolucao->setItemIndex(2);
-    s.Edt_BO->setText("91");
+    s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(true);
+    s.TbS_DocumentosBloqueados->edtSetorResponsavel->setText("3");
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
+    s.TbS_Devolucoes->Edt_BO->setText("91");
 
     s.B_LimparFiltro->click();
 
@@ -223,13 +223,13 @@ TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
     EXPECT_TRUE(s.edtDataProducaoIni->isEmpty());
     EXPECT_FALSE(s.ckbxListarSomenteProdSemLinha->isChecked());
     EXPECT_TRUE(s.edtLinhaProd->isEnabled());
-    EXPECT_FALSE(s.CkB_Documentos->isChecked());
-    EXPECT_EQ(s.edtSetorResponsavel->text(), "");
-    EXPECT_EQ(s.RdG_SituacaoDevolucao->itemIndex(), 0);
-    EXPECT_EQ(s.Edt_BO->text(), "");
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->CkB_Documentos->isChecked());
+    EXPECT_EQ(s.TbS_DocumentosBloqueados->edtSetorResponsavel->text(), "");
+    EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->itemIndex(), 0);
+    EXPECT_EQ(s.TbS_Devolucoes->Edt_BO->text(), "");
     EXPECT_FALSE(s.Q_LoteEntrada.isActive());
-    EXPECT_FALSE(s.Qr_Bloqueio_Lote_Entrada.isActive());
-    EXPECT_FALSE(s.Qr_Bloqueio_Devolucao.isActive());
+    EXPECT_FALSE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive());
+    EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
 }
 
 // One picture is enough: on SQLite only.

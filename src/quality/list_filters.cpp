@@ -1,18 +1,16 @@
-// The filters the blocked-documents and returns tabs share: the block-date period and the
-// document-number switches, binding them into a list, and F3 in their code fields.
-#include "bloqueio_producao.h"
-#include "code_field_texts.h"
-#include "document_filter_sql.h"
+#include "list_filters.h"
+#include "form_parts.h"
+#include "list_filter_sql.h"
 
 #include "codefield.h"
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
+#include "query.h"
 #include "routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 
 namespace quality {
 
@@ -22,26 +20,40 @@ const QStringList kDocumentOperations = {QStringLiteral("Contendo"), QStringLite
                                          QStringLiteral("Finalizado"), QStringLiteral("=")};
 constexpr int kNoDocumentFilter = 4;
 
-
 } // namespace
 
-void TF_BloqueioProducao::switchBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start,
-                                            toolkit::DateEdit *end)
+std::optional<DateRange> checkedRange(QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end,
+                                      const QString &name)
+{
+    if (!box->isChecked())
+        return std::nullopt;
+    const QDate first = start->date(), last = end->date();
+    if (!first.isValid())
+        toolkit::refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
+    if (!last.isValid())
+        toolkit::refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
+    if (first > last)
+        toolkit::refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
+                        .arg(name));
+    return DateRange{first, last};
+}
+
+void switchBlockPeriod(db::Database &database, db::Query &list, QCheckBox *box, toolkit::DateEdit *start,
+                       toolkit::DateEdit *end)
 {
     list.close();
     const bool on = box->isChecked();
-    const QDate today = on ? shell::serverDateTime(database_).date() : QDate();
+    const QDate today = on ? shell::serverDateTime(database).date() : QDate();
     for (toolkit::DateEdit *date : {start, end}) {
         date->setDate(today);
         date->setEnabled(on);
-        paintByEnabled(date);
+        parts::paintByEnabled(date);
     }
     if (on)
         toolkit::focusIfPossible(start);
 }
 
-void TF_BloqueioProducao::switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators,
-                                               toolkit::LineEdit *document)
+void switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators, toolkit::LineEdit *document)
 {
     list.close();
     const bool on = box->isChecked();
@@ -49,12 +61,11 @@ void TF_BloqueioProducao::switchDocumentFilter(db::Query &list, QCheckBox *box, 
     operators->setCurrentIndex(on ? 0 : -1);
     for (QWidget *control : std::initializer_list<QWidget *>{operators, document}) {
         control->setEnabled(on);
-        paintByEnabled(control);
+        parts::paintByEnabled(control);
     }
 }
 
-void TF_BloqueioProducao::bindBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start,
-                                          toolkit::DateEdit *end)
+void bindBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end)
 {
     shell::switchSqlTags(list, {sql::BlockPeriodTag}, false);
     if (const auto range = checkedRange(box, start, end, QStringLiteral("Data Bloqueio"))) {
@@ -64,8 +75,8 @@ void TF_BloqueioProducao::bindBlockPeriod(db::Query &list, QCheckBox *box, toolk
     }
 }
 
-void TF_BloqueioProducao::bindDocumentFilter(db::Query &list, const QCheckBox *box, const QComboBox *operators,
-                                             const toolkit::LineEdit *document)
+void bindDocumentFilter(db::Query &list, const QCheckBox *box, const QComboBox *operators,
+                        const toolkit::LineEdit *document)
 {
     const bool typed = !document->text().trimmed().isEmpty();
     const int operation = typed ? int(kDocumentOperations.indexOf(operators->currentText())) : kNoDocumentFilter;
@@ -76,14 +87,6 @@ void TF_BloqueioProducao::bindDocumentFilter(db::Query &list, const QCheckBox *b
     }
     list.setParam(QStringLiteral("OPERACAO"), operation);
     list.setParam(QStringLiteral("NUMERO_DOCUMENTO"), document->text());
-}
-
-void TF_BloqueioProducao::pickOnF3(QKeyEvent *event, QToolButton *button)
-{
-    if (!isF3(event))
-        return;
-    event->accept();
-    runButtonHandler(button);
 }
 
 } // namespace quality

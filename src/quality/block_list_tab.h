@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pick_buttons.h"
+#include "screen_tab.h"
+
+namespace quality {
+
+// A tab that lists block documents (blocked documents, returns): it searches by opening its
+// list, whose before-open handler binds the filters, and stages the ticked documents.
+class BlockListTab : public ScreenTab {
+public:
+    BlockListTab(db::Database &database, TabHost &host, QWidget *parent);
+
+    void search() override;
+    int countSelectedRows() const override;
+    void checkSelection(const QString &) override {}
+    bool stageSelectedKeys(const QString &operation) override;
+
+protected:
+    db::Database &database_;
+    TabHost &host_;
+    PickButtons pickButtons_;
+};
+
+} // namespace quality

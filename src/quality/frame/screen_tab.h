@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace db {
+class Database;
+class Query;
+} // namespace db
+
+namespace toolkit {
+class DataGrid;
+}
+
+namespace quality {
+
+// What a tab is handed by the frame: the company strip's values and the frame's one search.
+class TabHost {
+public:
+    // The company typed in the strip; 0 when empty.
+    virtual qint64 company() const = 0;
+    // Refuses, with its warning and the focus in the company field, when no company is typed.
+    virtual void requireCompany() = 0;
+    // The company of the first active production line (empresaCorrente); 0 = no restriction.
+    virtual int lookupCompany() const = 0;
+    // The returns-blocking switch of the session's company (V_AtivaBloqueioDevolucao).
+    virtual int returnBlocking() const = 0;
+    // The frame's search of the active tab (B_LocalizarClick).
+    virtual void search() = 0;
+
+protected:
+    ~TabHost() = default;
+};
+
+// One page of the screen as the frame sees it: the tab owns its filters, list and grid, and
+// reports the toolbar states its list implies through the signals.
+class ScreenTab : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Checks and binds the tab's filters and opens its list; the frame closed it first.
+    virtual void search() = 0;
+    // Back to the filters of a fresh screen; the frame closes the list afterwards.
+    virtual void clearFilters() = 0;
+    // The tab's part of the frame's show step.
+    virtual void prepareShow() = 0;
+
+    // The list and the grid the block and release actions walk.
+    virtual db::Query &list() = 0;
+    virtual toolkit::DataGrid *grid() const = 0;
+    // How many rows the staging would take.
+    virtual int countSelectedRows() const = 0;
+    // Refuses, with its warning, a selection that does not fit the operation ("B" or "D").
+    virtual void checkSelection(const QString &operation) = 0;
+    // Adds the ticked rows' keys to the cleared key lists inside the frame's transaction; false
+    // when nothing fit the operation.
+    virtual bool stageSelectedKeys(const QString &operation) = 0;
+
+signals:
+    void blockEnabled(bool on);
+    void releaseEnabled(bool on);
+    void labelInquiryEnabled(bool on);
+};
+
+} // namespace quality

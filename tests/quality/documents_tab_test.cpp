@@ -163,10 +163,11 @@ TEST_P(DocumentsTab, ABackslashInTheDocumentNumberIsAnOrdinaryCharacter)
         {0, "F_0", {"NF\\01"}}, // the wildcard still stands for the backslash
     };
     auto &s = screenOn(1);
-    s.CkB_Documentos->setChecked(true);
+    auto &tab = *s.TbS_DocumentosBloqueados;
+    tab.CkB_Documentos->setChecked(true);
     for (const auto &c : cases) {
-        s.ComboOperador->setCurrentIndex(c.operation);
-        s.Edt_Documento->setText(QString::fromUtf8(c.text));
+        tab.ComboOperador->setCurrentIndex(c.operation);
+        tab.Edt_Documento->setText(QString::fromUtf8(c.text));
         s.B_Localizar->click();
         EXPECT_EQ(listed(), c.expected) << c.operation << " " << c.text;
     }

@@ -29,7 +29,6 @@ const QStringList kPrepareTargets = {
     QStringLiteral("       (id_lote_entrada BIGINT, id_bloqueio_lote_entrada BIGINT, numero_documento VARCHAR(100))"),
 };
 const QStringList kClearTargets = {QStringLiteral("DELETE FROM qc_etiqueta_alvo")};
-const QStringList kCountTargets = {QStringLiteral("SELECT COUNT(*) FROM qc_etiqueta_alvo")};
 
 // Row locks, taken before anything is read for the write: documents first, then labels, each
 // in id order, so two writes over the same rows queue instead of deadlocking. A write that
@@ -188,6 +187,13 @@ db::Value run(db::Database &database, const QStringList &sql, Params params = {}
     return query.recordCount() ? query.value(0, 0) : db::Value();
 }
 
+// Runs a statement that returns no rows; how many rows it changed.
+qint64 change(db::Database &database, const QStringList &sql, Params params = {}, const QStringList &tags = {})
+{
+    db::Query query(database);
+    return prepared(query, sql, params, tags).execSql();
+}
+
 QStringList column(db::Database &database, const QStringList &sql, Params params, const QStringList &tags = {})
 {
     db::Query query(database);
@@ -211,10 +217,11 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
     const int bloqueado = block ? 1 : 0;
     startTargets(database);
     run(database, kLockStagedLabels);
-    run(database, kCollectStagedLabels, {}, {block ? QStringLiteral("P_LIVRES") : QStringLiteral("P_BLOQUEADAS")});
+    const qint64 targets =
+        change(database, kCollectStagedLabels, {}, {block ? QStringLiteral("P_LIVRES") : QStringLiteral("P_BLOQUEADAS")});
     WriteOutcome outcome;
     outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 1}});
-    if (run(database, kCountTargets).toInt() > 0) {
+    if (targets > 0) {
         const db::Value documentId =
             block ? run(database, kInsertDocument,
                         {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid_selection.h"
 #include "pick_buttons.h"
 #include "screen_tab.h"
 
@@ -20,6 +21,7 @@ protected:
     db::Database &database_;
     TabHost &host_;
     PickButtons pickButtons_;
+    toolkit::SelectionGrid selection_; // the tab's grid, ticks and totals
 };
 
 } // namespace quality

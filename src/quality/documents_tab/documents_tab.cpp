@@ -68,7 +68,7 @@ void DocumentsTab::setUpList()
     Grid_DocumentosBloqueados->setColumns(documentColumns());
     Grid_DocumentosBloqueados->setColumnsFitToWidth(true);
     Grid_DocumentosBloqueados->setQuery(&Qr_Bloqueio_Lote_Entrada);
-    documentSelection_ = {Grid_DocumentosBloqueados, QStringLiteral("SELECIONADO"),
+    selection_ = {Grid_DocumentosBloqueados, QStringLiteral("SELECIONADO"),
                           QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"), QStringLiteral("QTDE_ETIQUETAS"),
                           QStringLiteral("PESO_ETIQUETAS"), Lbl_QtdeDocumentoSelecionado, Lbl_PesoDocumentoSelecionado};
 
@@ -92,7 +92,7 @@ void DocumentsTab::connectHandlers()
     toolkit::linkCaption(Label4, CkB_DataBloqueio);
     toolkit::linkCaption(Label13, CkB_Documentos);
 
-    connectSelectionBar(this, documentSelection_, SpeedButton3, SpeedButton2, SpeedButton1);
+    connectSelectionBar(this, selection_, SpeedButton3, SpeedButton2, SpeedButton1);
     connect(SpeedButton4, &QToolButton::clicked, this, guarded([this] { SpeedButton4Click(); }));
     connect(Spb_DetalhesDocumentosBloqueio, &QToolButton::clicked, this,
             guarded([this] { Spb_DetalhesDocumentosBloqueioClick(); }));
@@ -159,7 +159,7 @@ void DocumentsTab::Qr_Bloqueio_Lote_EntradaAfterClose()
     emit blockEnabled(false);
     emit releaseEnabled(false);
     Spb_DetalhesDocumentosBloqueio->setEnabled(false);
-    toolkit::resetSelectionTotals(documentSelection_);
+    toolkit::resetSelectionTotals(selection_);
 }
 
 void DocumentsTab::Spb_DetalhesDocumentosBloqueioClick()

@@ -2,7 +2,6 @@
 
 #include "block_list_tab.h"
 
-#include "grid_selection.h"
 #include "query.h"
 
 class QCheckBox;
@@ -83,8 +82,6 @@ private:
     void buildLayout();
     void setUpList();
     void connectHandlers();
-
-    toolkit::SelectionGrid documentSelection_;
 };
 
 } // namespace quality

@@ -94,7 +94,7 @@ void ReturnsTab::setUpList()
 {
     Grid_Devolucao->setColumns(returnColumns());
     Grid_Devolucao->setQuery(&Qr_Bloqueio_Devolucao);
-    returnSelection_ = {Grid_Devolucao, QStringLiteral("SELECIONADO"), QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"),
+    selection_ = {Grid_Devolucao, QStringLiteral("SELECIONADO"), QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"),
                         QStringLiteral("QTDE_ETIQUETAS"), QStringLiteral("PESO_ETIQUETAS"),
                         Lbl_QtdeDevolucaoSelecionado, Lbl_PesoDevolucaoSelecionado};
 
@@ -113,7 +113,7 @@ void ReturnsTab::setUpList()
 
 void ReturnsTab::connectHandlers()
 {
-    connectSelectionBar(this, returnSelection_, SpeedButton7, SpeedButton8, SpeedButton9);
+    connectSelectionBar(this, selection_, SpeedButton7, SpeedButton8, SpeedButton9);
     connect(SpeedButton10, &QToolButton::clicked, this, guarded([this] { SpeedButton10Click(); }));
     connect(Spb_DetalhesDevolucaoBloqueio, &QToolButton::clicked, this,
             guarded([this] { Spb_DetalhesDevolucaoBloqueioClick(); }));
@@ -198,7 +198,7 @@ void ReturnsTab::Qr_Bloqueio_DevolucaoAfterClose()
     emit blockEnabled(false);
     emit releaseEnabled(false);
     Spb_DetalhesDevolucaoBloqueio->setEnabled(false);
-    toolkit::resetSelectionTotals(returnSelection_);
+    toolkit::resetSelectionTotals(selection_);
 }
 
 void ReturnsTab::SpeedButton10Click()

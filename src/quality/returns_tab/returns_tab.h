@@ -2,7 +2,6 @@
 
 #include "block_list_tab.h"
 
-#include "grid_selection.h"
 #include "query.h"
 
 class QCheckBox;
@@ -85,8 +84,6 @@ private:
     void buildLayout();
     void setUpList();
     void connectHandlers();
-
-    toolkit::SelectionGrid returnSelection_;
 };
 
 } // namespace quality

@@ -17,6 +17,13 @@ void BlockListTab::search()
     list().open();
 }
 
+// A list tab searches as soon as it is shown, when the company is known.
+void BlockListTab::pageChanged(bool current)
+{
+    if (current && host_.company() != 0)
+        host_.search();
+}
+
 int BlockListTab::countSelectedRows() const
 {
     return int(selectedRecords(*grid()).size());

@@ -13,6 +13,8 @@ public:
     BlockListTab(db::Database &database, TabHost &host, QWidget *parent);
 
     void search() override;
+    void pageChanged(bool current) override;
+    Staging staging() const override { return Staging::Documents; }
     int countSelectedRows() const override;
     void checkSelection(const QString &) override {}
     bool stageSelectedKeys(const QString &operation) override;

@@ -10,11 +10,12 @@
 
 namespace quality {
 
-void pickCode(toolkit::NumEdit *field, const QString &statement, const std::function<void()> &exit)
+void pickCode(toolkit::NumEdit *field, const QString &statement, const std::function<void()> &exit,
+              search::SearchOperator searchOperator)
 {
     field->setFocus(Qt::OtherFocusReason);
     const db::Value chosen =
-        search::F_PesquisaGlobal5().Open(statement, 1, 2, search::opContendo, search::pgWordSearch, QString());
+        search::F_PesquisaGlobal5().Open(statement, 1, 2, searchOperator, search::pgWordSearch, QString());
     if (chosen.isNull())
         return;
     field->setText(chosen.toText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search_condition.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,9 +20,10 @@ class NumEdit;
 namespace quality {
 
 // A code field's pick list: the shared search dialog on `statement`, returning its first column
-// and searching its second with "Contendo"; a chosen code goes into the field and `exit`
+// and searching its second with `searchOperator`; a chosen code goes into the field and `exit`
 // resolves it.
-void pickCode(toolkit::NumEdit *field, const QString &statement, const std::function<void()> &exit);
+void pickCode(toolkit::NumEdit *field, const QString &statement, const std::function<void()> &exit,
+              search::SearchOperator searchOperator = search::opContendo);
 
 // What a lookup made of a typed code: a warning refuses it, else the description is shown.
 struct CodeResolution {

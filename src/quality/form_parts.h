@@ -29,6 +29,10 @@ class LineEdit;
 // captioned fields in sections side by side.
 namespace quality::parts {
 
+// Integer columns (company, warehouse, product and camera codes) take at most nine digits, so
+// a typed number always fits the column it is compared with.
+constexpr int IntegerDigits = 9;
+
 QFrame *band(QWidget *parent, const QString &name);
 QLabel *caption(QWidget *parent, const QString &name, const QString &text);
 toolkit::ClickLabel *clickCaption(QWidget *parent, const QString &name, const QString &text);

@@ -44,8 +44,8 @@ const Lookup lookups[] = {
 TEST_P(ScreenTest, LeavingACodeFieldShowsItsDescriptionAndZeroShowsAll)
 {
     auto &s = showScreen();
-    s.lblMostrarMenosMaisClick();
-    s.lblMostrarRastreioOrigemClick();
+    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
     for (const Lookup &c : lookups) {
         SCOPED_TRACE(c.field);
         auto *field = s.findChild<QLineEdit *>(c.field);
@@ -99,8 +99,8 @@ const NotFound notFound[] = {
 TEST_P(ScreenTest, UnknownCodesWarnToTheLetter)
 {
     auto &s = showScreen();
-    s.lblMostrarMenosMaisClick();
-    s.lblMostrarRastreioOrigemClick();
+    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
     for (const NotFound &c : notFound) {
         SCOPED_TRACE(c.typed);
         SCOPED_TRACE(c.field);
@@ -144,7 +144,7 @@ TEST_P(ScreenTest, CompanyCodeOfEightOrNineDigitsIsLookedUpWhole)
 TEST_P(ScreenTest, OriginFieldsWithoutDescriptionShowAllOrNothing)
 {
     auto &s = showScreen();
-    s.lblMostrarRastreioOrigemClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
     const struct {
         const char *field, *caption, *typed, *shown;
     } cases[] = {
@@ -181,21 +181,21 @@ TEST_P(ScreenTest, CompanyPickListOffersTheGrantedCompaniesAndTodas)
 TEST_P(ScreenTest, WarehousePickListNeedsACompany)
 {
     auto &s = showScreen();
-    EXPECT_FALSE(withSearch([&] { s.btnAlmoxarifado->click(); }));
+    EXPECT_FALSE(withSearch([&] { s.TbS_Etiquetas->btnAlmoxarifado->click(); }));
     EXPECT_EQ(messages.transcript(), "Warning: A empresa deve ser informada para realizar esta pesquisa.");
     EXPECT_TRUE(s.edtEmpresa->hasFocus());
     messages.clear();
 
     typeAndLeave(s.edtEmpresa, "1");
     QStringList listed;
-    EXPECT_TRUE(withSearch([&] { s.btnAlmoxarifado->click(); },
+    EXPECT_TRUE(withSearch([&] { s.TbS_Etiquetas->btnAlmoxarifado->click(); },
                            [&] {
                                listed = searchFirstColumn();
                                chooseInSearch("10");
                            }));
     EXPECT_EQ(listed, QStringList{"10"}) << "only the company's warehouses";
-    EXPECT_EQ(s.edtAlmoxarifado->value(), 10);
-    EXPECT_EQ(s.lblAlmoxarifado->text(), QString::fromUtf8("Câmara Fria Central"));
+    EXPECT_EQ(s.TbS_Etiquetas->edtAlmoxarifado->value(), 10);
+    EXPECT_EQ(s.TbS_Etiquetas->lblAlmoxarifado->text(), QString::fromUtf8("Câmara Fria Central"));
 }
 
 TEST_P(ScreenTest, LineAndOrderPickListsFollowTheCompanyField)
@@ -206,11 +206,11 @@ TEST_P(ScreenTest, LineAndOrderPickListsFollowTheCompanyField)
         withSearch([&] { button->click(); }, [&] { listed = searchFirstColumn(); });
         return listed;
     };
-    EXPECT_EQ(listedBy(s.btnLinhaProd), (QStringList{"5", "7"})) << "active lines of every granted company";
-    EXPECT_EQ(listedBy(s.btnOrdemProducao), QStringList{"301"});
+    EXPECT_EQ(listedBy(s.TbS_Etiquetas->btnLinhaProd), (QStringList{"5", "7"})) << "active lines of every granted company";
+    EXPECT_EQ(listedBy(s.TbS_Etiquetas->btnOrdemProducao), QStringList{"301"});
     typeAndLeave(s.edtEmpresa, "2");
-    EXPECT_EQ(listedBy(s.btnLinhaProd), QStringList{"5"});
-    EXPECT_EQ(listedBy(s.btnOrdemProducao), QStringList{});
+    EXPECT_EQ(listedBy(s.TbS_Etiquetas->btnLinhaProd), QStringList{"5"});
+    EXPECT_EQ(listedBy(s.TbS_Etiquetas->btnOrdemProducao), QStringList{});
 }
 
 TEST_P(ScreenTest, PickListsOfTheLookupCompanyListEveryCompanyWhenItIsZero)
@@ -241,8 +241,8 @@ TEST_P(ScreenTest, PickListsOfTheLookupCompanyListEveryCompanyWhenItIsZero)
             s.FormShow();
             ASSERT_EQ(s.empresaCorrente, 0);
         }
-        s.lblMostrarMenosMaisClick();
-        s.lblMostrarRastreioOrigemClick();
+        s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+        s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
         for (const Case &c : cases) {
             SCOPED_TRACE(c.button);
             QStringList listed;
@@ -250,14 +250,14 @@ TEST_P(ScreenTest, PickListsOfTheLookupCompanyListEveryCompanyWhenItIsZero)
                                    [&] { listed = searchFirstColumn(); }));
             EXPECT_EQ(listed, round == 0 ? c.company2 : c.everyCompany);
         }
-        s.lblMostrarRastreioOrigemClick();
+        s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
     }
 
     // The origin lists keep to the receiving order when one is given.
-    s.lblMostrarRastreioOrigemClick();
-    typeAndLeave(s.edtOrdemRecebimento, "71");
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
+    typeAndLeave(s.TbS_Etiquetas->edtOrdemRecebimento, "71");
     QStringList titles, listed;
-    withSearch([&] { s.btnRastreioOrigem->click(); },
+    withSearch([&] { s.TbS_Etiquetas->btnRastreioOrigem->click(); },
                [&] {
                    titles = searchTitles();
                    listed = searchFirstColumn();
@@ -271,18 +271,18 @@ TEST_P(ScreenTest, APickedValueRunsTheFieldsExit)
 {
     auto &s = showScreen();
     // One row left by the search accepts itself.
-    withSearch([&] { s.btnProduto->click(); },
+    withSearch([&] { s.TbS_Etiquetas->btnProduto->click(); },
                [&] {
                    QTest::keyClicks(dialog->Word_Search, "Costela");
                    QTest::keyClick(dialog->Word_Search, Qt::Key_Return);
                });
-    EXPECT_EQ(s.edtProduto->text(), "200");
-    EXPECT_EQ(s.txtProduto->text(), "Costela Bovina");
+    EXPECT_EQ(s.TbS_Etiquetas->edtProduto->text(), "200");
+    EXPECT_EQ(s.TbS_Etiquetas->txtProduto->text(), "Costela Bovina");
 
-    s.lblMostrarRastreioOrigemClick();
-    withSearch([&] { s.btnDocumento->click(); }, [&] { chooseInSearch("NF-2002"); });
-    EXPECT_EQ(s.edtDocumento->text(), "NF-2002");
-    EXPECT_EQ(s.txtDocumento->text(), "<Todos>") << "its own exit runs when the user leaves the field";
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
+    withSearch([&] { s.TbS_Etiquetas->btnDocumento->click(); }, [&] { chooseInSearch("NF-2002"); });
+    EXPECT_EQ(s.TbS_Etiquetas->edtDocumento->text(), "NF-2002");
+    EXPECT_EQ(s.TbS_Etiquetas->txtDocumento->text(), "<Todos>") << "its own exit runs when the user leaves the field";
 }
 
 TEST_P(ScreenTest, F3OpensTheFieldsPickList)
@@ -309,8 +309,8 @@ TEST_P(ScreenTest, F3OpensTheFieldsPickList)
     };
     auto &s = showScreen();
     typeAndLeave(s.edtEmpresa, "1");
-    s.lblMostrarMenosMaisClick();
-    s.lblMostrarRastreioOrigemClick();
+    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
         auto *field = s.findChild<QLineEdit *>(c.field);
@@ -319,7 +319,7 @@ TEST_P(ScreenTest, F3OpensTheFieldsPickList)
         EXPECT_TRUE(withSearch([&] { QTest::keyClick(field, Qt::Key_F3); }, [&] { titles = searchTitles(); }));
         EXPECT_EQ(titles, c.titles);
     }
-    for (QLineEdit *field : {static_cast<QLineEdit *>(s.edtDocumento), static_cast<QLineEdit *>(s.edtRastreioOrigem)}) {
+    for (QLineEdit *field : {static_cast<QLineEdit *>(s.TbS_Etiquetas->edtDocumento), static_cast<QLineEdit *>(s.TbS_Etiquetas->edtRastreioOrigem)}) {
         field->setFocus();
         EXPECT_FALSE(withSearch([&] { QTest::keyClick(field, Qt::Key_F3); })) << "origin fields have no F3";
     }
@@ -330,8 +330,8 @@ TEST_P(ScreenTest, F3ThatFailsSaysWhichField)
 {
     auto &s = showScreen();
     search::setSharedSearchDialog(nullptr);
-    QTest::keyClick(s.edtProduto, Qt::Key_F3);
-    QTest::keyClick(s.edtOrdemProducao, Qt::Key_F3);
+    QTest::keyClick(s.TbS_Etiquetas->edtProduto, Qt::Key_F3);
+    QTest::keyClick(s.TbS_Etiquetas->edtOrdemProducao, Qt::Key_F3);
     EXPECT_EQ(messages.transcript(), "Error: Falha na pesquisa do Campo (Produto).\n"
                                      "Error: Falha na pesquisa do Campo (OrdemProducao).");
     messages.clear();

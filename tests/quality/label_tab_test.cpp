@@ -40,18 +40,18 @@ protected:
     {
         auto &s = showScreen();
         s.edtEmpresa->setValue(company);
-        s.edtAlmoxarifado->setValue(warehouse);
+        s.TbS_Etiquetas->edtAlmoxarifado->setValue(warehouse);
         return s;
     }
 
     QStringList listed()
     {
-        QStringList boxes = shownValues(*screen->cxGridLoteEntrada, "NUMERO_CAIXA");
+        QStringList boxes = shownValues(*screen->TbS_Etiquetas->cxGridLoteEntrada, "NUMERO_CAIXA");
         boxes.sort();
         return boxes;
     }
 
-    void tick(const QString &box) { tickWhere(*screen->cxGridLoteEntrada, "NUMERO_CAIXA", box); }
+    void tick(const QString &box) { tickWhere(*screen->TbS_Etiquetas->cxGridLoteEntrada, "NUMERO_CAIXA", box); }
 };
 
 TEST_P(LabelTab, SearchListsTheWarehousesActiveLabels)
@@ -62,45 +62,45 @@ TEST_P(LabelTab, SearchListsTheWarehousesActiveLabels)
     tick("p12");
     if (GetParam() == db::Engine::Sqlite)
         testing_support::keepPicture(s, "TF_BloqueioProducao_etiquetas");
-    EXPECT_EQ(s.Lbl_PesoSelecionado->text(), "0,000") << "p12 has no weight";
-    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "1,00");
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_PesoSelecionado->text(), "0,000") << "p12 has no weight";
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_QtdeSelecionado->text(), "1,00");
     EXPECT_TRUE(s.B_ConsultaEtiqueta->isEnabled());
     EXPECT_TRUE(s.B_Bloquear->isEnabled());
     EXPECT_FALSE(s.B_Desbloquear->isEnabled());
-    s.RdG_SituacaoEtiquetas->setItemIndex(1); // "Todas" searches again at once
+    s.TbS_Etiquetas->RdG_SituacaoEtiquetas->setItemIndex(1); // "Todas" searches again at once
     EXPECT_EQ(listed(), (QStringList{"000123", "000555", "000999", "p12"}));
     s.B_LimparFiltro->click();
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "0,00");
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_QtdeSelecionado->text(), "0,00");
 }
 
 TEST_P(LabelTab, SearchRefusesMissingFiltersWithTheirWarnings)
 {
     const struct {
         qint64 company, warehouse;
-        QCheckBox *quality::TF_BloqueioProducao::*box;
+        QCheckBox *quality::LabelsTab::*box;
         const char *start, *end;
         const char *warning;
     } cases[] = {
         {0, 10, nullptr, "", "", "Atenção! Informe o campo Empresa!"},
         {1, 0, nullptr, "", "", "Atenção! Informe o campo Almoxarifado!"},
-        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "", "",
+        {1, 10, &quality::LabelsTab::ckbDataAbate, "", "",
          "ATENÇÃO! É necessário informar a Data Abate Inicial. Por favor verifique."},
-        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "01/03/2024", "",
+        {1, 10, &quality::LabelsTab::ckbDataAbate, "01/03/2024", "",
          "ATENÇÃO! É necessário informar a Data Abate Final. Por favor verifique."},
-        {1, 10, &quality::TF_BloqueioProducao::ckbDataAbate, "02/03/2024", "01/03/2024",
+        {1, 10, &quality::LabelsTab::ckbDataAbate, "02/03/2024", "01/03/2024",
          "ATENÇÃO! A Data Abate Final deverá ser maior ou igual a Data Abate Inicial. Por favor verifique."},
     };
     for (const auto &c : cases) {
         auto &s = screenOn(c.company, c.warehouse);
         if (c.box) {
-            (s.*c.box)->setChecked(true);
-            s.edtDataAbateIni->setText(QString::fromUtf8(c.start));
-            s.edtDataAbateFim->setText(QString::fromUtf8(c.end));
+            (s.TbS_Etiquetas->*c.box)->setChecked(true);
+            s.TbS_Etiquetas->edtDataAbateIni->setText(QString::fromUtf8(c.start));
+            s.TbS_Etiquetas->edtDataAbateFim->setText(QString::fromUtf8(c.end));
         }
         s.B_Localizar->click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)});
-        EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+        EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
         messages.clear();
     }
 }
@@ -108,12 +108,12 @@ TEST_P(LabelTab, SearchRefusesMissingFiltersWithTheirWarnings)
 TEST_P(LabelTab, APalletReferenceShowsThatPalletsLabelsThroughTheButtonToo)
 {
     auto &s = screenOn(0, 0);
-    s.ckbEtiqueta->setChecked(true);
-    s.edtEtiqueta->setText("P900");
+    s.TbS_Etiquetas->ckbEtiqueta->setChecked(true);
+    s.TbS_Etiquetas->edtEtiqueta->setText("P900");
     s.B_Localizar->click();
     EXPECT_EQ(listed(), QStringList{"000124"}) << "the first label's product, on that pallet";
-    EXPECT_EQ(s.edtEtiqueta->text(), "");
-    EXPECT_TRUE(s.edtPallet->plainText().isEmpty()) << "the pallet filter is put back";
+    EXPECT_EQ(s.TbS_Etiquetas->edtEtiqueta->text(), "");
+    EXPECT_TRUE(s.TbS_Etiquetas->edtPallet->plainText().isEmpty()) << "the pallet filter is put back";
 }
 
 TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
@@ -123,15 +123,15 @@ TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
         SCOPED_TRACE(label);
         auto &s = screenOn(1, 10);
         if (*label) {
-            s.ckbEtiqueta->setChecked(true);
-            s.edtEtiqueta->setText(QString::fromLatin1(label));
+            s.TbS_Etiquetas->ckbEtiqueta->setChecked(true);
+            s.TbS_Etiquetas->edtEtiqueta->setText(QString::fromLatin1(label));
         }
-        s.edtOrdemRecebimento->setValue(71);
-        s.edtRastreioOrigem->setValue(402);
+        s.TbS_Etiquetas->edtOrdemRecebimento->setValue(71);
+        s.TbS_Etiquetas->edtRastreioOrigem->setValue(402);
         s.B_Localizar->click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
                                         "Atenção! O Rastreio Origem \"402\" não pertence a Ordem de Recebimento \"71\"!")});
-        EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+        EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
         messages.clear();
     }
 }
@@ -139,19 +139,19 @@ TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
 TEST_P(LabelTab, AltLSearchesAlthoughLimparFiltrosCarriesTheLetterToo)
 {
     auto &s = screenOn(1, 10);
-    s.edtAlmoxarifado->setFocus();
-    QTest::keyClick(s.edtAlmoxarifado, Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Q_LoteEntrada.isActive(); }, 2000)) << "\"&Localizar\" was clicked";
+    s.TbS_Etiquetas->edtAlmoxarifado->setFocus();
+    QTest::keyClick(s.TbS_Etiquetas->edtAlmoxarifado, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.TbS_Etiquetas->Q_LoteEntrada.isActive(); }, 2000)) << "\"&Localizar\" was clicked";
     EXPECT_EQ(listed(), (QStringList{"000123", "p12"}));
-    EXPECT_EQ(s.edtAlmoxarifado->value(), 10) << "\"&Limpar Filtros\" was not";
+    EXPECT_EQ(s.TbS_Etiquetas->edtAlmoxarifado->value(), 10) << "\"&Limpar Filtros\" was not";
 }
 
 TEST_P(LabelTab, TheListStaysOnTheRowTheGridHighlights)
 {
     run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
     auto &s = screenOn(1, 10);
-    s.RdG_Situacao->setItemIndex(2); // "Todos" searches
-    toolkit::DataGrid &grid = *s.cxGridLoteEntrada;
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(2); // "Todos" searches
+    toolkit::DataGrid &grid = *s.TbS_Etiquetas->cxGridLoteEntrada;
     const int box = grid.model().columnIndex("NUMERO_CAIXA");
     const struct {
         const char *rebuild;
@@ -169,9 +169,9 @@ TEST_P(LabelTab, TheListStaysOnTheRowTheGridHighlights)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rebuild);
         c.act();
-        EXPECT_EQ(s.Q_LoteEntrada.field("NUMERO_CAIXA").toText(), c.current);
-        EXPECT_EQ(grid.currentRecord(), s.Q_LoteEntrada.recNo());
-        EXPECT_EQ(s.Spb_DetalhesBloqueio->isEnabled(), QString::fromLatin1(c.current) == "p12")
+        EXPECT_EQ(s.TbS_Etiquetas->Q_LoteEntrada.field("NUMERO_CAIXA").toText(), c.current);
+        EXPECT_EQ(grid.currentRecord(), s.TbS_Etiquetas->Q_LoteEntrada.recNo());
+        EXPECT_EQ(s.TbS_Etiquetas->Spb_DetalhesBloqueio->isEnabled(), QString::fromLatin1(c.current) == "p12")
             << "the detail button follows the highlighted row";
     }
 }
@@ -206,11 +206,11 @@ TEST_P(LabelTab, TickedRowsHiddenByTheFilterRowAreCheckedAsTheyAreStaged)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         auto &s = screenOn(1, 10);
-        s.RdG_Situacao->setItemIndex(2); // "Todos" searches
+        s.TbS_Etiquetas->RdG_Situacao->setItemIndex(2); // "Todos" searches
         for (const char *box : c.ticked)
             if (box)
                 tick(QString::fromLatin1(box));
-        toolkit::DataGrid &grid = *s.cxGridLoteEntrada;
+        toolkit::DataGrid &grid = *s.TbS_Etiquetas->cxGridLoteEntrada;
         grid.model().setFilter(grid.model().columnIndex("NUMERO_CAIXA"), c.shown);
         (c.release ? s.B_Desbloquear : s.B_Bloquear)->click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
@@ -226,7 +226,7 @@ TEST_P(LabelTab, BlockingTheSelectionThroughTheDialogAndReleasingIt)
     auto &s = screenOn(1, 10);
     s.B_Localizar->click();
     tick("000123");
-    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "1,00");
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_QtdeSelecionado->text(), "1,00");
 
     messages.answerNext(toolkit::Answer::Yes);
     OnBlockDialog blocking([](quality::TF_BloqueioProducaoDetalhe &d) {
@@ -243,7 +243,7 @@ TEST_P(LabelTab, BlockingTheSelectionThroughTheDialogAndReleasingIt)
     EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE numero_caixa = '000123'").toInt(), 1);
 
     // A label blocked under a document is released from the documents tab, not here.
-    s.RdG_Situacao->setItemIndex(1);
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(1);
     tick("000123");
     s.B_Desbloquear->click();
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
@@ -301,11 +301,11 @@ TEST_P(LabelTab, SearchWithoutAnyFilterAsksFirst)
     s.B_Localizar->click();
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, "
                                                               "isto poderá deixar a consulta lenta. Deseja prosseguir?")});
-    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
     messages.clear();
     messages.answerNext(toolkit::Answer::Yes);
     s.B_Localizar->click();
-    EXPECT_TRUE(s.Q_LoteEntrada.isActive());
+    EXPECT_TRUE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
     messages.clear();
 }
 
@@ -313,7 +313,7 @@ TEST_P(LabelTab, SelectionChecksBeforeAnyKeyIsStaged)
 {
     run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
     auto &s = screenOn(1, 10);
-    s.RdG_Situacao->setItemIndex(2); // "Todos": both buttons enabled
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(2); // "Todos": both buttons enabled
     EXPECT_TRUE(s.B_Bloquear->isEnabled());
     EXPECT_TRUE(s.B_Desbloquear->isEnabled());
 
@@ -329,26 +329,26 @@ TEST_P(LabelTab, SelectionChecksBeforeAnyKeyIsStaged)
                                                               "Desbloqueadas ao mesmo tempo! Por favor, refaça a seleção!")});
     messages.clear();
 
-    s.RdG_SituacaoEtiquetas->setItemIndex(1);
-    s.RdG_Situacao->setItemIndex(0);
+    s.TbS_Etiquetas->RdG_SituacaoEtiquetas->setItemIndex(1);
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(0);
     tick("000999"); // cancelled
     s.B_Bloquear->click();
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(
                                     "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | "
                                     "Devolvida | Recepcionada) para realizar esta operação. Por favor verifique.")});
     messages.clear();
-    EXPECT_EQ(s.Q_LoteEntrada.field("NUMERO_CAIXA").toText(), "000999") << "the list stays on the refused label";
+    EXPECT_EQ(s.TbS_Etiquetas->Q_LoteEntrada.field("NUMERO_CAIXA").toText(), "000999") << "the list stays on the refused label";
 }
 
 TEST_P(LabelTab, BlockDetailShowsTheCurrentLabelsBlock)
 {
     auto &s = screenOn(1, 10);
     run("UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = 'p12'");
-    s.RdG_Situacao->setItemIndex(1);
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(1);
     EXPECT_EQ(listed(), QStringList{"p12"});
-    EXPECT_TRUE(s.Spb_DetalhesBloqueio->isEnabled()) << "enabled on a blocked row";
-    s.RdG_Situacao->setItemIndex(0);
-    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+    EXPECT_TRUE(s.TbS_Etiquetas->Spb_DetalhesBloqueio->isEnabled()) << "enabled on a blocked row";
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(0);
+    EXPECT_FALSE(s.TbS_Etiquetas->Spb_DetalhesBloqueio->isEnabled());
 }
 
 TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
@@ -357,8 +357,8 @@ TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
     s.B_Localizar->click();
     ASSERT_EQ(listed(), (QStringList{"000123", "p12"}));
     for (const bool byButton : {false, true}) {
-        const int p12 = recordWhere(*s.cxGridLoteEntrada, "NUMERO_CAIXA", "p12");
-        s.cxGridLoteEntrada->setCurrentRecord(p12);
+        const int p12 = recordWhere(*s.TbS_Etiquetas->cxGridLoteEntrada, "NUMERO_CAIXA", "p12");
+        s.TbS_Etiquetas->cxGridLoteEntrada->setCurrentRecord(p12);
         QString opened;
         // The small plant has no barcode layout: the inquiry's own message box is closed.
         OnDialog<inquiry::TF_ImpressaoEtiquetasMensagem> message([](inquiry::TF_ImpressaoEtiquetasMensagem &) {});
@@ -367,7 +367,7 @@ TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
         if (byButton)
             s.B_ConsultaEtiqueta->click();
         else
-            Q_EMIT s.cxGridLoteEntrada->recordDoubleClicked(p12);
+            Q_EMIT s.TbS_Etiquetas->cxGridLoteEntrada->recordDoubleClicked(p12);
         EXPECT_TRUE(inquiring.shown) << byButton;
         EXPECT_EQ(opened, "p12") << byButton;
     }

@@ -104,7 +104,7 @@ void ScreenTest::typeAndLeave(QLineEdit *field, const QString &text)
     field->clear();
     QTest::keyClicks(field, text);
     // The label-switch box is always there to take the focus.
-    screen->ckbEtiqueta->setFocus(Qt::MouseFocusReason);
+    screen->TbS_Etiquetas->ckbEtiqueta->setFocus(Qt::MouseFocusReason);
 }
 
 bool ScreenTest::withSearch(const std::function<void()> &trigger, const std::function<void()> &act)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloqueio_producao.h"
+#include "labels_tab.h"
 #include "documents_tab.h"
 #include "returns_tab.h"
 

@@ -57,29 +57,29 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
     EXPECT_EQ(s.PgC_ControleQualidade->currentWidget(), s.TbS_Etiquetas);
     EXPECT_EQ(visibleTabs(s.PgC_ControleQualidade),
               (QStringList{"Etiquetas", "Documentos Bloqueados", "Devoluções"}));
-    EXPECT_EQ(s.lblMostrarMenosMais->text(), "Mostar Mais");
-    EXPECT_EQ(s.lblMostrarRastreioOrigem->text(), "Mostrar Rastreio Origem");
-    EXPECT_FALSE(s.pnlFiltros2->isVisible());
-    EXPECT_FALSE(s.pnlFiltrosRastreioOrigem->isVisible());
-    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+    EXPECT_EQ(s.TbS_Etiquetas->lblMostrarMenosMais->text(), "Mostar Mais");
+    EXPECT_EQ(s.TbS_Etiquetas->lblMostrarRastreioOrigem->text(), "Mostrar Rastreio Origem");
+    EXPECT_FALSE(s.TbS_Etiquetas->pnlFiltros2->isVisible());
+    EXPECT_FALSE(s.TbS_Etiquetas->pnlFiltrosRastreioOrigem->isVisible());
+    EXPECT_FALSE(s.TbS_Etiquetas->Spb_DetalhesBloqueio->isEnabled());
     EXPECT_FALSE(s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->isEnabled());
     EXPECT_FALSE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
-    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
     EXPECT_EQ(s.empresaCorrente, 2) << "company of the lowest active line of a granted company";
-    EXPECT_FALSE(s.vExecutandoOnExit);
+    EXPECT_FALSE(s.TbS_Etiquetas->vExecutandoOnExit);
 
-    EXPECT_EQ(s.RdG_Situacao->items(), (QStringList{"Desbloqueados", "Bloqueados", "Todos"}));
-    EXPECT_EQ(s.RdG_Situacao->itemIndex(), 0);
-    EXPECT_EQ(s.RdG_SituacaoEtiquetas->items(), (QStringList{"Etiquetas Ativas", "Todas"}));
-    EXPECT_EQ(s.RdG_SituacaoEtiquetas->itemIndex(), 0);
-    EXPECT_EQ(s.Lbl_QtdeSelecionado->text(), "0,00");
-    EXPECT_EQ(s.Lbl_PesoSelecionado->text(), "0,000");
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_Situacao->items(), (QStringList{"Desbloqueados", "Bloqueados", "Todos"}));
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_Situacao->itemIndex(), 0);
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_SituacaoEtiquetas->items(), (QStringList{"Etiquetas Ativas", "Todas"}));
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_SituacaoEtiquetas->itemIndex(), 0);
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_QtdeSelecionado->text(), "0,00");
+    EXPECT_EQ(s.TbS_Etiquetas->Lbl_PesoSelecionado->text(), "0,000");
 
     // Date fields, the label field and the operator lists are off and painted as such.
     const QColor buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Button);
     for (QWidget *field : std::initializer_list<QWidget *>{
-             s.edtDataBloqueioIni, s.edtDataProducaoFim, s.edtDataAbateIni, s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio,
-             s.TbS_Devolucoes->Edt_PeriodoFinal, s.edtEtiqueta, s.TbS_DocumentosBloqueados->ComboOperador, s.TbS_DocumentosBloqueados->Edt_Documento, s.TbS_Devolucoes->Edt_DocumentoDevolucao}) {
+             s.TbS_Etiquetas->edtDataBloqueioIni, s.TbS_Etiquetas->edtDataProducaoFim, s.TbS_Etiquetas->edtDataAbateIni, s.TbS_DocumentosBloqueados->Edt_DataBloqueioInicio,
+             s.TbS_Devolucoes->Edt_PeriodoFinal, s.TbS_Etiquetas->edtEtiqueta, s.TbS_DocumentosBloqueados->ComboOperador, s.TbS_DocumentosBloqueados->Edt_Documento, s.TbS_Devolucoes->Edt_DocumentoDevolucao}) {
         EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
         EXPECT_EQ(fieldColor(field), buttonFace) << field->objectName().toStdString();
     }
@@ -135,12 +135,12 @@ TEST_P(ScreenTest, LookupCompanyIsZeroWithoutAnActiveLine)
 TEST_P(ScreenTest, TabChangeSwitchesTheLabelActionsOff)
 {
     auto &s = showScreen();
-    for (QToolButton *button : {s.B_Bloquear, s.B_Desbloquear, s.B_ConsultaEtiqueta, s.Spb_DetalhesBloqueio})
+    for (QToolButton *button : {s.B_Bloquear, s.B_Desbloquear, s.B_ConsultaEtiqueta, s.TbS_Etiquetas->Spb_DetalhesBloqueio})
         button->setEnabled(true);
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
     EXPECT_FALSE(s.B_Bloquear->isEnabled());
     EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
-    EXPECT_FALSE(s.Spb_DetalhesBloqueio->isEnabled());
+    EXPECT_FALSE(s.TbS_Etiquetas->Spb_DetalhesBloqueio->isEnabled());
     EXPECT_TRUE(s.B_Desbloquear->isEnabled()) << "the other tab's search decides";
     EXPECT_TRUE(s.B_Localizar->isEnabled());
 
@@ -160,7 +160,7 @@ TEST_P(ScreenTest, GridMenuShowsTheFilterRowOfTheGridItWasOpenedOn)
     s.AtivarFiltrosDinamicos->trigger();
     s.PopupMenuGrid->hide();
     EXPECT_TRUE(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->isFilterRowVisible());
-    EXPECT_FALSE(s.cxGridLoteEntrada->isFilterRowVisible());
+    EXPECT_FALSE(s.TbS_Etiquetas->cxGridLoteEntrada->isFilterRowVisible());
 
     Q_EMIT s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(s.AtivarFiltrosDinamicos->isChecked()) << "the item shows the grid's state";
@@ -173,23 +173,23 @@ TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
 {
     auto &s = showScreen();
     typeAndLeave(s.edtEmpresa, "1");
-    typeAndLeave(s.edtAlmoxarifado, "10");
-    typeAndLeave(s.edtProduto, "100");
-    typeAndLeave(s.edtOrdemProducao, "301");
-    s.lblMostrarMenosMaisClick();
-    s.lblMostrarRastreioOrigemClick();
-    typeAndLeave(s.edtPallet, "900");
-    typeAndLeave(s.edtOrdemRecebimento, "71");
-    typeAndLeave(s.edtDocumento, "NF-1001");
-    typeAndLeave(s.edtLoteOrigem, "L-77");
-    typeAndLeave(s.edtRastreioOrigem, "401");
-    typeAndLeave(s.edtSIFOrigem, "1111");
-    typeAndLeave(s.edtRastreabilidade, "ABC");
-    typeAndLeave(s.edtSIF, "1234");
-    s.RdG_Situacao->setItemIndex(2);
-    s.RdG_SituacaoEtiquetas->setItemIndex(1);
-    s.ckbDataProducao->click();
-    s.ckbxListarSomenteProdSemLinha->click();
+    typeAndLeave(s.TbS_Etiquetas->edtAlmoxarifado, "10");
+    typeAndLeave(s.TbS_Etiquetas->edtProduto, "100");
+    typeAndLeave(s.TbS_Etiquetas->edtOrdemProducao, "301");
+    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
+    typeAndLeave(s.TbS_Etiquetas->edtPallet, "900");
+    typeAndLeave(s.TbS_Etiquetas->edtOrdemRecebimento, "71");
+    typeAndLeave(s.TbS_Etiquetas->edtDocumento, "NF-1001");
+    typeAndLeave(s.TbS_Etiquetas->edtLoteOrigem, "L-77");
+    typeAndLeave(s.TbS_Etiquetas->edtRastreioOrigem, "401");
+    typeAndLeave(s.TbS_Etiquetas->edtSIFOrigem, "1111");
+    typeAndLeave(s.TbS_Etiquetas->edtRastreabilidade, "ABC");
+    typeAndLeave(s.TbS_Etiquetas->edtSIF, "1234");
+    s.TbS_Etiquetas->RdG_Situacao->setItemIndex(2);
+    s.TbS_Etiquetas->RdG_SituacaoEtiquetas->setItemIndex(1);
+    s.TbS_Etiquetas->ckbDataProducao->click();
+    s.TbS_Etiquetas->ckbxListarSomenteProdSemLinha->click();
     s.TbS_DocumentosBloqueados->CkB_Documentos->setChecked(true);
     s.TbS_DocumentosBloqueados->edtSetorResponsavel->setText("3");
     s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
@@ -199,35 +199,35 @@ TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
 
     EXPECT_EQ(s.edtEmpresa->value(), 1);
     EXPECT_EQ(s.lblEmpresa->text(), QString::fromUtf8("Frigorífico Boa Carne Ltda"));
-    EXPECT_EQ(s.edtOrdemRecebimento->text(), "71");
-    EXPECT_EQ(s.txtOrdemRecebimento->text(), "Fazenda Boa Vista");
-    EXPECT_EQ(s.edtDocumento->text(), "NF-1001");
-    EXPECT_EQ(s.edtLoteOrigem->text(), "L-77");
-    EXPECT_EQ(s.edtRastreioOrigem->text(), "401");
-    EXPECT_EQ(s.edtSIFOrigem->text(), "1111");
-    EXPECT_TRUE(s.pnlFiltros2->isVisible()) << "the panels stay as they were";
-    EXPECT_TRUE(s.pnlFiltrosRastreioOrigem->isVisible());
+    EXPECT_EQ(s.TbS_Etiquetas->edtOrdemRecebimento->text(), "71");
+    EXPECT_EQ(s.TbS_Etiquetas->txtOrdemRecebimento->text(), "Fazenda Boa Vista");
+    EXPECT_EQ(s.TbS_Etiquetas->edtDocumento->text(), "NF-1001");
+    EXPECT_EQ(s.TbS_Etiquetas->edtLoteOrigem->text(), "L-77");
+    EXPECT_EQ(s.TbS_Etiquetas->edtRastreioOrigem->text(), "401");
+    EXPECT_EQ(s.TbS_Etiquetas->edtSIFOrigem->text(), "1111");
+    EXPECT_TRUE(s.TbS_Etiquetas->pnlFiltros2->isVisible()) << "the panels stay as they were";
+    EXPECT_TRUE(s.TbS_Etiquetas->pnlFiltrosRastreioOrigem->isVisible());
 
-    for (toolkit::NumEdit *field : {s.edtAlmoxarifado, s.edtProduto, s.edtOrdemProducao, s.edtPallet, s.edtLinhaProd})
+    for (toolkit::NumEdit *field : {s.TbS_Etiquetas->edtAlmoxarifado, s.TbS_Etiquetas->edtProduto, s.TbS_Etiquetas->edtOrdemProducao, s.TbS_Etiquetas->edtPallet, s.TbS_Etiquetas->edtLinhaProd})
         EXPECT_EQ(field->value(), 0) << field->objectName().toStdString();
-    EXPECT_EQ(s.edtRastreabilidade->text(), "");
-    EXPECT_EQ(s.edtSIF->text(), "");
-    EXPECT_EQ(s.lblAlmoxarifado->text(), "<Todos>");
-    EXPECT_EQ(s.txtProduto->text(), "<Todos>");
-    EXPECT_EQ(s.txtOrdemProducao->text(), "<Todas>");
-    EXPECT_EQ(s.txtPallet->text(), "<Todas>");
-    EXPECT_EQ(s.RdG_Situacao->itemIndex(), 0);
-    EXPECT_EQ(s.RdG_SituacaoEtiquetas->itemIndex(), 0);
-    EXPECT_FALSE(s.ckbDataProducao->isChecked());
-    EXPECT_FALSE(s.edtDataProducaoIni->isEnabled());
-    EXPECT_TRUE(s.edtDataProducaoIni->isEmpty());
-    EXPECT_FALSE(s.ckbxListarSomenteProdSemLinha->isChecked());
-    EXPECT_TRUE(s.edtLinhaProd->isEnabled());
+    EXPECT_EQ(s.TbS_Etiquetas->edtRastreabilidade->text(), "");
+    EXPECT_EQ(s.TbS_Etiquetas->edtSIF->text(), "");
+    EXPECT_EQ(s.TbS_Etiquetas->lblAlmoxarifado->text(), "<Todos>");
+    EXPECT_EQ(s.TbS_Etiquetas->txtProduto->text(), "<Todos>");
+    EXPECT_EQ(s.TbS_Etiquetas->txtOrdemProducao->text(), "<Todas>");
+    EXPECT_EQ(s.TbS_Etiquetas->txtPallet->text(), "<Todas>");
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_Situacao->itemIndex(), 0);
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_SituacaoEtiquetas->itemIndex(), 0);
+    EXPECT_FALSE(s.TbS_Etiquetas->ckbDataProducao->isChecked());
+    EXPECT_FALSE(s.TbS_Etiquetas->edtDataProducaoIni->isEnabled());
+    EXPECT_TRUE(s.TbS_Etiquetas->edtDataProducaoIni->isEmpty());
+    EXPECT_FALSE(s.TbS_Etiquetas->ckbxListarSomenteProdSemLinha->isChecked());
+    EXPECT_TRUE(s.TbS_Etiquetas->edtLinhaProd->isEnabled());
     EXPECT_FALSE(s.TbS_DocumentosBloqueados->CkB_Documentos->isChecked());
     EXPECT_EQ(s.TbS_DocumentosBloqueados->edtSetorResponsavel->text(), "");
     EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->itemIndex(), 0);
     EXPECT_EQ(s.TbS_Devolucoes->Edt_BO->text(), "");
-    EXPECT_FALSE(s.Q_LoteEntrada.isActive());
+    EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
     EXPECT_FALSE(s.TbS_DocumentosBloqueados->Qr_Bloqueio_Lote_Entrada.isActive());
     EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
 }
@@ -240,15 +240,15 @@ TEST_P(ScreenPicture, WithBothPanelsOpen)
 {
     auto &s = showScreen();
     typeAndLeave(s.edtEmpresa, "1");
-    typeAndLeave(s.edtAlmoxarifado, "10");
-    s.lblMostrarMenosMaisClick();
-    s.lblMostrarRastreioOrigemClick();
-    s.ckbDataProducao->click();
+    typeAndLeave(s.TbS_Etiquetas->edtAlmoxarifado, "10");
+    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
+    s.TbS_Etiquetas->ckbDataProducao->click();
     s.setWindowState(Qt::WindowNoState);
     s.resize(1280, 800);
     QTest::qWait(50);
     testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao"));
-    EXPECT_TRUE(s.pnlFiltros2->isVisible());
+    EXPECT_TRUE(s.TbS_Etiquetas->pnlFiltros2->isVisible());
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
     testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_documentos"));
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);

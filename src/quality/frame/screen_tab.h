@@ -19,8 +19,11 @@ class TabHost {
 public:
     // The company typed in the strip; 0 when empty.
     virtual qint64 company() const = 0;
-    // Refuses, with its warning and the focus in the company field, when no company is typed.
-    virtual void requireCompany() = 0;
+    // Refuses with `warning` and the focus in the company field when no company is typed.
+    virtual void requireCompany(const QString &warning) = 0;
+    void requireCompany() { requireCompany(QStringLiteral("Atenção! Informe o campo Empresa!")); }
+    // Puts `company` in the strip and resolves its name as leaving the field does; 0 empties it.
+    virtual void setCompany(qint64 company) = 0;
     // The company of the first active production line (empresaCorrente); 0 = no restriction.
     virtual int lookupCompany() const = 0;
     // The returns-blocking switch of the session's company (V_AtivaBloqueioDevolucao).
@@ -45,6 +48,12 @@ public:
     virtual void clearFilters() = 0;
     // The tab's part of the frame's show step.
     virtual void prepareShow() = 0;
+    // The frame's tab change, told to every tab; `current` is true for the tab now shown.
+    virtual void pageChanged(bool current) = 0;
+
+    // What the tab's ticked rows stage: labels (list 1) or block documents (list 9).
+    enum class Staging { Labels, Documents };
+    virtual Staging staging() const = 0;
 
     // The list and the grid the block and release actions walk.
     virtual db::Query &list() = 0;
@@ -56,6 +65,8 @@ public:
     // Adds the ticked rows' keys to the cleared key lists inside the frame's transaction; false
     // when nothing fit the operation.
     virtual bool stageSelectedKeys(const QString &operation) = 0;
+    // The label inquiry of the current row, on tabs that list labels.
+    virtual void inquireCurrentLabel() {}
 
 signals:
     void blockEnabled(bool on);

@@ -5,7 +5,7 @@
 #include "code_fields.h"
 #include "form_parts.h"
 #include "grid_columns.h"
-#include "labels_filter_sql.h"
+#include "statement_parts.h"
 #include "list_filters.h"
 #include "picking_list.h"
 #include "release_window.h"

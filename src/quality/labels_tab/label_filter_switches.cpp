@@ -1,9 +1,9 @@
 // The switches of the labels tab (the three date ranges, the label number, products without
 // a production line) and the two links that show the extra filter panels.
-#include "bloqueio_producao.h"
+#include "labels_tab.h"
 #include "form_parts.h"
 
-#include "labels_filter_sql.h"
+#include "labels_statements.h"
 
 #include "choices.h"
 #include "codefield.h"
@@ -45,7 +45,7 @@ void setLinkColor(QLabel *link, const QColor &color)
 
 } // namespace
 
-void TF_BloqueioProducao::connectSwitches()
+void LabelsTab::connectSwitches()
 {
     for (QCheckBox *box : {ckbDataProducao, ckbDataAbate, ckbDataBloqueio})
         connect(box, &QCheckBox::toggled, this, guarded([this, box] { ckbDataClick(box); }));
@@ -55,13 +55,13 @@ void TF_BloqueioProducao::connectSwitches()
     connect(edtEtiqueta, &toolkit::LineEdit::exited, this, guarded([this] { edtEtiquetaExit(); }));
     connect(ckbxListarSomenteProdSemLinha, &QCheckBox::toggled, this,
             guarded([this] { ckbxListarSomenteProdSemLinhaClick(); }));
-    bindLink(lblMostrarMenosMais, &TF_BloqueioProducao::lblMostrarMenosMaisClick);
-    bindLink(lblMostrarRastreioOrigem, &TF_BloqueioProducao::lblMostrarRastreioOrigemClick);
+    bindLink(lblMostrarMenosMais, &LabelsTab::lblMostrarMenosMaisClick);
+    bindLink(lblMostrarRastreioOrigem, &LabelsTab::lblMostrarRastreioOrigemClick);
 }
 
 // --- Date ranges
 
-void TF_BloqueioProducao::ckbDataClick(QCheckBox *sender)
+void LabelsTab::ckbDataClick(QCheckBox *sender)
 {
     Q_LoteEntrada.close();
     const QString stem = sender->objectName().mid(3);
@@ -88,7 +88,7 @@ void TF_BloqueioProducao::ckbDataClick(QCheckBox *sender)
     paintLabelDates();
 }
 
-void TF_BloqueioProducao::fillEmptyDatesWithServerDate(QCheckBox *box)
+void LabelsTab::fillEmptyDatesWithServerDate(QCheckBox *box)
 {
     const QString stem = box->objectName().mid(3);
     QDate today;
@@ -102,14 +102,14 @@ void TF_BloqueioProducao::fillEmptyDatesWithServerDate(QCheckBox *box)
     }
 }
 
-void TF_BloqueioProducao::paintLabelDates()
+void LabelsTab::paintLabelDates()
 {
     for (QWidget *date : std::initializer_list<QWidget *>{edtDataBloqueioIni, edtDataBloqueioFim, edtDataProducaoIni,
                                                           edtDataProducaoFim, edtDataAbateIni, edtDataAbateFim})
         parts::paintByEnabled(date);
 }
 
-void TF_BloqueioProducao::lblDataClick(toolkit::ClickLabel *sender)
+void LabelsTab::lblDataClick(toolkit::ClickLabel *sender)
 {
     auto *box = toolkit::findPartner<QCheckBox>(sender, QStringLiteral("ckb"));
     if (box)
@@ -118,7 +118,7 @@ void TF_BloqueioProducao::lblDataClick(toolkit::ClickLabel *sender)
 
 // --- Label number
 
-void TF_BloqueioProducao::ckbEtiquetaClick()
+void LabelsTab::ckbEtiquetaClick()
 {
     // Every change of the label switch empties the label grid, as the date switches do.
     Q_LoteEntrada.close();
@@ -134,7 +134,7 @@ void TF_BloqueioProducao::ckbEtiquetaClick()
     parts::paintByEnabled(edtEtiqueta);
 }
 
-bool TF_BloqueioProducao::edtEtiquetaExit()
+bool LabelsTab::edtEtiquetaExit()
 {
     const QString typed = edtEtiqueta->text();
     const QString trimmed = typed.trimmed();
@@ -158,8 +158,7 @@ bool TF_BloqueioProducao::edtEtiquetaExit()
     if (!query.isActive() || query.recordCount() == 0) {
         toolkit::warning(QStringLiteral("ATENÇÃO! Etiqueta não localizada. Por favor verifique."));
         edtEtiqueta->clear();
-        edtEmpresa->clear();
-        edtEmpresaExit();
+        host_.setCompany(0);
         edtAlmoxarifado->clear();
         edtAlmoxarifadoExit();
         edtProduto->clear();
@@ -167,8 +166,7 @@ bool TF_BloqueioProducao::edtEtiquetaExit()
         return false;
     }
 
-    edtEmpresa->setValue(query.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
-    edtEmpresaExit();
+    host_.setCompany(query.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
     edtAlmoxarifado->setValue(query.field(QStringLiteral("CODIGO_ALMOXARIFADO")).toInt());
     edtAlmoxarifadoExit();
     edtProduto->setValue(query.field(QStringLiteral("CODIGO_PRODUTO")).toInt());
@@ -186,7 +184,7 @@ bool TF_BloqueioProducao::edtEtiquetaExit()
     vExecutandoOnExit = true;
     const auto lower = qScopeGuard([this] { vExecutandoOnExit = false; });
     try {
-        B_LocalizarClick();
+        host_.search();
     } catch (const toolkit::Abort &) {
         return true; // a warning of the search ended it; the search has said why
     }
@@ -199,7 +197,7 @@ bool TF_BloqueioProducao::edtEtiquetaExit()
 
 // --- Products without a production line
 
-void TF_BloqueioProducao::ckbxListarSomenteProdSemLinhaClick()
+void LabelsTab::ckbxListarSomenteProdSemLinhaClick()
 {
     const bool lineFilter = !ckbxListarSomenteProdSemLinha->isChecked();
     edtLinhaProd->setEnabled(lineFilter);
@@ -213,7 +211,7 @@ void TF_BloqueioProducao::ckbxListarSomenteProdSemLinhaClick()
 
 // --- Extra filter panels
 
-void TF_BloqueioProducao::bindLink(toolkit::ClickLabel *link, void (TF_BloqueioProducao::*click)())
+void LabelsTab::bindLink(toolkit::ClickLabel *link, void (LabelsTab::*click)())
 {
     connect(link, &toolkit::ClickLabel::clicked, this, guarded([this, click] { (this->*click)(); }));
     connect(link, &toolkit::ClickLabel::mouseEntered, link, [link] {
@@ -228,14 +226,14 @@ void TF_BloqueioProducao::bindLink(toolkit::ClickLabel *link, void (TF_BloqueioP
     connect(link, &toolkit::ClickLabel::mouseReleased, link, [link] { setLinkColor(link, Navy); });
 }
 
-void TF_BloqueioProducao::lblMostrarMenosMaisClick()
+void LabelsTab::lblMostrarMenosMaisClick()
 {
     const bool show = lblMostrarMenosMais->text() != QLatin1String("Mostar Menos");
     pnlFiltros2->setVisible(show);
     lblMostrarMenosMais->setText(show ? QStringLiteral("Mostar Menos") : QStringLiteral("Mostar Mais"));
 }
 
-void TF_BloqueioProducao::lblMostrarRastreioOrigemClick()
+void LabelsTab::lblMostrarRastreioOrigemClick()
 {
     const bool show = lblMostrarRastreioOrigem->text() != QLatin1String("Ocultar Rastreio Origem");
     pnlFiltrosRastreioOrigem->setVisible(show);

@@ -1,6 +1,6 @@
 #include "filter_field_table.h"
 
-#include "labels_filter_sql.h"
+#include "labels_statements.h"
 
 #include <iterator>
 

@@ -1,35 +1,21 @@
-// The screen's one search entry point, and the label search of the labels tab.
-#include "bloqueio_producao.h"
+// The label search of the labels tab: the filters checked, bound and the list opened.
+#include "labels_tab.h"
 
 #include "choices.h"
 #include "codefield.h"
 #include "guard.h"
 #include "label_search.h"
-#include "documents_tab.h"
 #include "list_filters.h"
-#include "returns_tab.h"
 #include "lineedits.h"
 #include "messages.h"
 #include "routines.h"
 #include "services.h"
 
 #include <QCheckBox>
-#include <QTabWidget>
 
 namespace quality {
 
-void TF_BloqueioProducao::B_LocalizarClick()
-{
-    Q_LoteEntrada.close();
-    TbS_DocumentosBloqueados->list().close();
-    TbS_Devolucoes->list().close();
-    if (ScreenTab *tab = activeTab())
-        tab->search();
-    else
-        searchLabels();
-}
-
-void TF_BloqueioProducao::searchLabels()
+void LabelsTab::search()
 {
     toolkit::BusyCursor busy;
     LabelFilters filters;
@@ -46,8 +32,7 @@ void TF_BloqueioProducao::searchLabels()
         filters.numeroCaixa = edtEtiqueta->text();
     }
 
-    if (edtEmpresa->value() == 0)
-        toolkit::refuse(edtEmpresa, QStringLiteral("Atenção! Informe o campo Empresa!"));
+    host_.requireCompany();
     if (edtAlmoxarifado->value() == 0)
         toolkit::refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
 
@@ -55,7 +40,7 @@ void TF_BloqueioProducao::searchLabels()
     filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, QStringLiteral("Data Produção"));
     filters.dataAbate = checkedRange(ckbDataAbate, edtDataAbateIni, edtDataAbateFim, QStringLiteral("Data Abate"));
 
-    filters.empresa = edtEmpresa->value();
+    filters.empresa = host_.company();
     filters.almoxarifado = edtAlmoxarifado->value();
     filters.somenteSemLinha = ckbxListarSomenteProdSemLinha->isChecked();
     filters.linhaProducao = edtLinhaProd->value();
@@ -89,7 +74,7 @@ void TF_BloqueioProducao::searchLabels()
     }
 
     filters.situacao = RdG_Situacao->itemIndex();
-    filters.ativaBloqueioDevolucao = V_AtivaBloqueioDevolucao;
+    filters.ativaBloqueioDevolucao = host_.returnBlocking();
     prepareLabelSearch(Q_LoteEntrada);
     if (!bindLabelSearch(Q_LoteEntrada, filters)
         && !toolkit::confirm(QStringLiteral("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, isto poderá deixar "
@@ -98,7 +83,7 @@ void TF_BloqueioProducao::searchLabels()
     Q_LoteEntrada.open();
 }
 
-void TF_BloqueioProducao::checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn,
+void LabelsTab::checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn,
                                                 const db::Value &key, const QString &leadIn)
 {
     const qint64 order = edtOrdemRecebimento->value();

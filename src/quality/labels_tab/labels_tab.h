@@ -1,30 +1,19 @@
 #pragma once
 
-#include "base_forms.h"
-#include "grid_selection.h"
-#include "label_search.h"
+#include "filter_field_table.h"
 #include "pick_buttons.h"
+#include "statement_parts.h"
 #include "screen_tab.h"
+
+#include "grid_selection.h"
 #include "query.h"
 
-#include <QHash>
-
-#include <functional>
-
 class QCheckBox;
-class QComboBox;
-class QMenu;
-class QAction;
 class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 class QToolButton;
-
-namespace db {
-class Database;
-}
 
 namespace toolkit {
 class ClickLabel;
@@ -37,52 +26,33 @@ class RadioGroup;
 
 namespace quality {
 
-class DocumentsTab;
-class ReturnsTab;
-
-// The quality-control screen: a company strip over three tabs (labels, blocked documents,
-// returns). Controls and handlers carry the screen's names, also as Qt object names, so the
-// generic handlers find a field's partners by swapping the name prefix (edtCamara, btnCamara,
-// txtCamara). The documents and returns tabs are classes of their own (ScreenTab) that the
-// frame reaches only through that interface; the labels tab still lives here: its layout in
-// screen_layout.cpp, its filter fields in filter_fields.cpp and filter_switches.cpp, its
-// statements in labels_filter_sql.h.
-class TF_BloqueioProducao : public shell::TF_Single_Form5, private TabHost {
+// The labels tab: the produced boxes found by warehouse, situation, dates, label number and
+// every code filter; the label grid with its selection, totals, export, block details and the
+// label inquiry; staging the ticked labels for a block or release. Controls and handlers
+// carry the screen's names, also as Qt object names, so the generic handlers find a field's
+// partners by swapping the name prefix (edtCamara, btnCamara, txtCamara).
+class LabelsTab : public ScreenTab {
     Q_OBJECT
 public:
-    // Every statement runs on `database`, which must outlive the screen.
-    explicit TF_BloqueioProducao(db::Database &database, QWidget *parent = nullptr);
-    ~TF_BloqueioProducao() override;
+    LabelsTab(db::Database &database, TabHost &host, QWidget *parent = nullptr);
 
-    // --- Form state
-    int empresaCorrente = 0;          // company of the first active line (Q_Linha); 0 = no restriction
-    bool vExecutandoOnExit = false;   // the label field's exit is running its own search
-    int V_AtivaBloqueioDevolucao = 0; // returns-blocking switch of the current company
+    void search() override;
+    void clearFilters() override;
+    void prepareShow() override;
+    void pageChanged(bool current) override;
+    Staging staging() const override { return Staging::Labels; }
+    db::Query &list() override { return Q_LoteEntrada; }
+    toolkit::DataGrid *grid() const override { return cxGridLoteEntrada; }
+    int countSelectedRows() const override;
+    void checkSelection(const QString &operation) override;
+    bool stageSelectedKeys(const QString &operation) override;
+    void inquireCurrentLabel() override { B_ConsultaEtiquetaClick(); }
 
-    // --- Datasets
-    db::Query Q_Linha;
+    bool vExecutandoOnExit = false; // the label field's exit is running its own search
+
     db::Query Q_LoteEntrada;
 
-    // --- Toolbar ("&Sair" of the base form comes first)
-    QToolButton *B_Localizar;
-    QToolButton *B_Bloquear;
-    QToolButton *B_Desbloquear;
-    QToolButton *B_ConsultaEtiqueta;
-    QToolButton *B_LimparFiltro;
-
-    // --- Company strip
-    QFrame *pnlFiltroPrincipal;
-    QLabel *lblEmp1;
-    toolkit::NumEdit *edtEmpresa;
-    QToolButton *btnEmpresa;
-    QLabel *lblEmpresa;
-
-    QTabWidget *PgC_ControleQualidade;
-    QWidget *TbS_Etiquetas;
-    DocumentsTab *TbS_DocumentosBloqueados;
-    ReturnsTab *TbS_Devolucoes;
-
-    // --- Labels tab, band Panel4
+    // --- Band Panel4
     QFrame *Panel4;
     QLabel *Label2;
     toolkit::RadioGroup *RdG_Situacao;
@@ -109,7 +79,7 @@ public:
     toolkit::DateEdit *edtDataBloqueioIni;
     toolkit::DateEdit *edtDataBloqueioFim;
 
-    // --- Labels tab, main filter band pnlFiltros
+    // --- Main filter band pnlFiltros
     QFrame *pnlFiltros;
     QCheckBox *ckbDataProducao;
     toolkit::ClickLabel *lblDataProducao;
@@ -126,7 +96,7 @@ public:
     toolkit::ClickLabel *lblMostrarMenosMais;
     toolkit::ClickLabel *lblMostrarRastreioOrigem;
 
-    // --- Labels tab, extra filters pnlFiltros2
+    // --- Extra filters pnlFiltros2
     QFrame *pnlFiltros2;
     QLabel *lblCamara;
     toolkit::NumEdit *edtCamara;
@@ -161,7 +131,7 @@ public:
     QToolButton *btnBO;
     QLabel *txtBO;
 
-    // --- Labels tab, origin-trace filters pnlFiltrosRastreioOrigem
+    // --- Origin-trace filters pnlFiltrosRastreioOrigem
     QFrame *pnlFiltrosRastreioOrigem;
     QLabel *lbOrdemRecebimento;
     toolkit::NumEdit *edtOrdemRecebimento;
@@ -184,7 +154,7 @@ public:
     QToolButton *btnLoteOrigem;
     QLabel *txtLoteOrigem;
 
-    // --- Labels tab, grid and selection bar
+    // --- Grid and selection bar
     QFrame *pnlLoteEntrada;
     toolkit::DataGrid *cxGridLoteEntrada;
     QFrame *Panel6;
@@ -200,19 +170,9 @@ public:
     QLabel *Label6;
     QLabel *Lbl_PesoSelecionado;
 
-    // The context menu of the three grids; its one item shows the grid's filter row.
-    QMenu *PopupMenuGrid;
-    QAction *AtivarFiltrosDinamicos;
-    // --- Frame handlers (bloqueio_producao.cpp)
-    void FormCreate();
-    void FormShow() override;
-    void Q_LinhaAfterScroll();
-    void PgC_ControleQualidadeChange(int index);
+    // --- Situation (labels_tab.cpp)
     void RdG_SituacaoClick();
     void RdG_SituacaoEtiquetasClick();
-    void B_LimparFiltroClick();
-    // The one search entry point of every tab (localizar.cpp).
-    void B_LocalizarClick();
 
     // --- Label grid (label_grid.cpp)
     void Q_LoteEntradaAfterOpen();
@@ -222,18 +182,7 @@ public:
     void B_ConsultaEtiquetaClick();
     void Spb_DetalhesBloqueioClick();
 
-    // --- Block and release (block_actions.cpp)
-    void B_BloquearClick();
-    void B_DesbloquearClick();
-    int CountSelectedRows() const;
-    // Refuses, with its warning, a label selection that does not fit the operation ("B" or "D").
-    void CheckLabelSelection(const QString &operation);
-    bool StageSelectedKeys(const QString &operation);
-
-    // --- Filter fields (filter_fields.cpp)
-    void btnEmpresaClick();
-    void edtEmpresaExit();
-    void edtEmpresaKeyDown(QKeyEvent *event);
+    // --- Filter fields (label_filter_fields.cpp)
     void btnAlmoxarifadoClick();
     void edtAlmoxarifadoExit();
     void edtAlmoxarifadoKeyDown(QKeyEvent *event);
@@ -251,7 +200,7 @@ public:
     void edtDocumentoExit();
     void edtLoteOrigemExit();
 
-    // --- Switches and panels (filter_switches.cpp)
+    // --- Switches and panels (label_filter_switches.cpp)
     void ckbDataClick(QCheckBox *sender);
     void lblDataClick(toolkit::ClickLabel *sender);
     void ckbEtiquetaClick();
@@ -261,13 +210,9 @@ public:
     void lblMostrarMenosMaisClick();
     void lblMostrarRastreioOrigemClick();
 
-    int ReturnBlockingEnabled(int company);
-
 private:
-    // Layout (screen_layout.cpp, other_tabs.cpp).
-    void buildToolbar();
-    void buildCompanyStrip(QWidget *parent);
-    void buildLabelsTab();
+    // Layout (labels_tab_layout.cpp).
+    void buildLayout();
     void buildPanel4();
     void buildFilterBand();
     void buildExtraFilters();
@@ -275,43 +220,33 @@ private:
     void buildGridPanels();
 
     // Handler wiring.
-    void connectFrame();
-    void setUpGridMenu();
+    void connectSituation();
     void connectFilterFields();
     void connectSwitches();
-    void connectTab(ScreenTab *tab);
-    void bindLink(toolkit::ClickLabel *link, void (TF_BloqueioProducao::*click)());
+    void setUpLabelGrid();
+    void bindLink(toolkit::ClickLabel *link, void (LabelsTab::*click)());
 
+    // What the filter-field table's statements depend on besides the typed code.
+    FilterContext filterContext() const;
     void RefreshLabelSearch();
-    void ClearAllFilters();
+    // Shows the description `lookup` finds for the field's code; a code that finds none warns
+    // and keeps the focus in the field.
+    void describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::EmptyCaption empty,
+                      const sql::Lookup &lookup, const QString &condition, const QString &warning);
     void OpenFieldSearch(QToolButton *button, const QString &statement);
     void ResolveFieldCode(QLineEdit *field, const QString &statement);
     void paintLabelDates();
     void fillEmptyDatesWithServerDate(QCheckBox *box);
 
-    // The label search and its grid (localizar.cpp, label_grid.cpp, block_actions.cpp).
-    void searchLabels();
+    // The label search (labels_tab_search.cpp).
     void checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn, const db::Value &key,
                                const QString &leadIn);
-    void setUpLabelGrid();
-
-    void connectBlockActions();
     bool currentLabelBlocked() const;
-    // The tab the toolbar acts on; nullptr on the labels tab.
-    ScreenTab *activeTab() const;
-    toolkit::DataGrid *activeGrid() const;
-    db::Query &activeList();
-
-    // What the tabs are handed.
-    qint64 company() const override;
-    void requireCompany() override;
-    int lookupCompany() const override;
-    int returnBlocking() const override;
-    void search() override;
 
     db::Database &database_;
+    TabHost &host_;
     PickButtons pickButtons_;
-    toolkit::SelectionGrid labelSelection_;
+    toolkit::SelectionGrid selection_;
 };
 
 } // namespace quality

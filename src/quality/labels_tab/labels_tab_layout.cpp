@@ -1,5 +1,5 @@
-// Layout of the company strip and of the labels tab, top to bottom as on screen.
-#include "bloqueio_producao.h"
+// Layout of the labels tab, top to bottom as on screen.
+#include "labels_tab.h"
 
 #include "form_parts.h"
 
@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,10 +22,6 @@ using toolkit::EmptyCaption;
 namespace parts = quality::parts;
 
 namespace {
-
-// Integer columns (company, warehouse, product and camera codes) take at most nine digits, so
-// a typed number always fits the column it is compared with.
-constexpr int IntegerDigits = 9;
 
 void setLinkLook(toolkit::ClickLabel *link)
 {
@@ -40,30 +35,9 @@ void setLinkLook(toolkit::ClickLabel *link)
 
 } // namespace
 
-void TF_BloqueioProducao::buildCompanyStrip(QWidget *parent)
+void LabelsTab::buildLayout()
 {
-    pnlFiltroPrincipal = parts::band(parent, QStringLiteral("pnlFiltroPrincipal"));
-    lblEmp1 = parts::caption(pnlFiltroPrincipal, QStringLiteral("lblEmp1"), QStringLiteral("Empresa"));
-    auto *company = parts::codeField(pnlFiltroPrincipal, QStringLiteral("Empresa"), EmptyCaption::Todas,
-                                     QStringLiteral("lbl"), IntegerDigits);
-    edtEmpresa = company->edit();
-    btnEmpresa = company->button();
-    lblEmpresa = company->caption();
-    edtEmpresa->setThousandsSeparator(true);
-    QFont bold = lblEmpresa->font();
-    bold.setBold(true);
-    lblEmpresa->setFont(bold);
-
-    parts::FieldGrid grid(pnlFiltroPrincipal, 1);
-    grid.add(0, 0, lblEmp1, company->createRowLayout());
-}
-
-void TF_BloqueioProducao::buildLabelsTab()
-{
-    TbS_Etiquetas = new QWidget;
-    TbS_Etiquetas->setObjectName(QStringLiteral("TbS_Etiquetas"));
-    PgC_ControleQualidade->addTab(TbS_Etiquetas, QStringLiteral("Etiquetas"));
-    auto *tab = new QVBoxLayout(TbS_Etiquetas);
+    auto *tab = new QVBoxLayout(this);
     tab->setContentsMargins(4, 4, 4, 4);
     tab->setSpacing(3);
 
@@ -79,9 +53,9 @@ void TF_BloqueioProducao::buildLabelsTab()
     tab->addWidget(pnlSelecaoGrid);
 }
 
-void TF_BloqueioProducao::buildPanel4()
+void LabelsTab::buildPanel4()
 {
-    Panel4 = parts::band(TbS_Etiquetas, QStringLiteral("Panel4"));
+    Panel4 = parts::band(this, QStringLiteral("Panel4"));
     QWidget *p = Panel4;
 
     Label2 = parts::caption(p, QStringLiteral("Label2"), QStringLiteral("Situação"));
@@ -102,7 +76,7 @@ void TF_BloqueioProducao::buildPanel4()
 
     lblAlm1 = parts::caption(p, QStringLiteral("lblAlm1"), QStringLiteral("Almoxarifado"));
     auto *warehouse = parts::codeField(p, QStringLiteral("Almoxarifado"), EmptyCaption::Todos,
-                                       QStringLiteral("lbl"), IntegerDigits);
+                                       QStringLiteral("lbl"), parts::IntegerDigits);
     edtAlmoxarifado = warehouse->edit();
     btnAlmoxarifado = warehouse->button();
     lblAlmoxarifado = warehouse->caption();
@@ -118,7 +92,7 @@ void TF_BloqueioProducao::buildPanel4()
 
     lblProduto = parts::caption(p, QStringLiteral("lblProduto"), QStringLiteral("Produto"));
     auto *product = parts::codeField(p, QStringLiteral("Produto"), EmptyCaption::Todos, QStringLiteral("txt"),
-                                     IntegerDigits);
+                                     parts::IntegerDigits);
     edtProduto = product->edit();
     btnProduto = product->button();
     txtProduto = product->caption();
@@ -148,9 +122,9 @@ void TF_BloqueioProducao::buildPanel4()
     grid.add(3, 1, blockDate, parts::row({edtDataBloqueioIni, edtDataBloqueioFim}));
 }
 
-void TF_BloqueioProducao::buildFilterBand()
+void LabelsTab::buildFilterBand()
 {
-    pnlFiltros = parts::band(TbS_Etiquetas, QStringLiteral("pnlFiltros"));
+    pnlFiltros = parts::band(this, QStringLiteral("pnlFiltros"));
     QWidget *p = pnlFiltros;
 
     ckbDataProducao = parts::checkBox(p, QStringLiteral("ckbDataProducao"));
@@ -195,9 +169,9 @@ void TF_BloqueioProducao::buildFilterBand()
     band->addWidget(Panel1);
 }
 
-void TF_BloqueioProducao::buildExtraFilters()
+void LabelsTab::buildExtraFilters()
 {
-    pnlFiltros2 = parts::band(TbS_Etiquetas, QStringLiteral("pnlFiltros2"));
+    pnlFiltros2 = parts::band(this, QStringLiteral("pnlFiltros2"));
     QWidget *p = pnlFiltros2;
     parts::FieldGrid grid(p, 3);
     struct Field {
@@ -213,7 +187,7 @@ void TF_BloqueioProducao::buildExtraFilters()
         int row, section;
     };
     const Field fields[] = {
-        {lblCamara, "lblCamara", "Câmara", "Camara", EmptyCaption::Todas, IntegerDigits, edtCamara, btnCamara,
+        {lblCamara, "lblCamara", "Câmara", "Camara", EmptyCaption::Todas, parts::IntegerDigits, edtCamara, btnCamara,
          txtCamara, 0, 0},
         {Label3, "Label3", "Pallet", "Pallet", EmptyCaption::Todas, 18, edtPallet, btnPallet, txtPallet, 0, 1},
         {lblEndereco, "lblEndereco", "Endereço", "Endereco", EmptyCaption::Todos, 18, edtEndereco, btnEndereco,
@@ -242,9 +216,9 @@ void TF_BloqueioProducao::buildExtraFilters()
     grid.add(2, 2, lblSIF, parts::row({edtSIF}));
 }
 
-void TF_BloqueioProducao::buildOriginFilters()
+void LabelsTab::buildOriginFilters()
 {
-    pnlFiltrosRastreioOrigem = parts::band(TbS_Etiquetas, QStringLiteral("pnlFiltrosRastreioOrigem"));
+    pnlFiltrosRastreioOrigem = parts::band(this, QStringLiteral("pnlFiltrosRastreioOrigem"));
     QWidget *p = pnlFiltrosRastreioOrigem;
     parts::FieldGrid grid(p, 3);
 
@@ -286,10 +260,10 @@ void TF_BloqueioProducao::buildOriginFilters()
     pnlFiltrosRastreioOrigem->hide();
 }
 
-void TF_BloqueioProducao::buildGridPanels()
+void LabelsTab::buildGridPanels()
 {
     QStyle *s = style();
-    pnlLoteEntrada = new QFrame(TbS_Etiquetas);
+    pnlLoteEntrada = new QFrame(this);
     pnlLoteEntrada->setObjectName(QStringLiteral("pnlLoteEntrada"));
     cxGridLoteEntrada = new toolkit::DataGrid(pnlLoteEntrada);
     cxGridLoteEntrada->setObjectName(QStringLiteral("cxGridLoteEntrada"));
@@ -308,7 +282,7 @@ void TF_BloqueioProducao::buildGridPanels()
     grid->addWidget(cxGridLoteEntrada, 1);
     grid->addWidget(Panel6);
 
-    pnlSelecaoGrid = new QFrame(TbS_Etiquetas);
+    pnlSelecaoGrid = new QFrame(this);
     pnlSelecaoGrid->setObjectName(QStringLiteral("pnlSelecaoGrid"));
     b_SelecionarTodos = parts::speedButton(pnlSelecaoGrid, QStringLiteral("b_SelecionarTodos"),
                                            QStringLiteral("Selecionar Todos"),

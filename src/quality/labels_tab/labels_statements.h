@@ -1,41 +1,16 @@
 #pragma once
 
+#include "statement_parts.h"
+
 #include <QString>
 
-// Every statement of the screen's frame and of the labels-tab filter fields, in one place.
+// Every statement of the labels tab's filter fields, in one place.
 // Typed values are always bound (:CHAVE, :NUMERO_CAIXA, ...). The only values written into a
 // text are whole numbers the screen formats itself from numeric edits: "%1"-style markers,
 // filled by the functions at the end.
 namespace quality::sql {
 
-// --- Frame
-
-// Active production lines of the permitted companies; its first row gives the lookup company.
-inline const QString Q_Linha = QStringLiteral(
-    "SELECT ID_LINHA_PRODUCAO, DESCRICAO, CODIGO_EMPRESA FROM (\n"
-    "  SELECT L.ID_LINHA_PRODUCAO, L.ID_LINHA_PRODUCAO || ' - ' || L.DESCRICAO AS DESCRICAO, L.CODIGO_EMPRESA\n"
-    "    FROM VELDA_PCP.LINHA_PRODUCAO L\n"
-    "   WHERE L.ATIVA = 1\n"
-    "     AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)\n"
-    ") LINHAS\n"
-    "ORDER BY ID_LINHA_PRODUCAO");
-
-inline const QString ReturnBlockingEnabled = QStringLiteral(
-    "SELECT COALESCE(ativa_bloqueio_devolucao, 0) ativa_bloqueio_devolucao\n"
-    "  FROM velda_ven.parametros\n"
-    " WHERE codigo_empresa = :codigo_empresa");
-
 // --- Description lookups through LookupValue: table, column, key column and condition.
-struct Lookup {
-    QString table;
-    QString column;
-    QString keyColumn;
-};
-
-inline const Lookup CompanyName{QStringLiteral("VELDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                QStringLiteral("CODIGO_EMPRESA")};
-// A company resolves only when the session's user is granted it, as the pick-list lists.
-inline const QString GrantedCompany = QStringLiteral("velda_permissao_empresa(CODIGO_EMPRESA) = 1");
 
 inline const Lookup WarehouseName{QStringLiteral("VELDA_MAT.V_ALMOXARIFADO"), QStringLiteral("NOME"),
                                   QStringLiteral("CODIGO_ALMOXARIFADO")};
@@ -46,18 +21,8 @@ inline const Lookup LineDescription{QStringLiteral("VELDA_PCP.LINHA_PRODUCAO"), 
 inline const Lookup OrderDescription{QStringLiteral("VELDA_PCP.TABELA_PCP"), QStringLiteral("DESCRICAO"),
                                      QStringLiteral("ID_TABELA_PCP")};
 
-// --- Pick-lists of the company strip and of the fields with handlers of their own.
+// --- Pick-lists of the fields with handlers of their own.
 // %1: the company field's value.
-
-inline const QString CompanyPickList = QStringLiteral(
-    "SELECT \"Código\", \"Razão Social\" FROM (\n"
-    "  SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\"\n"
-    "    FROM VELDA_FIS.EMPRESA E\n"
-    "   WHERE velda_permissao_empresa(E.CODIGO_EMPRESA) = 1\n"
-    "  UNION\n"
-    "  SELECT 0, '<Todas>'\n"
-    ") EMPRESAS\n"
-    "ORDER BY \"Código\"");
 
 inline const QString WarehousePickList = QStringLiteral(
     "SELECT CODIGO_ALMOXARIFADO AS \"Código\", NOME AS \"Almoxarifado\"\n"
@@ -221,9 +186,7 @@ inline const QString LabelOrPallet = QStringLiteral(
 inline const QString BoxTag = QStringLiteral("P_CAIXA");
 inline const QString PalletTag = QStringLiteral("P_PALLET");
 
-// --- Filling the markers with numbers the screen formats itself.
-QString withNumbers(const QString &statement, qint64 first);
-QString withNumbers(const QString &statement, qint64 first, qint64 second);
+// The origin pick-list with its columns, order and the numbers the tab formats itself.
 QString originTraceList(const QString &columns, const QString &order, qint64 company, qint64 receivingOrder);
 
 } // namespace quality::sql

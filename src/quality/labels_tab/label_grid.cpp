@@ -1,12 +1,11 @@
 // The label grid: its columns, the label list's events, selection, totals, export and details.
-#include "bloqueio_producao.h"
+#include "labels_tab.h"
 
 #include "choices.h"
 #include "consulta_etiqueta.h"
 #include "data_grid.h"
-#include "grid_export.h"
+#include "picking_list.h"
 #include "grid_selection.h"
-#include "grid_sheet.h"
 #include "guard.h"
 #include "label_block_detail.h"
 #include "label_columns.h"
@@ -22,11 +21,11 @@ const QString kView = QStringLiteral("cxGridLoteEntradaDBTV");
 
 } // namespace
 
-void TF_BloqueioProducao::setUpLabelGrid()
+void LabelsTab::setUpLabelGrid()
 {
     cxGridLoteEntrada->setColumns(labelColumns(kView));
     cxGridLoteEntrada->setQuery(&Q_LoteEntrada);
-    labelSelection_ = {cxGridLoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
+    selection_ = {cxGridLoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
                        QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeSelecionado,
                        Lbl_PesoSelecionado};
     prepareLabelSearch(Q_LoteEntrada);
@@ -35,58 +34,52 @@ void TF_BloqueioProducao::setUpLabelGrid()
     Q_LoteEntrada.afterClose = [this](db::Query &) { Q_LoteEntradaAfterClose(); };
 
     using toolkit::guarded;
-    connect(cxGridLoteEntrada, &toolkit::DataGrid::checkChanged, this,
-            guarded([this] { toolkit::recalcSelectionTotals(labelSelection_); }));
+    connectSelectionBar(this, selection_, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao);
     connect(cxGridLoteEntrada, &toolkit::DataGrid::recordDoubleClicked, this, guarded([this] { B_ConsultaEtiquetaClick(); }));
-    connect(b_SelecionarTodos, &QToolButton::clicked, this, guarded([this] { toolkit::setSelection(labelSelection_, 1); }));
-    connect(b_DesmarcarTodos, &QToolButton::clicked, this, guarded([this] { toolkit::setSelection(labelSelection_, 0); }));
-    connect(b_InverterSelecao, &QToolButton::clicked, this, guarded([this] { toolkit::invertSelection(labelSelection_); }));
     connect(Spb_ExportaExcel, &QToolButton::clicked, this, guarded([this] { Spb_ExportaExcelClick(); }));
     connect(Spb_DetalhesBloqueio, &QToolButton::clicked, this, guarded([this] { Spb_DetalhesBloqueioClick(); }));
-    connect(B_ConsultaEtiqueta, &QToolButton::clicked, this, guarded([this] { B_ConsultaEtiquetaClick(); }));
 }
 
-bool TF_BloqueioProducao::currentLabelBlocked() const
+bool LabelsTab::currentLabelBlocked() const
 {
     return Q_LoteEntrada.recordCount() > 0 && Q_LoteEntrada.field(QStringLiteral("SITUACAO_BLOQUEIO")).toInt() == 1;
 }
 
-void TF_BloqueioProducao::Q_LoteEntradaAfterOpen()
+void LabelsTab::Q_LoteEntradaAfterOpen()
 {
     cxGridLoteEntrada->refresh();
     const bool rows = Q_LoteEntrada.recordCount() > 0;
-    B_ConsultaEtiqueta->setEnabled(rows);
-    B_Bloquear->setEnabled(rows && !currentLabelBlocked());
-    B_Desbloquear->setEnabled(currentLabelBlocked());
+    emit labelInquiryEnabled(rows);
+    emit blockEnabled(rows && !currentLabelBlocked());
+    emit releaseEnabled(currentLabelBlocked());
     Spb_DetalhesBloqueio->setEnabled(currentLabelBlocked());
 }
 
-void TF_BloqueioProducao::Q_LoteEntradaAfterScroll()
+void LabelsTab::Q_LoteEntradaAfterScroll()
 {
     const bool rows = Q_LoteEntrada.recordCount() > 0;
     const bool all = RdG_Situacao->itemIndex() == 2;
-    B_Bloquear->setEnabled(rows && (all || !currentLabelBlocked()));
-    B_Desbloquear->setEnabled(rows && (all || currentLabelBlocked()));
+    emit blockEnabled(rows && (all || !currentLabelBlocked()));
+    emit releaseEnabled(rows && (all || currentLabelBlocked()));
     Spb_DetalhesBloqueio->setEnabled(currentLabelBlocked());
 }
 
-void TF_BloqueioProducao::Q_LoteEntradaAfterClose()
+void LabelsTab::Q_LoteEntradaAfterClose()
 {
     cxGridLoteEntrada->refresh();
-    for (QToolButton *button : {B_ConsultaEtiqueta, B_Bloquear, B_Desbloquear, Spb_DetalhesBloqueio})
-        button->setEnabled(false);
-    toolkit::resetSelectionTotals(labelSelection_);
+    emit labelInquiryEnabled(false);
+    emit blockEnabled(false);
+    emit releaseEnabled(false);
+    Spb_DetalhesBloqueio->setEnabled(false);
+    toolkit::resetSelectionTotals(selection_);
 }
 
-void TF_BloqueioProducao::Spb_ExportaExcelClick()
+void LabelsTab::Spb_ExportaExcelClick()
 {
-    if (Q_LoteEntrada.recordCount() == 0)
-        return;
-    toolkit::HiddenColumn selection(*cxGridLoteEntrada, QStringLiteral("SELECIONADO"));
-    shell::exportGridToExcel(*cxGridLoteEntrada);
+    exportPickingGrid(Q_LoteEntrada, *cxGridLoteEntrada);
 }
 
-void TF_BloqueioProducao::B_ConsultaEtiquetaClick()
+void LabelsTab::B_ConsultaEtiquetaClick()
 {
     if (Q_LoteEntrada.recordCount() == 0)
         return;
@@ -94,12 +87,12 @@ void TF_BloqueioProducao::B_ConsultaEtiquetaClick()
     labelInquiry.AbrirFormModoConsulta(Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")).toText());
 }
 
-void TF_BloqueioProducao::Spb_DetalhesBloqueioClick()
+void LabelsTab::Spb_DetalhesBloqueioClick()
 {
     TF_BloqueioProducaoDetalheEtiqueta detail(database_, this);
     detail.showHistoryRow(Q_LoteEntrada.field(QStringLiteral("ID_HIST_BLOQUEIO_LOTE_ENTRADA")));
     if (detail.exec() == QDialog::Accepted)
-        B_LocalizarClick();
+        host_.search();
 }
 
 } // namespace quality

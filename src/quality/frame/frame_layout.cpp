@@ -1,0 +1,55 @@
+// Layout of the frame: the toolbar and the company strip.
+#include "bloqueio_producao.h"
+
+#include "form_parts.h"
+
+#include "codefield.h"
+#include "lineedits.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quality {
+
+void TF_BloqueioProducao::buildToolbar()
+{
+    QStyle *s = style();
+    B_Localizar = addToolButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),
+                                QStringLiteral("Localizar "), s->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), QStringLiteral("&Bloquear"),
+                               QStringLiteral("Bloquear Registros Selecionados"),
+                               s->standardIcon(QStyle::SP_BrowserStop));
+    B_Desbloquear = addToolButton(QStringLiteral("B_Desbloquear"), QStringLiteral("&Desbloquear"),
+                                  QStringLiteral("Desbloquear Registros Selecionados"),
+                                  s->standardIcon(QStyle::SP_DialogApplyButton));
+    B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), QStringLiteral("&Consulta Etiqueta"),
+                                       QStringLiteral("Consulta Etiqueta Selecionada"),
+                                       s->standardIcon(QStyle::SP_FileDialogInfoView));
+    B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), QStringLiteral("&Limpar Filtros"),
+                                   QStringLiteral("Limpar Filtros da Tela"),
+                                   s->standardIcon(QStyle::SP_DialogResetButton));
+    B_ConsultaEtiqueta->setEnabled(false);
+}
+
+void TF_BloqueioProducao::buildCompanyStrip(QWidget *parent)
+{
+    pnlFiltroPrincipal = parts::band(parent, QStringLiteral("pnlFiltroPrincipal"));
+    lblEmp1 = parts::caption(pnlFiltroPrincipal, QStringLiteral("lblEmp1"), QStringLiteral("Empresa"));
+    auto *company = parts::codeField(pnlFiltroPrincipal, QStringLiteral("Empresa"), toolkit::EmptyCaption::Todas,
+                                     QStringLiteral("lbl"), parts::IntegerDigits);
+    edtEmpresa = company->edit();
+    btnEmpresa = company->button();
+    lblEmpresa = company->caption();
+    edtEmpresa->setThousandsSeparator(true);
+    QFont bold = lblEmpresa->font();
+    bold.setBold(true);
+    lblEmpresa->setFont(bold);
+
+    parts::FieldGrid grid(pnlFiltroPrincipal, 1);
+    grid.add(0, 0, lblEmp1, company->createRowLayout());
+}
+
+} // namespace quality

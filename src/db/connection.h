@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 namespace db {
@@ -41,10 +42,31 @@ public:
     // True while an explicit transaction is open on the native connection.
     virtual bool inTransaction() const = 0;
 
+    // Asks the statement running now, on another thread, to stop: it then fails with
+    // db::Cancelled. Safe from any thread; a request made while no statement runs is dropped
+    // when the next statement starts.
+    virtual void interrupt() = 0;
+    // Rows the running statement (or the last one) has fetched so far; readable from any thread.
+    qint64 rowsFetched() const { return rowsFetched_.load(std::memory_order_relaxed); }
+
 protected:
     Connection() = default;
+    // Called by a driver as a statement starts: counts from zero, forgets a stale interrupt.
+    void statementStarting()
+    {
+        rowsFetched_.store(0, std::memory_order_relaxed);
+        interruptRequested_.store(false);
+    }
+    void rowFetched() { rowsFetched_.fetch_add(1, std::memory_order_relaxed); }
+    // Set by interrupt(): tells a driver that an interrupted statement was the user's wish,
+    // not a server-side timeout.
+    std::atomic<bool> interruptRequested_{false};
+
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
+
+private:
+    std::atomic<qint64> rowsFetched_{0};
 };
 
 } // namespace db

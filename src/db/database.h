@@ -21,6 +21,9 @@ class Database {
 public:
     using Factory = std::function<std::unique_ptr<Connection>(const Database &)>;
     using Hook = std::function<void(Database &)>;
+    // Runs one statement's engine call (`call`) on `connection`; `activity` says what it is for.
+    using StatementRunner =
+        std::function<void(Connection &connection, const QString &activity, const std::function<void()> &call)>;
 
     explicit Database(QString name = QStringLiteral("Data_Base"));
     ~Database();
@@ -39,6 +42,10 @@ public:
     void setAfterConnect(Hook hook) { afterConnect_ = std::move(hook); }
     // Runs after every statement a query ran; concurrency tests step sessions by it.
     void setAfterStatement(Hook hook) { afterStatement_ = std::move(hook); }
+    // How statements run: the screens install one that runs them on a worker thread behind a
+    // progress window that can interrupt them. Without one a statement runs on the caller's
+    // thread.
+    void setStatementRunner(StatementRunner runner) { statementRunner_ = std::move(runner); }
 
     void adopt(const qc_db_handle &handle);
     void adopt(std::unique_ptr<Connection> connection);
@@ -64,6 +71,7 @@ private:
     Factory factory_;
     Hook afterConnect_;
     Hook afterStatement_;
+    StatementRunner statementRunner_;
     std::unique_ptr<Connection> connection_;
     bool ownsConnection_ = false;
     std::vector<Query *> queries_;

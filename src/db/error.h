@@ -29,4 +29,10 @@ public:
     using Error::Error;
 };
 
+// The running statement was stopped by Connection::interrupt(); what it did is undone.
+class Cancelled : public Error {
+public:
+    Cancelled() : Error(QStringLiteral("A operação foi cancelada. Nenhum dado foi gravado.")) {}
+};
+
 } // namespace db

@@ -64,10 +64,12 @@ const QString kServerShutdown = QStringLiteral(
 // The error of a failed call. A lost connection (class 08, a dropped socket) or one the server
 // ended (57P01-57P03: shutdown, pg_terminate_backend) is worded here, since the server can no
 // longer word it; the engine's text stays as the technical one.
-[[noreturn]] void raise(PGconn *conn, const PGresult *res)
+[[noreturn]] void throwFor(PGconn *conn, const PGresult *res, bool interruptRequested)
 {
     const QString technical = errorText(conn, res);
     const QByteArray state = res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+    if (state == "57014" && interruptRequested) // query_canceled, by our own request
+        throw Cancelled();
     if (state.startsWith("57P0"))
         throw ConnectionLost(kServerShutdown, technical);
     if (state.startsWith("08") || PQstatus(conn) == CONNECTION_BAD)
@@ -94,12 +96,27 @@ PgConnection::PgConnection(pg_conn *conn, Ownership ownership)
         throw Error(QStringLiteral("Conexão PostgreSQL inválida: o identificador recebido é nulo."));
     if (PQstatus(conn_) != CONNECTION_OK)
         throw Error(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    cancel_ = PQgetCancel(conn_);
 }
 
 PgConnection::~PgConnection()
 {
+    PQfreeCancel(cancel_);
     if (ownership_ == Ownership::Owned)
         PQfinish(conn_);
+}
+
+void PgConnection::raise(const PGresult *res) const
+{
+    throwFor(conn_, res, interruptRequested_.load());
+}
+
+void PgConnection::interrupt()
+{
+    interruptRequested_.store(true);
+    char message[256];
+    if (cancel_)
+        PQcancel(cancel_, message, int(sizeof message));
 }
 
 std::unique_ptr<PgConnection> PgConnection::open(const QString &conninfo, const QString &user,
@@ -136,11 +153,12 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
         texts[i] = text.toUtf8();
         values[i] = texts[i].constData();
     }
+    statementStarting();
     ResultGuard guard{PQexecParams(conn_, sql.toUtf8().constData(), count, types.data(), values.data(),
                                    nullptr, nullptr, 0)};
     const ExecStatusType status = PQresultStatus(guard.res);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        raise(conn_, guard.res);
+        raise(guard.res);
 
     ResultSet result;
     const int columnCount = PQnfields(guard.res), rowCount = PQntuples(guard.res);
@@ -154,6 +172,7 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
         for (int c = 0; c < columnCount; ++c)
             row.push_back(cellValue(guard.res, r, c, result.columns[c].type));
         result.rows.push_back(std::move(row));
+        rowFetched();
     }
     result.rowsAffected = QByteArray(PQcmdTuples(guard.res)).toLongLong();
     return result;
@@ -161,10 +180,11 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
 
 void PgConnection::runScript(const QString &script)
 {
+    statementStarting();
     ResultGuard guard{PQexec(conn_, script.toUtf8().constData())};
     const ExecStatusType status = PQresultStatus(guard.res);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        raise(conn_, guard.res);
+        raise(guard.res);
 }
 
 bool PgConnection::inTransaction() const

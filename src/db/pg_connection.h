@@ -4,7 +4,9 @@
 
 #include <memory>
 
+struct pg_cancel;
 struct pg_conn;
+struct pg_result;
 
 namespace db {
 
@@ -23,9 +25,13 @@ public:
     ResultSet run(const QString &sql, const std::vector<Value> &params) override;
     void runScript(const QString &script) override;
     bool inTransaction() const override;
+    void interrupt() override;
 
 private:
+    [[noreturn]] void raise(const pg_result *res) const;
+
     pg_conn *conn_;
+    pg_cancel *cancel_ = nullptr; // made once: PQcancel on it is safe from another thread
     Ownership ownership_;
 };
 

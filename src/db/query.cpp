@@ -69,7 +69,12 @@ ResultSet Query::run()
     std::optional<Transaction> savepoint;
     if (!database_.inModuleTransaction() && connection.inTransaction())
         savepoint.emplace(database_);
-    ResultSet result = connection.run(statement.sql, values);
+    ResultSet result;
+    const auto call = [&] { result = connection.run(statement.sql, values); };
+    if (database_.statementRunner_)
+        database_.statementRunner_(connection, activity_, call);
+    else
+        call();
     if (savepoint)
         savepoint->commit();
     if (database_.afterStatement_)

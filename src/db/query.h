@@ -38,6 +38,9 @@ public:
 
     // Declares a result field's type where the engine cannot tell it (computed columns on SQLite).
     void declareFieldType(const QString &name, FieldType type);
+    // What the statement is for, in the user's words ("Localizando etiquetas..."), for the
+    // progress window of a long statement.
+    void setActivity(const QString &activity) { activity_ = activity; }
 
     void open();
     void close();
@@ -78,6 +81,7 @@ private:
     QStringList sql_;
     QHash<QString, Value> params_;
     QHash<QString, FieldType> declaredTypes_;
+    QString activity_;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int current_ = -1;

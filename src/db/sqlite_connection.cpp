@@ -133,7 +133,15 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
 
 void SqliteConnection::fail() const
 {
+    if (sqlite3_errcode(db_) == SQLITE_INTERRUPT && interruptRequested_.load())
+        throw Cancelled();
     throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void SqliteConnection::interrupt()
+{
+    interruptRequested_.store(true);
+    sqlite3_interrupt(db_);
 }
 
 sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
@@ -149,6 +157,7 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
 
 ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &params)
 {
+    statementStarting();
     StatementGuard guard{prepare(sql)};
     sqlite3_stmt *stmt = guard.stmt;
     for (size_t i = 0; i < params.size(); ++i)
@@ -172,6 +181,7 @@ ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &pa
                 result.columns[c].type = row.back().type();
         }
         result.rows.push_back(std::move(row));
+        rowFetched();
     }
     if (rc != SQLITE_DONE)
         fail();

@@ -22,6 +22,7 @@ public:
     ResultSet run(const QString &sql, const std::vector<Value> &params) override;
     void runScript(const QString &script) override;
     bool inTransaction() const override;
+    void interrupt() override;
 
 private:
     sqlite3_stmt *prepare(const QString &sql);

@@ -171,6 +171,7 @@ using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 db::Query &prepared(db::Query &query, const QStringList &sql, Params params, const QStringList &tags)
 {
     query.setSql(sql);
+    query.setActivity(QStringLiteral("Gravando o bloqueio ou desbloqueio..."));
     shell::switchSqlTags(query, kAllTags, false);
     shell::switchSqlTags(query, tags, true);
     if (query.database().connection().engine() == db::Engine::Postgres)

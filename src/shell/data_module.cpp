@@ -1,6 +1,7 @@
 #include "data_module.h"
 
 #include "session.h"
+#include "statement_progress.h"
 #include "suite.h"
 #include "translation.h"
 
@@ -13,6 +14,7 @@ TDataModule_Library::TDataModule_Library(const suite::Settings &settings)
     Database1.setParams(defaultDatabaseParams(settings));
     Database1.setConnectionFactory([settings](const db::Database &) { return suite::open(settings); });
     Database1.setAfterConnect([settings](db::Database &database) { database1AfterConnect(database, settings); });
+    installStatementProgress(Database1);
     DataModuleCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid_sheet.h"
 #include "messages.h"
+#include "progress_window.h"
 #include "services.h"
 
 #include <QFileInfo>
@@ -9,6 +10,36 @@
 #include <stdexcept>
 
 namespace shell {
+
+namespace {
+
+struct ExportCancelled {};
+
+// The grid's rows as the writers read them, stepping the progress window at each new row;
+// a cancel ends the writing, and the writer removes its unfinished file.
+class ProgressSheet : public toolkit::SheetSource {
+public:
+    explicit ProgressSheet(const toolkit::SheetSource &rows)
+        : rows_(rows), progress_(QStringLiteral("Exportando dados do grid..."))
+    {
+    }
+
+    int columnCount() const override { return rows_.columnCount(); }
+    toolkit::SheetColumn column(int c) const override { return rows_.column(c); }
+    qint64 rowCount() const override { return rows_.rowCount(); }
+    db::Value value(qint64 row, int c) const override
+    {
+        if (c == 0 && !progress_.step(row))
+            throw ExportCancelled{};
+        return rows_.value(row, c);
+    }
+
+private:
+    const toolkit::SheetSource &rows_;
+    mutable toolkit::SteppedProgress progress_;
+};
+
+} // namespace
 
 QString askExportFileName()
 {
@@ -31,13 +62,17 @@ void exportGridToExcel(const toolkit::DataGrid &grid)
     const QString extension = QFileInfo(name).suffix().toUpper();
     if (extension != u"XLS" && extension != u"XLSX")
         throw std::runtime_error("Extensão de arquivo não suportada!");
-    {
+    try {
         toolkit::BusyCursor busy;
-        const toolkit::GridSheet sheet(grid);
+        const toolkit::GridSheet gridRows(grid);
+        const ProgressSheet sheet(gridRows);
         if (extension == u"XLS")
             toolkit::writeXls(name, sheet);
         else
             toolkit::writeXlsx(name, sheet);
+    } catch (const ExportCancelled &) {
+        toolkit::information(QStringLiteral("Exportação cancelada. Nenhum arquivo foi gravado."));
+        return;
     }
     toolkit::information(QStringLiteral("Exportação do grid concluída."));
 }

@@ -73,6 +73,7 @@ void DocumentsTab::setUpList()
                           QStringLiteral("PESO_ETIQUETAS"), Lbl_QtdeDocumentoSelecionado, Lbl_PesoDocumentoSelecionado};
 
     Qr_Bloqueio_Lote_Entrada.setSql(sql::DocumentList);
+    Qr_Bloqueio_Lote_Entrada.setActivity(QStringLiteral("Localizando documentos bloqueados..."));
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("QTDE_ETIQUETAS"), db::FieldType::Integer);
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("PESO_ETIQUETAS"), db::FieldType::Decimal);

@@ -29,6 +29,7 @@ void LabelsTab::setUpLabelGrid()
                        QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeSelecionado,
                        Lbl_PesoSelecionado};
     prepareLabelSearch(Q_LoteEntrada);
+    Q_LoteEntrada.setActivity(QStringLiteral("Localizando etiquetas..."));
     Q_LoteEntrada.afterOpen = [this](db::Query &) { Q_LoteEntradaAfterOpen(); };
     Q_LoteEntrada.afterScroll = [this](db::Query &) { Q_LoteEntradaAfterScroll(); };
     Q_LoteEntrada.afterClose = [this](db::Query &) { Q_LoteEntradaAfterClose(); };

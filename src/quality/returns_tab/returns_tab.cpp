@@ -100,6 +100,7 @@ void ReturnsTab::setUpList()
 
     db::Query &list = Qr_Bloqueio_Devolucao;
     list.setSql(sql::ReturnList);
+    list.setActivity(QStringLiteral("Localizando devoluções bloqueadas..."));
     for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA"})
         list.declareFieldType(QString::fromLatin1(count), db::FieldType::Integer);
     list.declareFieldType(QStringLiteral("PESO_ETIQUETAS"), db::FieldType::Decimal);

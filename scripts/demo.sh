@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the module and opens the quality-control screen on the demo database, created on
-# first use in demo-data/. Needs a desktop session (DISPLAY or WAYLAND_DISPLAY).
+# Builds what the demo needs (the plug-in, the host and the suite tool, not the tests) and opens
+# the quality-control screen on the demo database, created on first use in demo-data/. Needs a
+# desktop session (DISPLAY or WAYLAND_DISPLAY).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --build build --target qcmodule qc-host qc-suite
 if [ ! -f demo-data/velda_pcp.db ]; then
   ./build/bin/qc-suite --sqlite demo-data --create --demo
 fi
@@ -15,4 +16,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   echo "No display here: the demo database is ready in demo-data/; run this again from a desktop session."
   exit 0
 fi
-exec ./build/bin/qc-host --demo "$@"
+QC_DEMO_DIR="$PWD/demo-data" exec ./build/bin/qc-host --demo "$@"

@@ -8,6 +8,7 @@ bash scripts/start-postgres.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+bash scripts/package.sh
 
 # The plug-in tests again in a Debug build with sanitizers, where a fault of loading, unloading
 # and loading again cannot hide behind an optimised build. Only their targets are built.

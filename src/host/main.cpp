@@ -11,14 +11,20 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 namespace {
 
+// The user's own data folder: an installed host may be started from anywhere, a desktop entry
+// included, where the working folder may not be writable.
 QString demoFolder()
 {
     const QString fromEnv = qEnvironmentVariable("QC_DEMO_DIR");
-    return fromEnv.isEmpty() ? QDir::current().filePath(QStringLiteral("demo-data")) : fromEnv;
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("demo"));
 }
 
 void ensureDemo(const QString &folder)

@@ -46,8 +46,12 @@ QString Plugin::defaultPath()
     const QString fromEnv = qEnvironmentVariable("QC_PLUGIN");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2)
-        + QStringLiteral("/libqcmodule.so");
+    // Beside the host in a build folder; in the installed tree under the library folder.
+    const QDir hostFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    const QString beside = hostFolder.filePath(QStringLiteral("libqcmodule.so"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(hostFolder.filePath(QStringLiteral(QC_PLUGIN_INSTALL_DIR "/libqcmodule.so")));
 }
 
 void Plugin::check(int status, const char *what)

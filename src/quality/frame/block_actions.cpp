@@ -13,7 +13,6 @@
 #include "transaction.h"
 
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace quality {

@@ -1,11 +1,10 @@
-// The code fields of the labels tab: what leaving a field resolves,
-// the pick-list its button opens and F3. The generic handlers find a field's partners by
-// swapping the name prefix (edtCamara, btnCamara, txtCamara) and take the statements from the
-// filter-field table.
+// The code fields of the labels tab: what leaving a field resolves, the pick-list its button
+// opens and F3. The generic handlers find a field's partners by swapping the name prefix
+// (edtCamara, btnCamara, txtCamara) and take the statements from the filter-field table.
 #include "labels_tab.h"
+
 #include "code_field_texts.h"
 #include "code_fields.h"
-
 #include "filter_field_table.h"
 #include "labels_statements.h"
 

@@ -5,6 +5,7 @@
 #include "documents_tab.h"
 #include "form_parts.h"
 #include "labels_filter_sql.h"
+#include "painel_bloqueios.h"
 #include "returns_tab.h"
 
 #include "choices.h"
@@ -94,6 +95,8 @@ void TF_BloqueioProducao::buildToolbar()
     B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), QStringLiteral("&Consulta Etiqueta"),
                                        QStringLiteral("Consulta Etiqueta Selecionada"),
                                        s->standardIcon(QStyle::SP_FileDialogInfoView));
+    B_PainelBloqueios = addToolButton(QStringLiteral("B_PainelBloqueios"), QStringLiteral("&Painel de Bloqueios"),
+                                      QStringLiteral("Painel de Bloqueios"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), QStringLiteral("&Limpar Filtros"),
                                    QStringLiteral("Limpar Filtros da Tela"),
                                    s->standardIcon(QStyle::SP_DialogResetButton));
@@ -104,11 +107,18 @@ void TF_BloqueioProducao::connectFrame()
 {
     connect(B_Localizar, &QToolButton::clicked, this, guarded([this] { B_LocalizarClick(); }));
     connect(B_LimparFiltro, &QToolButton::clicked, this, guarded([this] { B_LimparFiltroClick(); }));
+    connect(B_PainelBloqueios, &QToolButton::clicked, this, guarded([this] { B_PainelBloqueiosClick(); }));
     connect(PgC_ControleQualidade, &QTabWidget::currentChanged, this,
             guarded([this](int index) { PgC_ControleQualidadeChange(index); }));
     connect(RdG_Situacao, &toolkit::RadioGroup::itemIndexChanged, this, guarded([this] { RdG_SituacaoClick(); }));
     connect(RdG_SituacaoEtiquetas, &toolkit::RadioGroup::itemIndexChanged, this,
             guarded([this] { RdG_SituacaoEtiquetasClick(); }));
+}
+
+void TF_BloqueioProducao::B_PainelBloqueiosClick()
+{
+    TF_PainelBloqueios painel(database_, edtEmpresa->value(), this);
+    painel.exec();
 }
 
 void TF_BloqueioProducao::connectTab(ScreenTab *tab)

@@ -68,6 +68,7 @@ public:
     QToolButton *B_Bloquear;
     QToolButton *B_Desbloquear;
     QToolButton *B_ConsultaEtiqueta;
+    QToolButton *B_PainelBloqueios;
     QToolButton *B_LimparFiltro;
 
     // --- Company strip
@@ -220,6 +221,8 @@ public:
     void Q_LoteEntradaAfterClose();
     void Spb_ExportaExcelClick();
     void B_ConsultaEtiquetaClick();
+    // The dashboard of open blocks for the strip's company (every granted one when empty).
+    void B_PainelBloqueiosClick();
     void Spb_DetalhesBloqueioClick();
 
     // --- Block and release (block_actions.cpp)

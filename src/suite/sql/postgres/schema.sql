@@ -674,6 +674,8 @@ ALTER SEQUENCE velda_pcp.sq_hist_bloqueio_lote_entrada OWNED BY velda_pcp.hist_b
 -- Serves "latest row of the label" (view and release statements).
 CREATE INDEX ix_hist_bloqueio_lote ON velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, data_operacao, id_hist_bloqueio_lote_entrada);
 CREATE INDEX ix_hist_bloqueio_documento ON velda_pcp.hist_bloqueio_lote_entrada (id_bloqueio_lote_entrada, bloqueado);
+-- The weekly blocks and releases of the dashboard.
+CREATE INDEX ix_hist_bloqueio_data ON velda_pcp.hist_bloqueio_lote_entrada (data_operacao);
 
 -- The label's current block state: its latest history row (greatest
 -- data_operacao, ties broken by the greater id). Labels never blocked have no

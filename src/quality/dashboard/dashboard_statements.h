@@ -24,9 +24,10 @@ inline const QStringList DashboardBlockedLabels = QStringList{
     QStringLiteral(" WHERE LE.BLOQUEADO = 1"),
     QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA N"),
     QStringLiteral("                    WHERE N.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA AND N.BLOQUEADO = 1"),
-    QStringLiteral("                      AND (N.DATA_OPERACAO > H.DATA_OPERACAO"),
-    QStringLiteral("                           OR (N.DATA_OPERACAO = H.DATA_OPERACAO"),
-    QStringLiteral("                               AND N.ID_HIST_BLOQUEIO_LOTE_ENTRADA > H.ID_HIST_BLOQUEIO_LOTE_ENTRADA)))"),
+    // One row comparison, so the whole test is an index range and the label's own row is
+    // never read.
+    QStringLiteral("                      AND (N.DATA_OPERACAO, N.ID_HIST_BLOQUEIO_LOTE_ENTRADA)"),
+    QStringLiteral("                          > (H.DATA_OPERACAO, H.ID_HIST_BLOQUEIO_LOTE_ENTRADA))"),
 } + DashboardLabelCompany;
 
 // The blocked labels counted once per reason, sector, warehouse and age bucket; the figures

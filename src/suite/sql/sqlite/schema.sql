@@ -584,6 +584,9 @@ CREATE INDEX velda_pcp.ix_hist_bloqueio_documento ON hist_bloqueio_lote_entrada 
 -- The weekly blocks and releases of the dashboard.
 CREATE INDEX velda_pcp.ix_hist_bloqueio_data ON hist_bloqueio_lote_entrada (data_operacao);
 
+-- A label's newest block row, for the dashboard of open blocks.
+CREATE INDEX velda_pcp.ix_hist_bloqueio_lote_bloqueado ON hist_bloqueio_lote_entrada (id_lote_entrada, bloqueado, data_operacao, id_hist_bloqueio_lote_entrada);
+
 CREATE TABLE velda_pcp.enderecamento_caixa (
     id_enderecamento_caixa   INTEGER PRIMARY KEY,
     id_lote_entrada          INTEGER NOT NULL REFERENCES lote_entrada (id_lote_entrada),

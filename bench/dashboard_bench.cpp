@@ -160,11 +160,8 @@ std::vector<RawStatement> rawStatements(db::Database &database, const QDateTime 
 
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
-    err << engine << ": generating " << labels << " labels\n";
-    err.flush();
-    auto start = Clock::now();
-    suite::loadDemoData(connection);
-    suite::generatePlant(connection, labels);
+    const auto start = Clock::now();
+    bench::generate(engine, connection, labels);
     db::Database database;
     bench::adoptBorrowed(database, connection);
     holdRecentLabels(database);
@@ -212,24 +209,6 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
     return result;
 }
 
-Result benchSqlite(int labels)
-{
-    Result result;
-    bench::onSqliteSuite([&](const QString &engine, db::Connection &connection, db::PlaceholderStyle style) {
-        result = measure(engine, connection, labels, style);
-    });
-    return result;
-}
-
-Result benchPostgres(int labels)
-{
-    Result result;
-    bench::onPostgresSuite(QStringLiteral("qc_dashboard_bench"), [&](const QString &engine, db::Connection &connection, db::PlaceholderStyle style) {
-        result = measure(engine, connection, labels, style);
-    });
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -244,9 +223,9 @@ int main(int argc, char *argv[])
     std::vector<Result> results;
     try {
         if (only != u"postgres")
-            results.push_back(benchSqlite(labels));
+            results.push_back(bench::measureOnSqlite(measure, labels));
         if (only != u"sqlite")
-            results.push_back(benchPostgres(labels));
+            results.push_back(bench::measureOnPostgres(QStringLiteral("qc_dashboard_bench"), measure, labels));
     } catch (const db::Error &e) {
         err << e.message() << '\n';
         return 1;

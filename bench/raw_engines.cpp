@@ -1,6 +1,7 @@
 #include "raw_engines.h"
 
 #include "error.h"
+#include "plant_generator.h"
 #include "suite.h"
 
 #include <QTemporaryDir>
@@ -139,6 +140,15 @@ int rawRun(db::Connection &connection, const QByteArray &sql, const std::vector<
     void *native = connection.native();
     return connection.engine() == db::Engine::Sqlite ? rawSqlite(static_cast<sqlite3 *>(native), sql, params)
                                                      : rawPostgres(static_cast<PGconn *>(native), sql, params);
+}
+
+void generate(const QString &engine, db::Connection &connection, int labels)
+{
+    QTextStream err(stderr);
+    err << engine << ": generating " << labels << " labels\n";
+    err.flush();
+    suite::loadDemoData(connection);
+    suite::generatePlant(connection, labels);
 }
 
 void adoptBorrowed(db::Database &database, db::Connection &connection)

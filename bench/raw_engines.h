@@ -32,6 +32,9 @@ int rawPostgres(pg_conn *conn, const QByteArray &sql, const std::vector<db::Valu
 // The one of the two above that the connection's engine takes.
 int rawRun(db::Connection &connection, const QByteArray &sql, const std::vector<db::Value> &params);
 
+// The demo plant and `labels` generated labels in the suite, said on stderr.
+void generate(const QString &engine, db::Connection &connection, int labels);
+
 // Lends the caller's connection to a db::Database, which never closes it.
 void adoptBorrowed(db::Database &database, db::Connection &connection);
 
@@ -51,5 +54,26 @@ QString benchConninfo();
 using Measure = std::function<void(const QString &engine, db::Connection &connection, db::PlaceholderStyle style)>;
 void onSqliteSuite(const Measure &measure);
 void onPostgresSuite(const QString &stem, const Measure &measure);
+
+// The same for a bench's measure of `labels`, handing back what it returns.
+template <typename Result>
+using MeasureLabels = Result (*)(const QString &engine, db::Connection &connection, int labels,
+                                 db::PlaceholderStyle style);
+template <typename Result>
+Result measureOnSqlite(MeasureLabels<Result> measure, int labels)
+{
+    Result result;
+    onSqliteSuite([&](const QString &e, db::Connection &c, db::PlaceholderStyle s) { result = measure(e, c, labels, s); });
+    return result;
+}
+template <typename Result>
+Result measureOnPostgres(const QString &stem, MeasureLabels<Result> measure, int labels)
+{
+    Result result;
+    onPostgresSuite(stem, [&](const QString &e, db::Connection &c, db::PlaceholderStyle s) {
+        result = measure(e, c, labels, s);
+    });
+    return result;
+}
 
 } // namespace bench

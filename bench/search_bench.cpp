@@ -101,11 +101,8 @@ quality::LabelFilters chooseFilters(db::Database &database)
 
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
-    err << engine << ": generating " << labels << " labels\n";
-    err.flush();
-    auto start = Clock::now();
-    suite::loadDemoData(connection);
-    suite::generatePlant(connection, labels);
+    const auto start = Clock::now();
+    bench::generate(engine, connection, labels);
     connection.runScript(QStringLiteral("ANALYZE"));
     err << engine << ": generated and analyzed in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
     err.flush();
@@ -142,25 +139,6 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
     return result;
 }
 
-Result benchSqlite(int labels)
-{
-    Result result;
-    bench::onSqliteSuite([&](const QString &engine, db::Connection &connection, db::PlaceholderStyle style) {
-        result = measure(engine, connection, labels, style);
-    });
-    return result;
-}
-
-Result benchPostgres(int labels)
-{
-    Result result;
-    const QString stem = QStringLiteral("qc_search_bench_%1").arg(labels);
-    bench::onPostgresSuite(stem, [&](const QString &engine, db::Connection &connection, db::PlaceholderStyle style) {
-        result = measure(engine, connection, labels, style);
-    });
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -174,10 +152,10 @@ int main(int argc, char *argv[])
     }
     std::vector<Result> results;
     try {
-        results.push_back(benchSqlite(small));
-        results.push_back(benchSqlite(large));
-        results.push_back(benchPostgres(small));
-        results.push_back(benchPostgres(large));
+        results.push_back(bench::measureOnSqlite(measure, small));
+        results.push_back(bench::measureOnSqlite(measure, large));
+        results.push_back(bench::measureOnPostgres(QStringLiteral("qc_search_bench_%1").arg(small), measure, small));
+        results.push_back(bench::measureOnPostgres(QStringLiteral("qc_search_bench_%1").arg(large), measure, large));
     } catch (const db::Error &e) {
         err << e.message() << '\n';
         return 1;

@@ -5,14 +5,13 @@
 #include "formats.h"
 #include "guard.h"
 #include "messages.h"
+#include "print_target.h"
 #include "routines.h"
 #include "services.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -156,29 +155,7 @@ void TF_ProcessarContabilizacaoInconsistencia::printReport(QPagedPaintDevice &de
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (!target.isNull()) {
-        toolkit::BusyCursor busy;
-        QPrinter printer(target, QPrinter::HighResolution);
-        printer.setDocName(windowTitle());
-        printReport(printer);
-        return;
-    }
-    // No printer on this machine: the report goes into a PDF file instead.
-    toolkit::SaveFileRequest request;
-    request.title = QString::fromUtf8("Salvar relatório em PDF");
-    request.filters = {QStringLiteral("PDF (*.pdf)")};
-    const QString name = toolkit::askSaveFileName(request);
-    if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name) && !toolkit::confirm(QString::fromUtf8("Arquivo já existe. Deseja substituí-lo?")))
-        return;
-    toolkit::BusyCursor busy;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-    printer.setDocName(windowTitle());
-    printReport(printer);
+    shell::printOrSavePdf(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
 }
 
 shell::TF_Erro::ListFactory inconsistencyListFactory(db::Database &database)

@@ -98,8 +98,14 @@ void Query::open()
             if (!row[c].isNull())
                 row[c] = Value::fromText(row[c].toText(), column.type);
     }
-    columns_ = std::move(result.columns);
-    rows_ = std::move(result.rows);
+    openRows(std::move(result.columns), std::move(result.rows));
+}
+
+void Query::openRows(std::vector<Column> columns, std::vector<Row> rows)
+{
+    close();
+    columns_ = std::move(columns);
+    rows_ = std::move(rows);
     active_ = true;
     current_ = rows_.empty() ? -1 : 0;
     eof_ = bof_ = true;

@@ -43,6 +43,9 @@ public:
     void setActivity(const QString &activity) { activity_ = activity; }
 
     void open();
+    // Opens on rows the client computed (a dashboard's figures), so a grid shows them as it
+    // shows fetched rows; the open and scroll events fire as for open().
+    void openRows(std::vector<Column> columns, std::vector<Row> rows);
     void close();
     // Runs a statement that returns no rows to keep; the number of rows it changed.
     qint64 execSql();

@@ -5,6 +5,7 @@
 #include "data_grid.h"
 #include "engines.h"
 #include "lineedits.h"
+#include "painel_bloqueios.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -50,6 +52,7 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
                                     "B_Bloquear|&Bloquear|Bloquear Registros Selecionados|off",
                                     "B_Desbloquear|&Desbloquear|Desbloquear Registros Selecionados|off",
                                     "B_ConsultaEtiqueta|&Consulta Etiqueta|Consulta Etiqueta Selecionada|off",
+                                    "B_PainelBloqueios|&Painel de Bloqueios|Painel de Bloqueios|on",
                                     "B_LimparFiltro|&Limpar Filtros|Limpar Filtros da Tela|on"}));
 
     EXPECT_EQ(s.edtEmpresa->text(), "");
@@ -87,6 +90,32 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
 }
 
 // Every description caption starts empty-valued, in the gender of its field's noun.
+// The dashboard opens for the strip's company, or for every granted one when it is empty.
+TEST_P(ScreenTest, PainelDeBloqueiosOpensForTheStripsCompany)
+{
+    auto &s = showScreen();
+    const auto openedFor = [&s](qint64 company) {
+        s.edtEmpresa->setValue(company);
+        QString caption;
+        // Alt+P clicks the button after a short animation; the window opens modal.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&caption] {
+            if (auto *painel = qobject_cast<quality::TF_PainelBloqueios *>(QApplication::activeModalWidget())) {
+                caption = painel->Lbl_Empresa->text();
+                painel->reject();
+            }
+        });
+        poll.start(10);
+        s.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&s));
+        QTest::keyClick(s.edtEmpresa, Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&caption] { return !caption.isEmpty(); }, 5000));
+        return caption;
+    };
+    EXPECT_EQ(openedFor(1), "Empresa: 1 - FRIGORÍFICO BOA CARNE LTDA");
+    EXPECT_EQ(openedFor(0), "Todas as empresas permitidas");
+}
+
 TEST_P(ScreenTest, DescriptionCaptionsStartAsTodasOrTodos)
 {
     auto &s = showScreen();

@@ -5,6 +5,7 @@
 #include "documents_tab.h"
 #include "frame_statements.h"
 #include "labels_tab.h"
+#include "painel_bloqueios.h"
 #include "returns_tab.h"
 
 #include "data_grid.h"
@@ -72,6 +73,7 @@ void TF_BloqueioProducao::connectFrame()
 {
     connect(B_Localizar, &QToolButton::clicked, this, guarded([this] { B_LocalizarClick(); }));
     connect(B_LimparFiltro, &QToolButton::clicked, this, guarded([this] { B_LimparFiltroClick(); }));
+    connect(B_PainelBloqueios, &QToolButton::clicked, this, guarded([this] { B_PainelBloqueiosClick(); }));
     connect(B_ConsultaEtiqueta, &QToolButton::clicked, this, guarded([this] { activeTab()->inquireCurrentLabel(); }));
     connect(PgC_ControleQualidade, &QTabWidget::currentChanged, this,
             guarded([this](int index) { PgC_ControleQualidadeChange(index); }));
@@ -171,6 +173,12 @@ void TF_BloqueioProducao::PgC_ControleQualidadeChange(int)
 void TF_BloqueioProducao::B_LimparFiltroClick()
 {
     ClearAllFilters();
+}
+
+void TF_BloqueioProducao::B_PainelBloqueiosClick()
+{
+    TF_PainelBloqueios painel(database_, edtEmpresa->value(), this);
+    painel.exec();
 }
 
 void TF_BloqueioProducao::ClearAllFilters()

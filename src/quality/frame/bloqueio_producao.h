@@ -52,6 +52,7 @@ public:
     QToolButton *B_Bloquear;
     QToolButton *B_Desbloquear;
     QToolButton *B_ConsultaEtiqueta;
+    QToolButton *B_PainelBloqueios;
     QToolButton *B_LimparFiltro;
 
     // --- Company strip
@@ -76,6 +77,8 @@ public:
     void Q_LinhaAfterScroll();
     void PgC_ControleQualidadeChange(int index);
     void B_LimparFiltroClick();
+    // The dashboard of open blocks for the strip's company, or every granted one.
+    void B_PainelBloqueiosClick();
     // The one search entry point: closes every list and asks the active tab to search.
     void B_LocalizarClick();
     int ReturnBlockingEnabled(int company);

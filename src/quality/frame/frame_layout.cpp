@@ -28,6 +28,9 @@ void TF_BloqueioProducao::buildToolbar()
     B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), QStringLiteral("&Consulta Etiqueta"),
                                        QStringLiteral("Consulta Etiqueta Selecionada"),
                                        s->standardIcon(QStyle::SP_FileDialogInfoView));
+    B_PainelBloqueios = addToolButton(QStringLiteral("B_PainelBloqueios"), QStringLiteral("&Painel de Bloqueios"),
+                                      QStringLiteral("Painel de Bloqueios"),
+                                      s->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), QStringLiteral("&Limpar Filtros"),
                                    QStringLiteral("Limpar Filtros da Tela"),
                                    s->standardIcon(QStyle::SP_DialogResetButton));

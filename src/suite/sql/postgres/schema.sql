@@ -602,6 +602,8 @@ CREATE INDEX ix_lote_entrada_recepcao_origem ON velda_pcp.lote_entrada (id_recep
 CREATE INDEX ix_lote_entrada_rastreio_origem ON velda_pcp.lote_entrada (id_rastreio_origem);
 CREATE INDEX ix_lote_entrada_data_impressa ON velda_pcp.lote_entrada (data_impressa);
 CREATE INDEX ix_lote_entrada_bloqueados ON velda_pcp.lote_entrada (id_lote_entrada) WHERE bloqueado = 1;
+-- The dashboard's weekly rows read a label's warehouse and weight from the index alone.
+CREATE INDEX ix_lote_entrada_almox_peso ON velda_pcp.lote_entrada (id_lote_entrada) INCLUDE (codigo_almoxarifado, peso_liquido);
 
 -- Reversed labels keep the key they had while live.
 CREATE TABLE velda_pcp.lote_entrada_estorno (
@@ -674,6 +676,10 @@ ALTER SEQUENCE velda_pcp.sq_hist_bloqueio_lote_entrada OWNED BY velda_pcp.hist_b
 -- Serves "latest row of the label" (view and release statements).
 CREATE INDEX ix_hist_bloqueio_lote ON velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, data_operacao, id_hist_bloqueio_lote_entrada);
 CREATE INDEX ix_hist_bloqueio_documento ON velda_pcp.hist_bloqueio_lote_entrada (id_bloqueio_lote_entrada, bloqueado);
+-- The weekly blocks and releases of the dashboard.
+CREATE INDEX ix_hist_bloqueio_data ON velda_pcp.hist_bloqueio_lote_entrada (data_operacao);
+-- A label's newest block row, for the dashboard of open blocks.
+CREATE INDEX ix_hist_bloqueio_lote_bloqueado ON velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, bloqueado, data_operacao, id_hist_bloqueio_lote_entrada);
 
 -- The label's current block state: its latest history row (greatest
 -- data_operacao, ties broken by the greater id). Labels never blocked have no

@@ -581,6 +581,12 @@ CREATE INDEX velda_pcp.ix_hist_bloqueio_lote ON hist_bloqueio_lote_entrada (id_l
 
 CREATE INDEX velda_pcp.ix_hist_bloqueio_documento ON hist_bloqueio_lote_entrada (id_bloqueio_lote_entrada, bloqueado);
 
+-- The weekly blocks and releases of the dashboard.
+CREATE INDEX velda_pcp.ix_hist_bloqueio_data ON hist_bloqueio_lote_entrada (data_operacao);
+
+-- A label's newest block row, for the dashboard of open blocks.
+CREATE INDEX velda_pcp.ix_hist_bloqueio_lote_bloqueado ON hist_bloqueio_lote_entrada (id_lote_entrada, bloqueado, data_operacao, id_hist_bloqueio_lote_entrada);
+
 CREATE TABLE velda_pcp.enderecamento_caixa (
     id_enderecamento_caixa   INTEGER PRIMARY KEY,
     id_lote_entrada          INTEGER NOT NULL REFERENCES lote_entrada (id_lote_entrada),

@@ -11,6 +11,7 @@
 #include "label_block_detail.h"
 #include "label_columns.h"
 #include "label_search.h"
+#include "open_recall.h"
 
 #include <QToolButton>
 
@@ -91,6 +92,9 @@ void TF_BloqueioProducao::B_ConsultaEtiquetaClick()
     if (Q_LoteEntrada.recordCount() == 0)
         return;
     inquiry::TF_ConsultaEtiqueta labelInquiry(database_, this);
+    labelInquiry.abrirRecolhimento = [this, &labelInquiry](qint64 idLoteEntrada) {
+        recall::openRecall(&labelInquiry, database_, idLoteEntrada);
+    };
     labelInquiry.AbrirFormModoConsulta(Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")).toText());
 }
 

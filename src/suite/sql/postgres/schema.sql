@@ -603,6 +603,12 @@ CREATE INDEX ix_lote_entrada_rastreio_origem ON velda_pcp.lote_entrada (id_rastr
 CREATE INDEX ix_lote_entrada_data_impressa ON velda_pcp.lote_entrada (data_impressa);
 CREATE INDEX ix_lote_entrada_bloqueados ON velda_pcp.lote_entrada (id_lote_entrada) WHERE bloqueado = 1;
 
+-- A recall finds the boxes of a production lot, and of a traceability day (the expression is
+-- written as the recall's statement writes it).
+CREATE INDEX ix_lote_entrada_parametro_lote ON velda_pcp.lote_entrada (id_parametro_lote);
+
+CREATE INDEX ix_lote_entrada_data_rastreio ON velda_pcp.lote_entrada ((COALESCE(data_abate, data_producao)));
+
 -- Reversed labels keep the key they had while live.
 CREATE TABLE velda_pcp.lote_entrada_estorno (
     id_lote_entrada           bigint PRIMARY KEY,

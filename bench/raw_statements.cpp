@@ -28,11 +28,11 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double bestOf(const std::function<void()> &run)
+double bestOf(const std::function<void()> &run, int runs)
 {
     run();
     double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
         run();
         best = std::min(best, secondsSince(start));
@@ -229,6 +229,14 @@ void rawBlockPostgres(PGconn *conn, const std::vector<qint64> &ids, int blocked)
 }
 
 } // namespace
+
+void rawExec(db::Connection &connection, const char *sql)
+{
+    if (connection.engine() == db::Engine::Sqlite)
+        sqlite3_exec(static_cast<sqlite3 *>(connection.native()), sql, nullptr, nullptr, nullptr);
+    else
+        PQclear(PQexec(static_cast<PGconn *>(connection.native()), sql));
+}
 
 double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int blocked)
 {

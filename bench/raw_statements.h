@@ -25,8 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start);
 
-// Best of three after one warm-up run.
-double bestOf(const std::function<void()> &run);
+// Best of `runs` after one warm-up run.
+double bestOf(const std::function<void()> &run, int runs = 3);
 
 // The query's final text (tags switched) with the engine's placeholders, and its parameters in
 // order: what the driver sends.
@@ -41,6 +41,9 @@ RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
 int rawSqlite(void *sqlite, const RawStatement &statement);
 int rawPostgres(void *pgconn, const RawStatement &statement);
 int rawRun(db::Connection &connection, const RawStatement &statement);
+
+// Runs statements without parameters or rows through the engine's C API.
+void rawExec(db::Connection &connection, const char *sql);
 
 // A block (blocked 1) or label release (0) of the ids with the engine's C API in one
 // transaction: the ids staged in list 1 through one prepared insert, the document (a block),

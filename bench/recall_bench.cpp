@@ -30,6 +30,9 @@ using bench::secondsSince;
 QTextStream out(stdout);
 QTextStream err(stderr);
 
+// Runs of each measurement, the best counted: the machine is shared.
+constexpr int kRuns = 5;
+
 struct Result {
     QString engine;
     int labels = 0;
@@ -60,7 +63,7 @@ void trace(db::Query &query, qint64 fromLabel)
         throw db::Error(QStringLiteral("no label %1").arg(fromLabel));
     quality::recall::prepareTrace(query);
     quality::recall::bindTrace(query, *start, quality::recall::RecallKey::ProductionLot);
-    query.open();
+    quality::recall::openTrace(query);
 }
 
 int distinct(const db::Query &query, const char *field)
@@ -122,17 +125,25 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
         query.close();
         trace(query, from);
         result.rows = query.recordCount();
-    });
+    }, kRuns);
     result.warehouses = distinct(query, "ALMOXARIFADO");
     result.customers = distinct(query, "CODIGO_CLIENTE");
     const bench::RawStatement raw = bench::rawStatement(query, style);
     query.close();
-    result.rawTrace = bench::bestOf([&] { result.rawRows = bench::rawRun(connection, raw); });
+    // The raw statement runs under the same planner settings as the module's.
+    const bool postgres = connection.engine() == db::Engine::Postgres;
+    result.rawTrace = bench::bestOf([&] {
+        if (postgres)
+            bench::rawExec(connection, "BEGIN; SET LOCAL enable_hashjoin = off; SET LOCAL enable_mergejoin = off");
+        result.rawRows = bench::rawRun(connection, raw);
+        if (postgres)
+            bench::rawExec(connection, "COMMIT");
+    }, kRuns);
 
-    // Each block acts on a lot of its own, so every run blocks as many boxes: the lower of
-    // two runs each, alternating.
+    // Each block acts on a lot of its own, so every run blocks as many boxes: the lowest of
+    // kRuns runs each, alternating.
     result.block = result.rawBlock = 1e300;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         result.block = std::min(result.block, moduleBlock(database, firstBoxOfLot(database, 2 + 2 * run), result.blocked));
         result.rawBlock = std::min(result.rawBlock, rawBlock(database, firstBoxOfLot(database, 3 + 2 * run)));
     }

@@ -8,6 +8,7 @@
 #include "query.h"
 #include "suite.h"
 #include "suite_fixture.h"
+#include "transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
     {
         quality::recall::prepareTrace(query);
         quality::recall::bindTrace(query, start(from), key);
-        query.open();
+        quality::recall::openTrace(query);
     }
 
     std::set<qint64> tracedIds()
@@ -114,24 +115,21 @@ TEST_P(RecallTrace, RevokedGrantHidesTheCompanysBoxes)
 TEST_P(RecallTrace, RowsSayWhereEachBoxIsNow)
 {
     trace(RecallKey::Traceability);
-    EXPECT_EQ(field(1, "STATUS"), "Produzida");
-    EXPECT_EQ(field(1, "ALMOXARIFADO"), "Central");
-    EXPECT_EQ(field(1, "DESCRICAO_ENDERECO"), "A-01");
-    EXPECT_EQ(field(2, "STATUS"), "Bloqueada");
-    EXPECT_EQ(field(2, "NUMERO_DOCUMENTO"), "NC-7");
-    EXPECT_EQ(field(3, "STATUS"), "Expedida");
-    EXPECT_EQ(field(3, "CLIENTE"), "Mercado Bom");
-    EXPECT_EQ(field(3, "NUMERO_NOTA"), "901"); // the cancelled invoice 900 is not the order's invoice
-    EXPECT_EQ(field(3, "USUARIO_MOVIMENTO"), "expedicao");
-    EXPECT_EQ(field(4, "STATUS"), "Vendida");
-    EXPECT_EQ(field(4, "CLIENTE"), "Açougue Sul");
-    EXPECT_EQ(field(4, "NUMERO_NOTA"), "");
-    EXPECT_EQ(field(5, "STATUS"), "Devolvida");
-    EXPECT_EQ(field(5, "ID_BOLETIM_OCORRENCIA_DEV"), "1");
-    EXPECT_EQ(field(5, "SITUACAO_BO"), "Sem bloqueio");
-    EXPECT_EQ(field(6, "STATUS"), "Cancelada");
-    EXPECT_EQ(field(6, "USUARIO_MOVIMENTO"), "inventario");
-    EXPECT_EQ(field(3, "DATA_NOTA"), "2024-05-03 09:00:00"); // the electronic invoice's date
+    const struct {
+        qint64 box;
+        const char *field, *value;
+    } cells[] = {
+        {1, "STATUS", "Produzida"},     {1, "ALMOXARIFADO", "Central"},   {1, "DESCRICAO_ENDERECO", "A-01"},
+        {2, "STATUS", "Bloqueada"},     {2, "NUMERO_DOCUMENTO", "NC-7"},  {3, "STATUS", "Expedida"},
+        {3, "CLIENTE", "Mercado Bom"},
+        {3, "NUMERO_NOTA", "901"}, // the cancelled invoice 900 is not the order's invoice
+        {3, "DATA_NOTA", "2024-05-03 09:00:00"}, // the electronic invoice's date
+        {3, "USUARIO_MOVIMENTO", "expedicao"},   {4, "STATUS", "Vendida"}, {4, "CLIENTE", "Açougue Sul"},
+        {4, "NUMERO_NOTA", ""},         {5, "STATUS", "Devolvida"},       {5, "ID_BOLETIM_OCORRENCIA_DEV", "1"},
+        {5, "SITUACAO_BO", "Sem bloqueio"}, {6, "STATUS", "Cancelada"},   {6, "USUARIO_MOVIMENTO", "inventario"},
+    };
+    for (const auto &cell : cells)
+        EXPECT_EQ(field(cell.box, cell.field), QString::fromUtf8(cell.value)) << "box " << cell.box << ", " << cell.field;
 }
 
 TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
@@ -205,6 +203,23 @@ TEST_P(RecallTrace, StagingReplacesTheListWithManyIds)
     EXPECT_EQ(scalar(database, "SELECT SUM(numero) FROM velda.clausula_in WHERE chave = 1").toInt(), 450 * 451 / 2);
 }
 
+// The trace switches PostgreSQL's hash joins off for itself only, also inside a transaction of
+// the host.
+TEST(RecallTraceOnPostgres, PlannerSettingsEndWithTheTrace)
+{
+    db::Database database;
+    quality_test::openRecallPlant(database, Engine::Postgres);
+    db::Query query(database);
+    db::Transaction host(database);
+    quality::recall::prepareTrace(query);
+    quality::recall::bindTrace(query, *quality::recall::findStartLabel(database, 1), RecallKey::ProductionLot);
+    quality::recall::openTrace(query);
+    EXPECT_EQ(query.recordCount(), 7);
+    EXPECT_EQ(scalar(database, "SELECT current_setting('enable_hashjoin')").toText(), "on");
+    EXPECT_EQ(scalar(database, "SELECT current_setting('enable_mergejoin')").toText(), "on");
+    host.commit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecallTrace, testing_support::kEngines, testing_support::engineName);
 
 // The demo plant's recall lot, as the README walks through it.
@@ -231,7 +246,7 @@ TEST_P(DemoRecall, LotHasBoxesInStockWithTwoCustomersAndReturned)
     db::Query query(database);
     quality::recall::prepareTrace(query);
     quality::recall::bindTrace(query, *start, RecallKey::ProductionLot);
-    query.open();
+    quality::recall::openTrace(query);
     const auto summary = quality::recall::summarize(query);
     QStringList statuses;
     for (const auto &s : summary.byStatus)

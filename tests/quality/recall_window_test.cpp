@@ -191,6 +191,39 @@ TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)
     EXPECT_FALSE(alone.B_Recolhimento->isEnabled());
 }
 
+// The server ends the session after the trace: blocking and tracing again say so, and nothing
+// is written.
+TEST(RecallWindowOnALostConnection, SaysTheConnectionIsGoneAndWritesNothing)
+{
+    db::Database database;
+    quality_test::openRecallPlant(database, Engine::Postgres);
+    toolkit::ScriptedMessages messages;
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+
+    db::Database other;
+    other.adopt(testing_support::openSameSuite(Engine::Postgres));
+    const qint64 documents = scalar(other, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt();
+    const qint64 pid = scalar(database, "SELECT pg_backend_pid()").toInt();
+    scalar(other, "SELECT pg_terminate_backend(CAST(:P AS INTEGER))", {{"P", pid}});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return scalar(other, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :P", {{"P", pid}}).toInt() == 0;
+    }));
+
+    messages.answerNext(toolkit::Answer::Yes);
+    for (QToolButton *button : {window.B_BloquearEstoque, window.B_Rastrear}) {
+        messages.clear();
+        button->click();
+        ASSERT_FALSE(messages.texts().isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(messages.texts().last().startsWith("A conexão com o banco de dados foi"))
+            << messages.transcript().toStdString();
+        EXPECT_TRUE(messages.texts().last().endsWith("Feche a tela e entre novamente no sistema."));
+    }
+    EXPECT_EQ(scalar(other, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), documents);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecallWindow, testing_support::kEngines, testing_support::engineName);
 
 } // namespace

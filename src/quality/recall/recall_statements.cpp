@@ -40,6 +40,10 @@ QStringList startLabel(const QString &condition)
 const QStringList kKeyTags = {QStringLiteral("P_RASTREABILIDADE"), QStringLiteral("P_LOTE"),
                               QStringLiteral("P_ORDEM"), QStringLiteral("P_ORIGEM"), QStringLiteral("P_ABATE_SIF")};
 
+const QStringList kNestedLoopsOnly = {QStringLiteral("SET LOCAL enable_hashjoin = off"),
+                                      QStringLiteral("SET LOCAL enable_mergejoin = off")};
+const QStringList kPlannerDefaults = {QStringLiteral("RESET enable_hashjoin"), QStringLiteral("RESET enable_mergejoin")};
+
 const QString kSessionUser = QStringLiteral("SELECT db_user() USUARIO");
 
 const QString kStageHead = QStringLiteral("INSERT INTO VELDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES ");

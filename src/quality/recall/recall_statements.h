@@ -16,6 +16,10 @@ QStringList startLabelByBox();
 // and where it is now. The key is chosen by switching on one tag of kKeyTags.
 QStringList trace();
 
+// PostgreSQL only, around the trace in a transaction of its own: probe the indexes row by row.
+extern const QStringList kNestedLoopsOnly;
+extern const QStringList kPlannerDefaults;
+
 // The tags of trace(), one per key, in the order of RecallKey.
 extern const QStringList kKeyTags;
 

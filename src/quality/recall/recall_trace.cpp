@@ -203,6 +203,28 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
     }
 }
 
+void openTrace(db::Query &query)
+{
+    db::Database &database = query.database();
+    if (database.connection().engine() != db::Engine::Postgres) {
+        query.open();
+        return;
+    }
+    db::Transaction transaction(database);
+    const auto run = [&database](const QStringList &statements) {
+        for (const QString &statement : statements) {
+            db::Query setting(database);
+            setting.setSql({statement});
+            setting.execSql();
+        }
+    };
+    run(sql::kNestedLoopsOnly);
+    query.open();
+    // Within a transaction of the host the settings would outlive this one: back to the defaults.
+    run(sql::kPlannerDefaults);
+    transaction.commit();
+}
+
 RecallSummary summarize(const db::Query &trace)
 {
     RecallSummary summary;

@@ -61,6 +61,12 @@ void prepareTrace(db::Query &query);
 // Switches the key on and binds its values; the caller opens the query.
 void bindTrace(db::Query &query, const StartLabel &start, RecallKey key);
 
+// Opens the bound trace. On PostgreSQL inside a transaction of its own with hash and merge
+// joins off: a key covers a few thousand boxes whatever the plant's size, and probing the
+// indexes for each of them keeps a trace on a million boxes as fast as on a hundred thousand,
+// where hashing the whole history and order tables would grow with the plant.
+void openTrace(db::Query &query);
+
 // Boxes and net weight of one group of the summary.
 struct Totals {
     int boxes = 0;

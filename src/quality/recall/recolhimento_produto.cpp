@@ -253,7 +253,7 @@ void TF_RecolhimentoProduto::Rastrear()
     QElapsedTimer timer;
     timer.start();
     bindTrace(Q_Rastreio, *start_, chave());
-    Q_Rastreio.open();
+    openTrace(Q_Rastreio);
     seconds_ = double(timer.nsecsElapsed()) / 1e9;
     tracedAt_ = shell::serverDateTime(database_);
     summary_ = summarize(Q_Rastreio);

@@ -291,31 +291,23 @@ SELECT i, slot, tb, tb + i % 20, kind,
 
 // Customers, their orders (kOrdersPerDay a production day, one item per product, the customer
 // chosen round robin with a stride so each customer's orders spread over the months), the
-// invoices of five orders in six, and the production lots of kLotSize consecutive boxes.
+// invoices of five orders in six, and the production lots of kLotSize consecutive boxes. The
+// moments of plant_time number them (11,520: lots enough for 86 million boxes).
 constexpr auto kInsertCustomers = R"(
 INSERT INTO velda_fin.cliente (codigo_cliente, razao_social, nome_fantazia)
-WITH RECURSIVE n(i) AS (
-    SELECT CAST(0 AS BIGINT)
-    UNION ALL
-    SELECT i + 1 FROM n WHERE i + 1 < :CUSTOMERS
-)
-SELECT :CLIENTE_BASE + 1 + i, 'Cliente Atacado ' || CAST(i + 1 AS VARCHAR(10)) || ' Ltda',
-       'Atacado ' || CAST(i + 1 AS VARCHAR(10))
-  FROM n)";
+SELECT :CLIENTE_BASE + 1 + k, 'Cliente Atacado ' || CAST(k + 1 AS VARCHAR(10)) || ' Ltda',
+       'Atacado ' || CAST(k + 1 AS VARCHAR(10))
+  FROM plant_time
+ WHERE k < :CUSTOMERS)";
 
 constexpr auto kInsertOrders = R"(
 INSERT INTO velda_ven.pedido (sequencial_pedido, data_emissao, codigo_cliente, data_faturamento, codigo_categoria_pedido)
-WITH RECURSIVE r(k) AS (
-    SELECT CAST(0 AS BIGINT)
-    UNION ALL
-    SELECT k + 1 FROM r WHERE k + 1 < :ORDERS_PER_DAY
-)
 SELECT :PEDIDO_BASE + 1 + dd.d * :ORDERS_PER_DAY + r.k, dd.impressa,
        :CLIENTE_BASE + 1 + (dd.d * 7 + r.k * 11) % :CUSTOMERS,
        CASE WHEN r.k < :ORDERS_PER_DAY - 1 THEN dd.saida END,
        (SELECT MIN(codigo_categoria_pedido) FROM velda_ven.categoria_pedido)
   FROM plant_day dd
- CROSS JOIN r)";
+  JOIN plant_time r ON r.k < :ORDERS_PER_DAY)";
 
 constexpr auto kInsertOrderItems = R"(
 INSERT INTO velda_ven.item_pedido (id_item_pedido, sequencial_pedido, sequencial_produto)
@@ -343,13 +335,9 @@ SELECT :NOTA_FISCAL_BASE + ns.sequencial_nota_saida - :NOTA_BASE, ns.sequencial_
 
 constexpr auto kInsertLots = R"(
 INSERT INTO velda_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao)
-WITH RECURSIVE n(i) AS (
-    SELECT CAST(0 AS BIGINT)
-    UNION ALL
-    SELECT i + 1 FROM n WHERE i + 1 < :LOTS
-)
-SELECT :LOTE_BASE + 1 + i, 'G' || CAST(:LOTE_BASE + 1 + i AS VARCHAR(20)), 'Lote gerado ' || CAST(i + 1 AS VARCHAR(20))
-  FROM n)";
+SELECT :LOTE_BASE + 1 + k, 'G' || CAST(:LOTE_BASE + 1 + k AS VARCHAR(20)), 'Lote gerado ' || CAST(k + 1 AS VARCHAR(20))
+  FROM plant_time
+ WHERE k < :LOTS)";
 
 // A shipped box goes to one of its production day's orders, on the item of its product.
 constexpr auto kInsertItemPedidoLote = R"(

@@ -10,6 +10,7 @@
 #include "block_execution.h"
 #include "database.h"
 #include "query.h"
+#include "raw_statements.h"
 #include "routines.h"
 #include "suite.h"
 #include "transaction.h"
@@ -17,22 +18,15 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <libpq-fe.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <functional>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::secondsSince;
 QTextStream out(stdout);
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 QString fixture(int labels)
 {
@@ -73,79 +67,12 @@ double moduleRun(db::Database &database, int labels, const QString &operation)
     return secondsSince(start);
 }
 
-// The raw statements, shared by both engines' C API runs.
-const char *const kRawDocument =
-    "INSERT INTO velda_pcp.bloqueio_lote_entrada (codigo_empresa, id_setor_industria, id_motivo_bloqueio, "
-    "numero_documento, observacao, usuario_bloqueio, data_bloqueio) VALUES (1, 1, 1, 'RNC-2', 'x', db_user(), sysdate()) "
-    "RETURNING id_bloqueio_lote_entrada";
-QString rawHistory(int blocked, const QString &document)
+std::vector<qint64> labelIds(int labels)
 {
-    return QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, "
-                          "id_motivo_bloqueio, bloqueado, data_operacao, usuario, id_bloqueio_lote_entrada, "
-                          "numero_documento, observacao_parecer) SELECT numero, 1, %1, %2, sysdate(), db_user(), %3, "
-                          "'RNC-2', 'x' FROM velda.clausula_in WHERE chave = 1")
-        .arg(blocked ? 1 : 2)
-        .arg(blocked)
-        .arg(document);
-}
-QString rawFlags(int blocked)
-{
-    return QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = %1 WHERE id_lote_entrada IN "
-                          "(SELECT numero FROM velda.clausula_in WHERE chave = 1)")
-        .arg(blocked);
-}
-
-double rawSqlite(sqlite3 *db, int labels, int blocked)
-{
-    const auto start = Clock::now();
-    const auto exec = [db](const QString &sql) { sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); };
-    exec(QStringLiteral("BEGIN"));
-    exec(QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = 1"));
-    sqlite3_stmt *stage = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO velda.clausula_in (chave, numero) VALUES (1, ?1)", -1, &stage, nullptr);
-    for (int id = 1; id <= labels; ++id) {
-        sqlite3_bind_int64(stage, 1, id);
-        sqlite3_step(stage);
-        sqlite3_reset(stage);
-    }
-    sqlite3_finalize(stage);
-    QString document = QStringLiteral("NULL");
-    if (blocked) {
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db, kRawDocument, -1, &insert, nullptr);
-        sqlite3_step(insert);
-        document = QString::number(sqlite3_column_int64(insert, 0));
-        sqlite3_finalize(insert);
-    }
-    exec(rawHistory(blocked, document));
-    exec(rawFlags(blocked));
-    exec(QStringLiteral("COMMIT"));
-    return secondsSince(start);
-}
-
-double rawPostgres(PGconn *conn, int labels, int blocked)
-{
-    const auto start = Clock::now();
-    const auto exec = [conn](const QString &sql) { PQclear(PQexec(conn, sql.toUtf8().constData())); };
-    exec(QStringLiteral("BEGIN"));
-    exec(QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = 1"));
-    PQclear(PQprepare(conn, "stage", "INSERT INTO velda.clausula_in (chave, numero) VALUES (1, $1)", 1, nullptr));
-    for (int id = 1; id <= labels; ++id) {
-        const QByteArray text = QByteArray::number(id);
-        const char *values[] = {text.constData()};
-        PQclear(PQexecPrepared(conn, "stage", 1, values, nullptr, nullptr, 0));
-    }
-    PQclear(PQexec(conn, "DEALLOCATE stage"));
-    QString document = QStringLiteral("NULL");
-    if (blocked) {
-        PGresult *res = PQexec(conn, kRawDocument);
-        document = QString::fromLatin1(PQgetvalue(res, 0, 0));
-        PQclear(res);
-    }
-    exec(rawHistory(blocked, document));
-    exec(rawFlags(blocked));
-    exec(QStringLiteral("COMMIT"));
-    return secondsSince(start);
+    std::vector<qint64> ids;
+    for (int id = 1; id <= labels; ++id)
+        ids.push_back(id);
+    return ids;
 }
 
 void report(const QString &engine, const char *step, double module, double raw)
@@ -159,20 +86,20 @@ void report(const QString &engine, const char *step, double module, double raw)
     out.flush();
 }
 
-void measure(const QString &engine, std::unique_ptr<db::Connection> connection, int labels,
-             const std::function<double(void *, int, int)> &raw)
+void measure(const QString &engine, std::unique_ptr<db::Connection> connection, int labels)
 {
     db::Database database;
     database.adopt(std::move(connection));
     database.connection().runScript(fixture(labels));
-    void *native = database.connection().native();
+    const std::vector<qint64> ids = labelIds(labels);
+    const auto raw = [&](int blocked) { return bench::rawBlock(database.connection(), ids, blocked); };
     // Warm both paths once, then measure.
     moduleRun(database, labels, QStringLiteral("B"));
     moduleRun(database, labels, QStringLiteral("D"));
-    raw(native, labels, 1);
-    raw(native, labels, 0);
-    report(engine, "block", moduleRun(database, labels, QStringLiteral("B")), raw(native, labels, 1));
-    report(engine, "release", moduleRun(database, labels, QStringLiteral("D")), raw(native, labels, 0));
+    raw(1);
+    raw(0);
+    report(engine, "block", moduleRun(database, labels, QStringLiteral("B")), raw(1));
+    report(engine, "release", moduleRun(database, labels, QStringLiteral("D")), raw(0));
 }
 
 } // namespace
@@ -184,7 +111,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir folder;
     measure(QStringLiteral("SQLite"), suite::createSqlite(folder.filePath(QStringLiteral("suite")), QStringLiteral("bench")),
-            labels, [](void *db, int n, int blocked) { return rawSqlite(static_cast<sqlite3 *>(db), n, blocked); });
+            labels);
 
     const QString admin = qEnvironmentVariable("QC_BENCH_PG", QStringLiteral("dbname=root"));
     const QString name = QStringLiteral("qc_block_bench_%1").arg(getpid());
@@ -193,8 +120,7 @@ int main(int argc, char *argv[])
     {
         auto connection = suite::openPostgres(admin + QStringLiteral(" dbname=") + name);
         suite::createPostgres(*connection);
-        measure(QStringLiteral("PostgreSQL"), std::move(connection), labels,
-                [](void *conn, int n, int blocked) { return rawPostgres(static_cast<PGconn *>(conn), n, blocked); });
+        measure(QStringLiteral("PostgreSQL"), std::move(connection), labels);
     }
     server->runScript(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
     return 0;

@@ -11,23 +11,24 @@
 #include "database.h"
 #include "error.h"
 #include "label_search.h"
+#include "raw_statements.h"
 #include "plant_generator.h"
 #include "query.h"
-#include "raw_engines.h"
 #include "statement.h"
 #include "suite.h"
 
 #include <QTextStream>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
-using bench::bestOf;
-using bench::secondsSince;
 using bench::Clock;
+using bench::secondsSince;
 QTextStream out(stdout);
 QTextStream err(stderr);
 
@@ -101,14 +102,10 @@ quality::LabelFilters chooseFilters(db::Database &database)
 
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
-    const auto start = Clock::now();
-    bench::generate(engine, connection, labels);
-    connection.runScript(QStringLiteral("ANALYZE"));
-    err << engine << ": generated and analyzed in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
-    err.flush();
+    bench::generatePlant(engine, connection, labels);
 
     db::Database database;
-    bench::adoptBorrowed(database, connection);
+    database.adopt(std::make_unique<bench::Borrowed>(connection));
 
     const quality::LabelFilters filters = chooseFilters(database);
 
@@ -116,11 +113,7 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
     db::Query bound(database);
     quality::prepareLabelSearch(bound);
     quality::bindLabelSearch(bound, filters);
-    const db::ParsedStatement parsed = db::parseStatement(bound.sql().join(u'\n'), style);
-    const QByteArray sql = parsed.sql.toUtf8();
-    std::vector<db::Value> params;
-    for (const QString &name : parsed.parameterNames)
-        params.push_back(bound.param(name));
+    const bench::RawStatement raw = bench::rawStatement(bound, style);
 
     Result result;
     result.engine = engine;
@@ -129,10 +122,8 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
                         .arg(filters.almoxarifado)
                         .arg(filters.dataProducao->start.toString(Qt::ISODate),
                              filters.dataProducao->end.toString(Qt::ISODate));
-    result.module = bestOf([&] { result.rows = moduleSearch(database, filters); });
-    result.raw = bestOf([&] {
-        result.rawRows = bench::rawRun(connection, sql, params);
-    });
+    result.module = bench::bestOf([&] { result.rows = moduleSearch(database, filters); });
+    result.raw = bench::bestOf([&] { result.rawRows = bench::rawRun(connection, raw); });
     err << engine << " " << labels << ": " << result.rows << " rows, module " << result.module << " s, raw "
         << result.raw << " s\n";
     err.flush();
@@ -143,23 +134,10 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
 
 int main(int argc, char *argv[])
 {
-    bool ok1 = true, ok2 = true;
-    const int small = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt(&ok1) : 100000;
-    const int large = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt(&ok2) : 1000000;
-    if (!ok1 || !ok2 || small <= 0 || large <= 0) {
-        err << "usage: search_bench [SMALL] [LARGE]\n";
-        return 2;
-    }
-    std::vector<Result> results;
-    try {
-        results.push_back(bench::measureOnSqlite(measure, small));
-        results.push_back(bench::measureOnSqlite(measure, large));
-        results.push_back(bench::measureOnPostgres(QStringLiteral("qc_search_bench_%1").arg(small), measure, small));
-        results.push_back(bench::measureOnPostgres(QStringLiteral("qc_search_bench_%1").arg(large), measure, large));
-    } catch (const db::Error &e) {
-        err << e.message() << '\n';
+    const auto measured = bench::measurePlants<Result>(argc, argv, "usage: search_bench [SMALL] [LARGE]", QStringLiteral("qc_search_bench"), measure);
+    if (!measured)
         return 1;
-    }
+    const std::vector<Result> &results = *measured;
 
     out << "Label search: company 1, its busiest warehouse, a production-date range of about " << kTargetRows
         << " rows\n";

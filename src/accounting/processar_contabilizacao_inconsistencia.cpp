@@ -5,13 +5,12 @@
 #include "formats.h"
 #include "guard.h"
 #include "messages.h"
-#include "print_target.h"
+#include "report_output.h"
 #include "routines.h"
 #include "services.h"
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QPagedPaintDevice>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -26,24 +25,6 @@ const QStringList TF_ProcessarContabilizacaoInconsistencia::InconsistenciaSql = 
 };
 
 namespace {
-
-// A small printer: paper over a grey body.
-QIcon printerIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QColor(60, 60, 60));
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 1, 8, 6);
-    painter.setBrush(QColor(150, 150, 160));
-    painter.drawRect(1, 6, 14, 6);
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 10, 8, 5);
-    painter.setPen(QColor(0, 160, 0));
-    painter.drawPoint(13, 8);
-    return QIcon(picture);
-}
 
 std::vector<toolkit::GridColumn> gridColumns()
 {
@@ -87,7 +68,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     toolBar()->addSeparator();
     B_Imprime = addToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QString::fromUtf8("Imprimir o relatório"), printerIcon());
+                              QString::fromUtf8("Imprimir o relatório"), shell::printerIcon());
     connect(B_Imprime, &QToolButton::clicked, this, toolkit::guarded([this] { B_ImprimeClick(); }));
 
     cxGrid1 = new toolkit::DataGrid(clientArea());
@@ -155,7 +136,7 @@ void TF_ProcessarContabilizacaoInconsistencia::printReport(QPagedPaintDevice &de
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    shell::printOrSavePdf(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
+    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
 }
 
 shell::TF_Erro::ListFactory inconsistencyListFactory(db::Database &database)

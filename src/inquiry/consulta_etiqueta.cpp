@@ -94,6 +94,9 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent
     B_DetalhesEtiqueta = addToolButton(QStringLiteral("B_DetalhesEtiqueta"), QStringLiteral("Detalhes"),
                                        QStringLiteral("Detalhes Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogInfoView));
     B_DetalhesEtiqueta->setEnabled(false);
+    B_Recolhimento = addToolButton(QStringLiteral("B_Recolhimento"), QStringLiteral("Recolhimento"),
+                                   QStringLiteral("Recolhimento de Produto"), style()->standardIcon(QStyle::SP_BrowserReload));
+    B_Recolhimento->setEnabled(false);
 
     messageBox = new TF_ImpressaoEtiquetasMensagem(this);
     buildLayout();
@@ -113,6 +116,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent
     connect(f10, &QAction::triggered, B_Sair, &QToolButton::click);
     connect(btnLocalizar, &QToolButton::clicked, this, guarded([this] { btnLocalizarClick(); }));
     connect(B_DetalhesEtiqueta, &QToolButton::clicked, this, guarded([this] { B_DetalhesEtiquetaClick(); }));
+    connect(B_Recolhimento, &QToolButton::clicked, this, guarded([this] { B_RecolhimentoClick(); }));
     // Typed codes only: query mode decodes its number itself, and greying the field must not leave it twice.
     connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] {
                 if (!edtCodBar->isReadOnly())
@@ -125,6 +129,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent
     Q_LoteEntrada.afterOpen = [this](db::Query &) { Q_LoteEntradaAfterOpen(); };
     Q_LoteEntrada.afterClose = [this](db::Query &) {
         B_DetalhesEtiqueta->setEnabled(false);
+        B_Recolhimento->setEnabled(false);
         showFields();
     };
     Q_Operacoes.afterOpen = [this](db::Query &) { Q_OperacoesAfterOpen(); };
@@ -254,11 +259,7 @@ void TF_ConsultaEtiqueta::edtCodBarExit()
 
 std::optional<QString> TF_ConsultaEtiqueta::decodeBoxNumber()
 {
-    const int length = int(DadosEntrada.size());
-    const BarcodeField box = openBarcodeLayout(Q_ParametoCodigoBarras, QStringLiteral("NUMERO_CAIXA"), length);
-    const BarcodeField factory = openBarcodeLayout(Q_ParametoCodigoBarras, QStringLiteral("CODIGO_FABRICA"), length);
-    const int extra = printsFactoryCode(database_, shell::currentCompany(database_)) ? factory.qtdDigitos : 0;
-    return cutBoxNumber(DadosEntrada, box, extra);
+    return inquiry::decodeBoxNumber(database_, Q_ParametoCodigoBarras, DadosEntrada);
 }
 
 void TF_ConsultaEtiqueta::DecodeAndFindLabel()
@@ -302,6 +303,7 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen()
 {
     const bool found = Q_LoteEntrada.recordCount() > 0;
     B_DetalhesEtiqueta->setEnabled(found);
+    B_Recolhimento->setEnabled(found && abrirRecolhimento);
     showFields();
     if (!found)
         return;
@@ -378,6 +380,13 @@ void TF_ConsultaEtiqueta::B_DetalhesEtiquetaClick()
     TF_ConsultaEtiquetaDetalhe detail(database_, this);
     detail.exibirDetalhes(Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")),
                           Q_LoteEntrada.field(QStringLiteral("DATA_PRODUCAO")).toDateTime().date());
+}
+
+void TF_ConsultaEtiqueta::B_RecolhimentoClick()
+{
+    if (!B_Recolhimento->isEnabled() || !abrirRecolhimento)
+        return;
+    abrirRecolhimento(Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")).toInt());
 }
 
 } // namespace inquiry

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <optional>
 
 class QCheckBox;
@@ -39,6 +41,11 @@ public:
     void btnLocalizarClick();
     void lblEnderecoClick();
     void B_DetalhesEtiquetaClick();
+    void B_RecolhimentoClick();
+
+    // Opens a product recall from the shown label (its id); the screen that opens the inquiry
+    // sets it, the inquiry itself knows nothing of recalls. Unset, "Recolhimento" stays off.
+    std::function<void(qint64 idLoteEntrada)> abrirRecolhimento;
 
     // The field's shown text, by the label statement's field name (DESCRICAO, PESO_BRUTO, ...).
     QString shownField(const QString &field) const;
@@ -51,6 +58,7 @@ public:
 
     QToolButton *btnLocalizar;
     QToolButton *B_DetalhesEtiqueta;
+    QToolButton *B_Recolhimento;
     QCheckBox *cbCodBarManual;
     QLineEdit *edtCodBar;
     toolkit::ClickLabel *lblEndereco;

@@ -1,6 +1,7 @@
 #include "inquiry_statements.h"
 
 #include "query.h"
+#include "routines.h"
 #include "sql_text.h"
 
 namespace inquiry {
@@ -436,6 +437,15 @@ bool printsFactoryCode(db::Database &database, int company)
     query.setParam(QStringLiteral("CODIGO_EMPRESA"), company);
     query.open();
     return query.field(QStringLiteral("IMPRIME_EMPRESA")).toInt() == 1;
+}
+
+std::optional<QString> decodeBoxNumber(db::Database &database, db::Query &layout, const QString &code)
+{
+    const int length = int(code.size());
+    const BarcodeField box = openBarcodeLayout(layout, QStringLiteral("NUMERO_CAIXA"), length);
+    const BarcodeField factory = openBarcodeLayout(layout, QStringLiteral("CODIGO_FABRICA"), length);
+    const int extra = printsFactoryCode(database, shell::currentCompany(database)) ? factory.qtdDigitos : 0;
+    return cutBoxNumber(code, box, extra);
 }
 
 void prepareLabelQuery(db::Query &label)

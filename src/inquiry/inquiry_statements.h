@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Database;
 class Query;
@@ -20,6 +22,10 @@ BarcodeField openBarcodeLayout(db::Query &layout, const QString &column, int len
 
 // True when the company prints its factory code as part of the box number (imprime_empresa = 1).
 bool printsFactoryCode(db::Database &database, int company);
+
+// The box number in a scanned or typed code: cut by the plant's layout for the code's length,
+// the current company's factory code added when it prints one. Empty when the code cannot be cut.
+std::optional<QString> decodeBoxNumber(db::Database &database, db::Query &layout, const QString &code);
 
 // Gives the query the label statement (`Q_LoteEntrada`, parameter :NUMERO_CAIXA): the live and the
 // reversed labels of the box number, the newest emission first.

@@ -229,6 +229,7 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.observacaoParecer = Memo_Observacao->toPlainText();
     operation.codigoEmpresa = qint64(V_CodigoEmpresa);
     operation.tipoOperacaoDocumento = V_TipoOperacaoDocumento;
+    operation.onlyInStock = V_SomenteEmEstoque;
     WriteOutcome outcome;
     try {
         outcome = executeBlockOperation(database_, operation);

@@ -30,6 +30,7 @@ public:
     QString tipoOperacao = QStringLiteral("B"); // "B" block, "D" release
     double V_CodigoEmpresa = 0;
     int V_TipoOperacaoDocumento = 0;           // 0 label ids staged (list 1), 1 block documents (list 9)
+    bool V_SomenteEmEstoque = false;           // block only labels still in stock (a recall)
 
     QLabel *lblSetorResponsavel;
     toolkit::CodeField *SetorResponsavel; // edtSetorResponsavel, btnSetorResponsavel, txtSetorResponsavel

@@ -66,6 +66,7 @@ const QStringList kCollectStagedLabels = {
     QStringLiteral("  FROM velda_pcp.lote_entrada L"),
     QStringLiteral(" WHERE L.id_lote_entrada IN (SELECT numero FROM velda.clausula_in WHERE chave = 1)"),
     QStringLiteral("   /*P_LIVRES(I)*/ AND COALESCE(L.bloqueado, 0) = 0 /*P_LIVRES(F)*/"),
+    QStringLiteral("   /*P_EM_ESTOQUE(I)*/ AND L.expedido = 0 AND L.cancelado = 0 /*P_EM_ESTOQUE(F)*/"),
     QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND L.bloqueado = 1"),
     QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM velda_pcp.v_hist_bloqueio_lote_entrada H"),
     QStringLiteral("                    WHERE H.id_lote_entrada = L.id_lote_entrada"),
@@ -164,7 +165,8 @@ const QStringList kFlagTargets = {
 const QStringList kAllTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLiteral("P_DOCUMENTO"),
                               QStringLiteral("P_EM_ABERTO"),           QStringLiteral("P_ETIQUETAS_LISTADAS"),
                               QStringLiteral("P_COM_ETIQUETAS"),       QStringLiteral("P_LIVRES"),
-                              QStringLiteral("P_BLOQUEADAS"),          QStringLiteral("P_TRAVA")};
+                              QStringLiteral("P_BLOQUEADAS"),          QStringLiteral("P_TRAVA"),
+                              QStringLiteral("P_EM_ESTOQUE")};
 
 using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 
@@ -218,8 +220,10 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
     const int bloqueado = block ? 1 : 0;
     startTargets(database);
     run(database, kLockStagedLabels);
-    const qint64 targets =
-        change(database, kCollectStagedLabels, {}, {block ? QStringLiteral("P_LIVRES") : QStringLiteral("P_BLOQUEADAS")});
+    QStringList collect = {block ? QStringLiteral("P_LIVRES") : QStringLiteral("P_BLOQUEADAS")};
+    if (block && op.onlyInStock)
+        collect << QStringLiteral("P_EM_ESTOQUE");
+    const qint64 targets = change(database, kCollectStagedLabels, {}, collect);
     WriteOutcome outcome;
     outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 1}});
     if (targets > 0) {

@@ -21,6 +21,7 @@ struct BlockOperation {
     QString observacaoParecer;
     db::Value codigoEmpresa;
     int tipoOperacaoDocumento = 0; // 0 labels (list 1), 1 block documents (list 9)
+    bool onlyInStock = false;      // a block leaves alone labels shipped or cancelled meanwhile
 
     bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
 };
@@ -35,7 +36,8 @@ struct WriteOutcome {
 // Runs the operation in one transaction: committed whole, or rolled back and the database's
 // error raised. Who and when come from the database. It locks what it changes first and
 // acts only on labels still as the user saw them: a block only on labels still free, a label
-// release only on labels still blocked without a document number.
+// release only on labels still blocked without a document number. With `onlyInStock` a block
+// also leaves alone labels no longer in stock (shipped or cancelled since the user saw them).
 WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &operation);
 
 // Which documents a release closes and which of their labels it frees.

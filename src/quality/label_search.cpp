@@ -5,15 +5,9 @@
 
 namespace quality {
 
-namespace {
-
-// What every label statement shows of a label: the label yields one row per row of the
-// history view (its newest block row); blocked means the label's own flag is 1. Each statement
-// adds its SIF, document and origin columns after these.
-const QStringList kLabelColumns = {
-    QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
-    QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
-    QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
+// The status of a label as the label search shows it; needs the aliases LE (the label) and
+// PD (its deboning weighing).
+const QStringList kLabelStatusColumn = {
     QStringLiteral("       CASE"),
     QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
     QStringLiteral("              AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN 'Produzida'"),
@@ -31,6 +25,18 @@ const QStringList kLabelColumns = {
     QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN 'Requisitada'"),
     QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN 'Bloqueada'"),
     QStringLiteral("       END STATUS,"),
+};
+
+namespace {
+
+// What every label statement shows of a label: the label yields one row per row of the
+// history view (its newest block row); blocked means the label's own flag is 1. Each statement
+// adds its SIF, document and origin columns after these.
+const QStringList kLabelColumns = QStringList{
+    QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
+    QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
+    QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
+} + kLabelStatusColumn + QStringList{
     QStringLiteral("       LE.DATA_ABATE,"),
     // A blank stored code counts as none, as it would on a server where '' is null.
     QStringLiteral("       SUBSTR(CASE WHEN NULLIF(TRIM(IT.RASTREABILIDADE), '') IS NULL"),

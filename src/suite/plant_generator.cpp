@@ -34,6 +34,9 @@ constexpr int kBatch = 20;         // boxes of one run in a row, as the statemen
 constexpr int kDays = 180;         // production days, ending five days ago
 constexpr int kStepsPerDay = 64;   // quarter hours from 06:00 to 21:45
 constexpr int kRowsPerInsert = 64;
+constexpr int kCustomers = 60;     // generated customers, each with orders spread over the months
+constexpr int kOrdersPerDay = 6;   // sales orders shipped per production day, five of six invoiced
+constexpr int kLotSize = 7500;     // boxes of one production lot, whatever the plant's size
 
 // PostgreSQL only: tables fresh from a load have no statistics, so the planner expects
 // millions of rows and JIT-compiles each statement, which costs seconds and saves nothing.
@@ -69,6 +72,7 @@ CREATE TEMP TABLE plant_slot (
     id_linha_producao         BIGINT NOT NULL,
     id_tabela_pcp             BIGINT NOT NULL,
     sequencial_produto        BIGINT NOT NULL,
+    produto_k                 INTEGER NOT NULL,
     quantidade                INTEGER NOT NULL,
     peso                      NUMERIC NOT NULL,
     tara                      NUMERIC NOT NULL,
@@ -122,7 +126,14 @@ SELECT COALESCE((SELECT MAX(id_lote_entrada) FROM velda_pcp.lote_entrada), 0),
        COALESCE((SELECT MAX(id_item_lote_devolucao) FROM velda_ven.item_lote_devolucao), 0),
        COALESCE((SELECT MAX(id_requisicao_produto_item) FROM velda_ven.requisicao_produto_item), 0),
        COALESCE((SELECT MAX(id_bloqueio_lote_entrada) FROM velda_pcp.bloqueio_lote_entrada), 0),
-       COALESCE((SELECT MAX(id_hist_bloqueio_lote_entrada) FROM velda_pcp.hist_bloqueio_lote_entrada), 0))";
+       COALESCE((SELECT MAX(id_hist_bloqueio_lote_entrada) FROM velda_pcp.hist_bloqueio_lote_entrada), 0),
+       COALESCE((SELECT MAX(codigo_cliente) FROM velda_fin.cliente), 0),
+       COALESCE((SELECT MAX(sequencial_pedido) FROM velda_ven.pedido), 0),
+       COALESCE((SELECT MAX(id_item_pedido) FROM velda_ven.item_pedido), 0),
+       COALESCE((SELECT MAX(sequencial_nota_saida) FROM velda_mat.nota_saida), 0),
+       COALESCE((SELECT MAX(id_nota_fiscal) FROM velda_nfe.nota_fiscal), 0),
+       COALESCE((SELECT MAX(id_parametro_lote) FROM velda_pcp.parametro_lote), 0),
+       (SELECT COUNT(*) FROM velda_ven.produto))";
 
 // A run is an order of an active line, a product, and a place of the order's company (an
 // address of a warehouse, or the warehouse alone); box contents and weights follow the
@@ -131,7 +142,7 @@ SELECT COALESCE((SELECT MAX(id_lote_entrada) FROM velda_pcp.lote_entrada), 0),
 // NULL ordering differs between the engines, hence the COALESCE in the numbering.
 constexpr auto kInsertSlot = R"(
 INSERT INTO plant_slot (k, codigo_empresa, codigo_almoxarifado, id_endereco_almoxarifado, id_camara,
-                        id_linha_producao, id_tabela_pcp, sequencial_produto, quantidade, peso, tara,
+                        id_linha_producao, id_tabela_pcp, sequencial_produto, produto_k, quantidade, peso, tara,
                         id_pallet, id_parametro_lote, id_ordem_venda, id_item_pedido, id_recepcao_produto,
                         id_rastreio_origem, sif_origem, id_lote_devolucao, id_boletim_ocorrencia_dev,
                         id_boletim_item, id_requisicao_produto, id_setor_industria, id_motivo_bloqueio,
@@ -147,6 +158,7 @@ WITH place AS (
 run AS (
     SELECT pl.codigo_empresa, pl.codigo_almoxarifado, pl.id_endereco_almoxarifado, pl.id_camara,
            t.id_linha_producao, t.id_tabela_pcp, pr.sequencial_produto,
+           DENSE_RANK() OVER (ORDER BY pr.sequencial_produto) - 1 AS pk,
            ROW_NUMBER() OVER (ORDER BY pl.codigo_almoxarifado, COALESCE(pl.id_endereco_almoxarifado, 0),
                                        t.id_tabela_pcp, pr.sequencial_produto) - 1 AS k,
            ROW_NUMBER() OVER (PARTITION BY pl.codigo_empresa
@@ -219,7 +231,7 @@ release_reasons AS (
      WHERE tipo = 'D' AND COALESCE(ativo, 0) = 1
 )
 SELECT run.k, run.codigo_empresa, run.codigo_almoxarifado, run.id_endereco_almoxarifado, run.id_camara,
-       run.id_linha_producao, run.id_tabela_pcp, run.sequencial_produto,
+       run.id_linha_producao, run.id_tabela_pcp, run.sequencial_produto, run.pk,
        6 + run.sequencial_produto % 7, 10 + (run.sequencial_produto * 7) % 15, 0.85,
        pa.id_pallet, lo.id_parametro_lote, sv.id_ordem_venda, COALESCE(pi.id_item_pedido, oi.id_item_pedido),
        rc.id_recepcao_produto, rc.id_rastreio, ir.sif, rt.id_lote_devolucao, rt.id_boletim_ocorrencia_dev,
@@ -260,8 +272,8 @@ batch AS (
 ),
 label AS (
     SELECT x.i, x.c, s.k AS slot, x.b * :TIME_STARTS / :BATCHES AS tb,
-           CASE WHEN x.c IN (2, 13) AND s.id_item_pedido IS NOT NULL THEN 'E'
-                WHEN x.c IN (5, 16) AND s.id_item_pedido IS NOT NULL THEN 'V'
+           CASE WHEN x.c IN (2, 13) THEN 'E'
+                WHEN x.c IN (5, 16) THEN 'V'
                 WHEN x.c = 9 THEN 'C'
                 WHEN x.c IN (7, 22) AND s.id_recepcao_produto IS NOT NULL THEN 'R'
                 WHEN x.c = 15 AND s.id_recepcao_produto IS NOT NULL AND s.id_requisicao_produto IS NOT NULL THEN 'Q'
@@ -277,9 +289,62 @@ SELECT i, slot, tb, tb + i % 20, kind,
        peso
   FROM label)";
 
+// Customers, their orders (kOrdersPerDay a production day, one item per product, the customer
+// chosen round robin with a stride so each customer's orders spread over the months), the
+// invoices of five orders in six, and the production lots of kLotSize consecutive boxes. The
+// moments of plant_time number them (11,520: lots enough for 86 million boxes).
+constexpr auto kInsertCustomers = R"(
+INSERT INTO velda_fin.cliente (codigo_cliente, razao_social, nome_fantazia)
+SELECT :CLIENTE_BASE + 1 + k, 'Cliente Atacado ' || CAST(k + 1 AS VARCHAR(10)) || ' Ltda',
+       'Atacado ' || CAST(k + 1 AS VARCHAR(10))
+  FROM plant_time
+ WHERE k < :CUSTOMERS)";
+
+constexpr auto kInsertOrders = R"(
+INSERT INTO velda_ven.pedido (sequencial_pedido, data_emissao, codigo_cliente, data_faturamento, codigo_categoria_pedido)
+SELECT :PEDIDO_BASE + 1 + dd.d * :ORDERS_PER_DAY + r.k, dd.impressa,
+       :CLIENTE_BASE + 1 + (dd.d * 7 + r.k * 11) % :CUSTOMERS,
+       CASE WHEN r.k < :ORDERS_PER_DAY - 1 THEN dd.saida END,
+       (SELECT MIN(codigo_categoria_pedido) FROM velda_ven.categoria_pedido)
+  FROM plant_day dd
+  JOIN plant_time r ON r.k < :ORDERS_PER_DAY)";
+
+constexpr auto kInsertOrderItems = R"(
+INSERT INTO velda_ven.item_pedido (id_item_pedido, sequencial_pedido, sequencial_produto)
+SELECT :ITEM_PEDIDO_BASE + 1 + (pe.sequencial_pedido - :PEDIDO_BASE - 1) * :PRODUCTS + pr.k,
+       pe.sequencial_pedido, pr.sequencial_produto
+  FROM velda_ven.pedido pe
+ CROSS JOIN (SELECT sequencial_produto, ROW_NUMBER() OVER (ORDER BY sequencial_produto) - 1 AS k
+               FROM velda_ven.produto) pr
+ WHERE pe.sequencial_pedido > :PEDIDO_BASE)";
+
+constexpr auto kInsertInvoices = R"(
+INSERT INTO velda_mat.nota_saida (sequencial_nota_saida, numero_nota, serie, especie, data_cancelamento,
+       codigo_categoria_pedido, codigo_cliente, sequencial_pedido)
+SELECT :NOTA_BASE + pe.sequencial_pedido - :PEDIDO_BASE, 50000 + pe.sequencial_pedido - :PEDIDO_BASE, '1', 'NF-e', NULL,
+       pe.codigo_categoria_pedido, pe.codigo_cliente, pe.sequencial_pedido
+  FROM velda_ven.pedido pe
+ WHERE pe.sequencial_pedido > :PEDIDO_BASE AND pe.data_faturamento IS NOT NULL)";
+
+constexpr auto kInsertElectronicInvoices = R"(
+INSERT INTO velda_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, data_criacao)
+SELECT :NOTA_FISCAL_BASE + ns.sequencial_nota_saida - :NOTA_BASE, ns.sequencial_nota_saida, pe.data_faturamento
+  FROM velda_mat.nota_saida ns
+  JOIN velda_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
+ WHERE ns.sequencial_nota_saida > :NOTA_BASE)";
+
+constexpr auto kInsertLots = R"(
+INSERT INTO velda_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao)
+SELECT :LOTE_BASE + 1 + k, 'G' || CAST(:LOTE_BASE + 1 + k AS VARCHAR(20)), 'Lote gerado ' || CAST(k + 1 AS VARCHAR(20))
+  FROM plant_time
+ WHERE k < :LOTS)";
+
+// A shipped box goes to one of its production day's orders, on the item of its product.
 constexpr auto kInsertItemPedidoLote = R"(
 INSERT INTO velda_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, data_movimentacao, usuario_criacao)
-SELECT :ITEM_PEDIDO_LOTE_BASE + 1 + p.i, s.id_item_pedido, dd.saida, 'expedicao'
+SELECT :ITEM_PEDIDO_LOTE_BASE + 1 + p.i,
+       :ITEM_PEDIDO_BASE + 1 + (t.d * :ORDERS_PER_DAY + (p.i / 20) % :ORDERS_PER_DAY) * :PRODUCTS + s.produto_k,
+       dd.saida, 'expedicao'
   FROM plant_label p
   JOIN plant_slot s ON s.k = p.slot
   JOIN plant_time t ON t.k = p.tk
@@ -348,7 +413,7 @@ SELECT :LABEL_BASE + 1 + p.i,
        t.producao,
        CASE WHEN p.kind = 'C' THEN 'inventario' END,
        CASE WHEN p.kind = 'C' THEN dd.saida END,
-       CASE WHEN (p.i / 20) % 2 = 0 THEN s.id_parametro_lote END,
+       :LOTE_BASE + 1 + p.i / :LOT_SIZE,
        CASE WHEN p.kind = 'Q' THEN :REQUISICAO_ITEM_BASE + 1 + p.i END,
        CASE WHEN p.kind IN ('E', 'V', 'Q') THEN dd.saida END
   FROM plant_label p
@@ -408,7 +473,9 @@ SELECT :HIST_BASE + 2 + 2 * p.i, :LABEL_BASE + 1 + p.i, d.id_setor_industria, s.
 
 constexpr auto kAdjustSequences = "SELECT velda_ajusta_sequencias()";
 
-const char *const kGeneration[] = {kInsertLabelPlan,  kInsertItemPedidoLote, kInsertItemRecepcao,
+const char *const kGeneration[] = {kInsertCustomers,  kInsertOrders,         kInsertOrderItems,
+                                   kInsertInvoices,   kInsertElectronicInvoices, kInsertLots,
+                                   kInsertLabelPlan,  kInsertItemPedidoLote, kInsertItemRecepcao,
                                    kInsertItemDevolucao, kInsertRequisicaoItem, kInsertLabels,
                                    kInsertDocuments,  kInsertBlockHistory,   kInsertReleaseHistory};
 
@@ -519,6 +586,17 @@ void generatePlant(db::Connection &connection, int labels)
         {QStringLiteral("REQUISICAO_ITEM_BASE"), max.at(5).toInt()},
         {QStringLiteral("BLOQUEIO_BASE"), max.at(6).toInt()},
         {QStringLiteral("HIST_BASE"), max.at(7).toInt()},
+        {QStringLiteral("CLIENTE_BASE"), max.at(8).toInt()},
+        {QStringLiteral("PEDIDO_BASE"), max.at(9).toInt()},
+        {QStringLiteral("ITEM_PEDIDO_BASE"), max.at(10).toInt()},
+        {QStringLiteral("NOTA_BASE"), max.at(11).toInt()},
+        {QStringLiteral("NOTA_FISCAL_BASE"), max.at(12).toInt()},
+        {QStringLiteral("LOTE_BASE"), max.at(13).toInt()},
+        {QStringLiteral("PRODUCTS"), max.at(14).toInt()},
+        {QStringLiteral("CUSTOMERS"), qint64(kCustomers)},
+        {QStringLiteral("ORDERS_PER_DAY"), qint64(kOrdersPerDay)},
+        {QStringLiteral("LOT_SIZE"), qint64(kLotSize)},
+        {QStringLiteral("LOTS"), (qint64(labels) + kLotSize - 1) / kLotSize},
         {QStringLiteral("BLOCK_USER"), QStringLiteral("qualidade")},
         {QStringLiteral("BLOCK_NOTE"), QStringLiteral("Não conformidade registrada pela qualidade.")},
         {QStringLiteral("RETURN_NOTE"), QStringLiteral("Devolução física do cliente.")},

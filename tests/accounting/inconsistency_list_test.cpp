@@ -8,6 +8,7 @@
 #include "formats.h"
 #include "grid_model.h"
 #include "messages.h"
+#include "pdf_text.h"
 #include "pictures.h"
 #include "query.h"
 #include "routines.h"
@@ -54,19 +55,6 @@ QString withoutBlanks(QString text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return text.remove(blanks);
-}
-
-// The PDF's text, pages separated by form feeds (poppler-utils' pdftotext).
-QString pdfText(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed (is poppler-utils installed?): "
-                      << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Leaves the PDF beside the pictures for people to look at.
@@ -229,7 +217,7 @@ TEST_P(InconsistencyList, ReportPrintsTheHeaderFieldsAndTheWholeDescription)
         EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(6.35, 6.35, 6.35, 19.05));
     }
     keepPdf(file, QStringLiteral("relatorio_inconsistencias"));
-    const QString text = pdfText(file);
+    const QString text = testing_support::pdfText(file);
 
     EXPECT_TRUE(text.contains(QString::fromUtf8("Relação Inconsistências Contabilização"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Empresa: FRIGORÍFICO SÃO JOÃO LTDA")));
@@ -261,7 +249,7 @@ TEST_P(InconsistencyList, WithNoPrinterTheReportGoesToAPdfTheUserNames)
     const QString file = folder.filePath("inconsistencias.pdf");
     files.answerNext(file);
     form.B_Imprime->click();
-    EXPECT_TRUE(pdfText(file).contains("Conta sem contrapartida"));
+    EXPECT_TRUE(testing_support::pdfText(file).contains("Conta sem contrapartida"));
 
     // An existing file is replaced only when the user agrees.
     const QDateTime written = QFileInfo(file).lastModified();
@@ -323,7 +311,7 @@ TEST(InconsistencyReportPages, ARowLongerThanAPageContinuesOnTheNextPage)
         pages = report.print(writer, rows, QDateTime(QDate(2024, 3, 5), QTime(9, 15, 0)));
     }
     keepPdf(file, QStringLiteral("relatorio_paginas"));
-    QStringList text = pdfText(file).split(u'\f', Qt::SkipEmptyParts);
+    QStringList text = testing_support::pdfText(file).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages, 2);
     ASSERT_EQ(text.size(), pages);
     for (int p = 0; p < pages; ++p) {

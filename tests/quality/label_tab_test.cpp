@@ -15,11 +15,13 @@
 #include "pictures.h"
 #include "lineedits.h"
 #include "query.h"
+#include "recolhimento_produto.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -371,6 +373,40 @@ TEST_P(LabelTab, DoubleClickAndTheButtonOpenTheInquiryOnTheCurrentLabel)
         EXPECT_TRUE(inquiring.shown) << byButton;
         EXPECT_EQ(opened, "p12") << byButton;
     }
+}
+
+TEST_P(LabelTab, TheGridMenuStartsARecallFromTheCurrentLabelOnTheLabelGridOnly)
+{
+    auto &s = screenOn(1, 10);
+    const auto menuOf = [&s](toolkit::DataGrid *grid) {
+        Q_EMIT grid->contextMenuRequested(s.mapToGlobal(QPoint(50, 50)));
+        const QList<QAction *> items = s.PopupMenuGrid->actions();
+        s.PopupMenuGrid->hide();
+        return items;
+    };
+    EXPECT_FALSE(s.TbS_Etiquetas->RecolhimentoProduto->isEnabled()) << "nothing listed yet";
+    s.B_Localizar->click();
+    ASSERT_EQ(menuOf(s.TbS_Etiquetas->cxGridLoteEntrada),
+              (QList<QAction *>{s.AtivarFiltrosDinamicos, s.TbS_Etiquetas->RecolhimentoProduto}));
+    EXPECT_EQ(menuOf(s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados),
+              QList<QAction *>{s.AtivarFiltrosDinamicos});
+
+    s.TbS_Etiquetas->cxGridLoteEntrada->setCurrentRecord(0);
+    const QString current = s.TbS_Etiquetas->Q_LoteEntrada.field("NUMERO_CAIXA").toText();
+    QString opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (auto *window = qobject_cast<quality::recall::TF_RecolhimentoProduto *>(w); window && window->isVisible()) {
+                opened = window->edtCodBar->text();
+                window->close();
+            }
+    });
+    poll.start(20);
+    s.TbS_Etiquetas->RecolhimentoProduto->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.transcript().toStdString();
+    EXPECT_EQ(opened, current);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LabelTab, testing_support::kEngines, testing_support::engineName);

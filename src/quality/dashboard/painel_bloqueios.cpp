@@ -9,7 +9,7 @@
 #include "formats.h"
 #include "grid_export.h"
 #include "guard.h"
-#include "print_target.h"
+#include "report_output.h"
 #include "routines.h"
 #include "services.h"
 
@@ -250,7 +250,7 @@ void TF_PainelBloqueios::printTo(QPagedPaintDevice &device)
 
 void TF_PainelBloqueios::B_ImprimirClick()
 {
-    shell::printOrSavePdf(windowTitle(), [this](QPagedPaintDevice &device) { printTo(device); });
+    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printTo(device); });
 }
 
 } // namespace quality

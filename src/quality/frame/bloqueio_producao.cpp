@@ -95,9 +95,13 @@ void TF_BloqueioProducao::setUpGridMenu()
     AtivarFiltrosDinamicos->setCheckable(true);
     for (ScreenTab *tab : tabs_) {
         toolkit::DataGrid *grid = tab->grid();
-        connect(grid, &toolkit::DataGrid::contextMenuRequested, this, [this, grid](const QPoint &at) {
+        connect(grid, &toolkit::DataGrid::contextMenuRequested, this, [this, tab, grid](const QPoint &at) {
             AtivarFiltrosDinamicos->setChecked(grid->isFilterRowVisible());
             AtivarFiltrosDinamicos->setData(QVariant::fromValue<QObject *>(grid));
+            for (QAction *item : PopupMenuGrid->actions())
+                if (item != AtivarFiltrosDinamicos)
+                    PopupMenuGrid->removeAction(item);
+            PopupMenuGrid->addActions(tab->gridMenuActions());
             PopupMenuGrid->popup(at);
         });
     }

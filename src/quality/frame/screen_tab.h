@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+class QAction;
 
 namespace db {
 class Database;
@@ -67,6 +70,8 @@ public:
     virtual bool stageSelectedKeys(const QString &operation) = 0;
     // The label inquiry of the current row, on tabs that list labels.
     virtual void inquireCurrentLabel() {}
+    // The tab's own items of its grid's pop-up menu, after the frame's.
+    virtual QList<QAction *> gridMenuActions() const { return {}; }
 
 signals:
     void blockEnabled(bool on);

@@ -10,7 +10,9 @@
 #include "label_block_detail.h"
 #include "label_columns.h"
 #include "label_search.h"
+#include "open_recall.h"
 
+#include <QAction>
 #include <QToolButton>
 
 namespace quality {
@@ -39,6 +41,10 @@ void LabelsTab::setUpLabelGrid()
     connect(cxGridLoteEntrada, &toolkit::DataGrid::recordDoubleClicked, this, guarded([this] { B_ConsultaEtiquetaClick(); }));
     connect(Spb_ExportaExcel, &QToolButton::clicked, this, guarded([this] { Spb_ExportaExcelClick(); }));
     connect(Spb_DetalhesBloqueio, &QToolButton::clicked, this, guarded([this] { Spb_DetalhesBloqueioClick(); }));
+    RecolhimentoProduto = new QAction(QStringLiteral("Recolhimento de Produto"), this);
+    RecolhimentoProduto->setObjectName(QStringLiteral("RecolhimentoProduto"));
+    RecolhimentoProduto->setEnabled(false);
+    connect(RecolhimentoProduto, &QAction::triggered, this, guarded([this] { RecolhimentoProdutoClick(); }));
 }
 
 bool LabelsTab::currentLabelBlocked() const
@@ -51,6 +57,7 @@ void LabelsTab::Q_LoteEntradaAfterOpen()
     cxGridLoteEntrada->refresh();
     const bool rows = Q_LoteEntrada.recordCount() > 0;
     emit labelInquiryEnabled(rows);
+    RecolhimentoProduto->setEnabled(rows);
     emit blockEnabled(rows && !currentLabelBlocked());
     emit releaseEnabled(currentLabelBlocked());
     Spb_DetalhesBloqueio->setEnabled(currentLabelBlocked());
@@ -69,6 +76,7 @@ void LabelsTab::Q_LoteEntradaAfterClose()
 {
     cxGridLoteEntrada->refresh();
     emit labelInquiryEnabled(false);
+    RecolhimentoProduto->setEnabled(false);
     emit blockEnabled(false);
     emit releaseEnabled(false);
     Spb_DetalhesBloqueio->setEnabled(false);
@@ -85,7 +93,17 @@ void LabelsTab::B_ConsultaEtiquetaClick()
     if (Q_LoteEntrada.recordCount() == 0)
         return;
     inquiry::TF_ConsultaEtiqueta labelInquiry(database_, this);
+    labelInquiry.abrirRecolhimento = [this, &labelInquiry](qint64 idLoteEntrada) {
+        recall::openRecall(&labelInquiry, database_, idLoteEntrada);
+    };
     labelInquiry.AbrirFormModoConsulta(Q_LoteEntrada.field(QStringLiteral("NUMERO_CAIXA")).toText());
+}
+
+void LabelsTab::RecolhimentoProdutoClick()
+{
+    if (Q_LoteEntrada.recordCount() == 0)
+        return;
+    recall::openRecall(this, database_, Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")).toInt());
 }
 
 void LabelsTab::Spb_DetalhesBloqueioClick()

@@ -47,6 +47,7 @@ public:
     void checkSelection(const QString &operation) override;
     bool stageSelectedKeys(const QString &operation) override;
     void inquireCurrentLabel() override { B_ConsultaEtiquetaClick(); }
+    QList<QAction *> gridMenuActions() const override { return {RecolhimentoProduto}; }
 
     bool vExecutandoOnExit = false; // the label field's exit is running its own search
 
@@ -169,6 +170,8 @@ public:
     QLabel *Lbl_QtdeSelecionado;
     QLabel *Label6;
     QLabel *Lbl_PesoSelecionado;
+    // The grid's pop-up item that starts a product recall from the current label.
+    QAction *RecolhimentoProduto;
 
     // --- Situation (labels_tab.cpp)
     void RdG_SituacaoClick();
@@ -181,6 +184,7 @@ public:
     void Spb_ExportaExcelClick();
     void B_ConsultaEtiquetaClick();
     void Spb_DetalhesBloqueioClick();
+    void RecolhimentoProdutoClick();
 
     // --- Filter fields (label_filter_fields.cpp)
     void btnAlmoxarifadoClick();

@@ -489,6 +489,60 @@ INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_pr
 INSERT INTO velda_pcp.lote_entrada_estorno (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, id_tabela_pcp, id_pallet, id_endereco_almoxarifado, id_camara, id_item_recepcao_produto, codigo_sif, data_producao, data_abate, segunda_via, data_estorno, usuario_estorno, codigo_motivo_estorno, id_boletim_ocorrencia_dev, quantidade, peso, peso_liquido, tara_total, data_validade, data_emissao, usuario_cancelamento, data_cancelamento, id_parametro_lote) VALUES
     (9004, '0000100048', 2, 10, 6, NULL, NULL, 2, NULL, NULL, '2024-02-29 18:00:00', NULL, 0, '2024-02-29 18:20:00', 'producao', 1, NULL, 8, 21.2, 21.2, 0.9, NULL, '2024-02-29 18:00:00', NULL, NULL, NULL);
 
+-- A lot to walk a recall through: lot L2403-09 of company 1, slaughtered on 08/03/2024 and
+-- deboned on the 9th on line 1. Four boxes are in stock (two rooms and the shipping dock), two
+-- went to Supermercados Bom Preço (order 7006, invoiced), two to Churrascaria Fogo Alto (order
+-- 7007, not yet invoiced), and one came back from Distribuidora de Carnes Sul (occurrence 6).
+INSERT INTO velda_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao) VALUES
+    (3, 'L2403-09', 'Lote abate 08/03 - desossa 09/03');
+
+INSERT INTO velda_ven.pedido (sequencial_pedido, data_emissao, codigo_cliente, data_faturamento, codigo_categoria_pedido) VALUES
+    (7006, '2024-03-10 08:00:00', 101, '2024-03-11 08:00:00', 1),
+    (7007, '2024-03-10 09:00:00', 103, NULL, 1),
+    (7008, '2024-03-10 10:00:00', 102, '2024-03-11 09:00:00', 1);
+
+INSERT INTO velda_ven.item_pedido (id_item_pedido, sequencial_pedido, sequencial_produto) VALUES
+    (6, 7006, 1),
+    (7, 7007, 1),
+    (8, 7008, 1);
+
+INSERT INTO velda_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, data_movimentacao, usuario_criacao) VALUES
+    (10, 6, '2024-03-10 15:00:00', 'expedicao'),
+    (11, 6, '2024-03-10 15:02:00', 'expedicao'),
+    (12, 7, '2024-03-10 16:00:00', 'joao.silva'),
+    (13, 7, '2024-03-10 16:02:00', 'joao.silva');
+
+INSERT INTO velda_mat.nota_saida (sequencial_nota_saida, numero_nota, serie, especie, data_cancelamento, codigo_categoria_pedido, codigo_cliente, sequencial_pedido) VALUES
+    (6, 33006, '1', 'NF-e', NULL, 1, 101, 7006),
+    (7, 33008, '1', 'NF-e', NULL, 1, 102, 7008);
+
+INSERT INTO velda_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, data_criacao) VALUES
+    (4, 6, '2024-03-11 08:30:00'),
+    (5, 7, '2024-03-11 09:30:00');
+
+INSERT INTO velda_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_cliente, sequencial_pedido, sequencial_nota_entrada, operacao, gera_recepcao_fisica, data, sequencial_nota_saida, id_armazem_exportacao, id_remessa_armazenagem) VALUES
+    (6, 102, 7008, NULL, 'P', 1, '2024-03-14 10:00:00', 7, NULL, NULL);
+
+INSERT INTO velda_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev) VALUES
+    (7, 6);
+
+INSERT INTO velda_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) VALUES
+    (5, 6);
+
+INSERT INTO velda_ven.item_lote_devolucao (id_item_lote_devolucao, id_lote_devolucao, id_boletim_ocorrencia_dev_item) VALUES
+    (9, 5, 7);
+
+INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado, id_endereco_almoxarifado, id_camara, id_pallet, id_tabela_pcp, id_ordem_venda, id_linha_producao, data_producao, data_abate, codigo_sif, bloqueado, expedido, cancelado, liberado_saida, id_item_pedido_lote, id_item_recepcao_produto, id_item_lote_devolucao, peso, id_recepcao_origem, id_rastreio_origem, segunda_via, procedencia, data_impressa, quantidade, peso_liquido, tara_total, data_validade, data_emissao, usuario_cancelamento, data_cancelamento, id_parametro_lote, id_requisicao_produto_item, data_movimentacao_saida) VALUES
+    (49, '0000100049', 1, 10, 1, 1, 3, 1, NULL, 1, '2024-03-09 07:10:00', '2024-03-08 00:00:00', NULL, 0, 0, 0, 0, NULL, NULL, NULL, 18.7, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.7, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:10:00', NULL, NULL, 3, NULL, NULL),
+    (50, '0000100050', 1, 10, 1, 1, 3, 1, NULL, 1, '2024-03-09 07:12:00', '2024-03-08 00:00:00', NULL, 0, 0, 0, 0, NULL, NULL, NULL, 19.05, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 19.05, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:12:00', NULL, NULL, 3, NULL, NULL),
+    (51, '0000100051', 1, 10, 3, 2, NULL, 1, NULL, 1, '2024-03-09 07:14:00', '2024-03-08 00:00:00', NULL, 0, 0, 0, 0, NULL, NULL, NULL, 18.2, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.2, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:14:00', NULL, NULL, 3, NULL, NULL),
+    (52, '0000100052', 1, 11, 4, NULL, NULL, 1, NULL, 1, '2024-03-09 07:16:00', '2024-03-08 00:00:00', NULL, 0, 0, 0, 0, NULL, NULL, NULL, 18.9, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.9, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:16:00', NULL, NULL, 3, NULL, NULL),
+    (53, '0000100053', 1, 10, NULL, NULL, NULL, 1, NULL, 1, '2024-03-09 07:18:00', '2024-03-08 00:00:00', NULL, 0, 1, 0, 1, 10, NULL, NULL, 19.3, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 19.3, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:18:00', NULL, NULL, 3, NULL, '2024-03-10 15:00:00'),
+    (54, '0000100054', 1, 10, NULL, NULL, NULL, 1, NULL, 1, '2024-03-09 07:20:00', '2024-03-08 00:00:00', NULL, 0, 1, 0, 0, 11, NULL, NULL, 18.45, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.45, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:20:00', NULL, NULL, 3, NULL, '2024-03-10 15:02:00'),
+    (55, '0000100055', 1, 10, NULL, NULL, NULL, 1, NULL, 1, '2024-03-09 07:22:00', '2024-03-08 00:00:00', NULL, 0, 1, 0, 0, 12, NULL, NULL, 18.8, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.8, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:22:00', NULL, NULL, 3, NULL, '2024-03-10 16:00:00'),
+    (56, '0000100056', 1, 10, NULL, NULL, NULL, 1, NULL, 1, '2024-03-09 07:24:00', '2024-03-08 00:00:00', NULL, 0, 1, 0, 0, 13, NULL, NULL, 19.1, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 19.1, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:24:00', NULL, NULL, 3, NULL, '2024-03-10 16:02:00'),
+    (57, '0000100057', 1, 10, 2, 1, NULL, 1, NULL, 1, '2024-03-09 07:26:00', '2024-03-08 00:00:00', NULL, 0, 0, 0, 0, NULL, NULL, 9, 18.6, NULL, NULL, 0, NULL, '2024-03-09 00:00:00', 6, 18.6, 0.85, '2024-05-08 00:00:00', '2024-03-09 07:26:00', NULL, NULL, 3, NULL, NULL);
+
 -- PostgreSQL: move the sequences past the ids above. SQLite: nothing to do.
 SELECT velda_ajusta_sequencias();
 

@@ -605,6 +605,12 @@ CREATE INDEX ix_lote_entrada_bloqueados ON velda_pcp.lote_entrada (id_lote_entra
 -- The dashboard's weekly rows read a label's warehouse and weight from the index alone.
 CREATE INDEX ix_lote_entrada_almox_peso ON velda_pcp.lote_entrada (id_lote_entrada) INCLUDE (codigo_almoxarifado, peso_liquido);
 
+-- A recall finds the boxes of a production lot, and of a traceability day (the expression is
+-- written as the recall's statement writes it).
+CREATE INDEX ix_lote_entrada_parametro_lote ON velda_pcp.lote_entrada (id_parametro_lote);
+
+CREATE INDEX ix_lote_entrada_data_rastreio ON velda_pcp.lote_entrada ((COALESCE(data_abate, data_producao)));
+
 -- Reversed labels keep the key they had while live.
 CREATE TABLE velda_pcp.lote_entrada_estorno (
     id_lote_entrada           bigint PRIMARY KEY,

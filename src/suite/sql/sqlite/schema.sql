@@ -508,6 +508,12 @@ CREATE INDEX velda_pcp.ix_lote_entrada_data_impressa ON lote_entrada (data_impre
 
 CREATE INDEX velda_pcp.ix_lote_entrada_bloqueados ON lote_entrada (id_lote_entrada) WHERE bloqueado = 1;
 
+-- A recall finds the boxes of a production lot, and of a traceability day (the expression is
+-- written as the recall's statement writes it).
+CREATE INDEX velda_pcp.ix_lote_entrada_parametro_lote ON lote_entrada (id_parametro_lote);
+
+CREATE INDEX velda_pcp.ix_lote_entrada_data_rastreio ON lote_entrada (COALESCE(data_abate, data_producao));
+
 -- Reversed labels keep the key they had while live.
 CREATE TABLE velda_pcp.lote_entrada_estorno (
     id_lote_entrada           INTEGER PRIMARY KEY,

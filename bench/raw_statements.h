@@ -1,0 +1,120 @@
+#pragma once
+
+// What the benchmarks that compare a module statement with the engine's C API share: timing,
+// the statement as the driver sends it, running it raw, a borrowed connection and a scratch
+// PostgreSQL database.
+#include "connection.h"
+#include "statement.h"
+#include "value.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Query;
+}
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start);
+
+// Best of `runs` after one warm-up run.
+double bestOf(const std::function<void()> &run, int runs = 3);
+
+// The query's final text (tags switched) with the engine's placeholders, and its parameters in
+// order: what the driver sends.
+struct RawStatement {
+    QByteArray sql;
+    std::vector<db::Value> params;
+};
+RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
+
+// Steps the statement through the engine's C API, reading every column of every row as the
+// driver would; returns the row count.
+int rawSqlite(void *sqlite, const RawStatement &statement);
+int rawPostgres(void *pgconn, const RawStatement &statement);
+int rawRun(db::Connection &connection, const RawStatement &statement);
+
+// Runs statements without parameters or rows through the engine's C API.
+void rawExec(db::Connection &connection, const char *sql);
+
+// A block (blocked 1) or label release (0) of the ids with the engine's C API in one
+// transaction: the ids staged in list 1 through one prepared insert, the document (a block),
+// one history row per id and the flags. The statements a block execution runs, without its
+// locks and checks.
+double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int blocked);
+
+// A connection that stays owned by the caller; a db::Database only borrows it.
+struct Borrowed : db::Connection {
+    db::Connection &inner;
+    explicit Borrowed(db::Connection &c) : inner(c) {}
+    db::Engine engine() const override { return inner.engine(); }
+    void *native() const override { return inner.native(); }
+    db::ResultSet run(const QString &sql, const std::vector<db::Value> &params) override { return inner.run(sql, params); }
+    void runScript(const QString &script) override { inner.runScript(script); }
+    bool inTransaction() const override { return inner.inTransaction(); }
+};
+
+// Runs `measure` on a new suite of the engine: in a temporary folder (SQLite) or in a scratch
+// database (PostgreSQL, named after `prefix` and the labels), removed afterwards.
+using Measure = std::function<void(db::Connection &, db::PlaceholderStyle)>;
+void onNewSuite(db::Engine engine, const QString &prefix, int labels, const Measure &measure);
+
+// Loads the demo plant, generates the labels and analyses the tables, saying so on stderr.
+void generatePlant(const QString &engine, db::Connection &connection, int labels);
+
+// Measures on SQLite and on PostgreSQL, a new suite each for the small and the large plant of
+// the arguments: measure(engine name, connection, labels, placeholder style) gives one result.
+// Empty, after saying why, on bad arguments or a database failure.
+template <class Result, class MeasureOne>
+std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const char *usage, const QString &prefix,
+                                                 MeasureOne measure);
+
+// Prints the failure on stderr.
+void reportFailure(const std::exception &e);
+
+// The plant sizes from the arguments [SMALL] [LARGE] (default 100000 1000000); false after
+// printing `usage` when they are not positive numbers.
+bool plantSizes(int argc, char *argv[], const char *usage, int &small, int &large);
+
+// A PostgreSQL database of the benchmark (QC_BENCH_PG, default "dbname=root"), dropped on the
+// way out, also after a failure.
+struct ScratchDatabase {
+    QString conninfo, name;
+    ScratchDatabase(const QString &prefix, int labels);
+    ~ScratchDatabase();
+    void admin(const QString &statement) const;
+    QString connectionString() const { return conninfo + QStringLiteral(" dbname=") + name; }
+};
+
+template <class Result, class MeasureOne>
+std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const char *usage, const QString &prefix,
+                                                 MeasureOne measure)
+{
+    int small = 0, large = 0;
+    if (!plantSizes(argc, argv, usage, small, large))
+        return std::nullopt;
+    std::vector<Result> results;
+    try {
+        for (db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres})
+            for (int labels : {small, large})
+                onNewSuite(engine, prefix, labels, [&](db::Connection &connection, db::PlaceholderStyle style) {
+                    results.push_back(measure(engine == db::Engine::Sqlite ? QStringLiteral("SQLite")
+                                                                           : QStringLiteral("PostgreSQL"),
+                                              connection, labels, style));
+                });
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return std::nullopt;
+    }
+    return results;
+}
+
+} // namespace bench

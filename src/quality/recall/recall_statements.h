@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every statement of the product recall window, in one place. Values are always bound.
+namespace quality::recall::sql {
+
+// The box a recall starts from, by label id (:ID_LOTE_ENTRADA) or by box number
+// (:NUMERO_CAIXA, the newest label of the box): the value of every key, and whether the
+// session's user is granted the box's company.
+QStringList startLabelById();
+QStringList startLabelByBox();
+
+// Every live box of the key, one row each, with its status as the label search computes it
+// and where it is now. The key is chosen by switching on one tag of kKeyTags.
+QStringList trace();
+
+// PostgreSQL only, around the trace in a transaction of its own: probe the indexes row by row.
+extern const QStringList kNestedLoopsOnly;
+extern const QStringList kPlannerDefaults;
+
+// The tags of trace(), one per key, in the order of RecallKey.
+extern const QStringList kKeyTags;
+
+// Who runs the recall, as the database names the user.
+extern const QString kSessionUser;
+
+// Stages label ids for a block: "%1" is the row "(1, :Nn)" repeated.
+extern const QString kStageHead;
+extern const QString kStageRow;
+
+} // namespace quality::recall::sql

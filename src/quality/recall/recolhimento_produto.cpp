@@ -1,0 +1,346 @@
+#include "recolhimento_produto.h"
+
+#include "recall_content.h"
+
+#include "block_dialog.h"
+#include "grid_columns.h"
+#include "inquiry_statements.h"
+
+#include "data_grid.h"
+#include "formats.h"
+#include "grid_export.h"
+#include "guard.h"
+#include "messages.h"
+#include "report_output.h"
+#include "routines.h"
+#include "services.h"
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quality::recall {
+
+namespace {
+
+const QString kView = QStringLiteral("cxGridRastreioDBTV");
+
+std::vector<toolkit::GridColumn> traceColumns()
+{
+    const auto column = [](const char *field, const char *caption, int width = 90) {
+        return columns::plain(kView, field, caption, width);
+    };
+    return {
+        columns::summed(column("NUMERO_CAIXA", "Etiqueta", 100), toolkit::Summary::Count, ",0"),
+        column("CODIGO_PRODUTO", "Código", 55),
+        column("DESCRICAO_PRODUTO", "Descrição Produto", 170),
+        column("STATUS", "Status", 100),
+        columns::weight(kView, "PESO_LIQUIDO", "Peso Líquido", 85),
+        column("ALMOXARIFADO", "Almoxarifado", 150),
+        column("DESCRICAO_CAMARA", "Câmara", 130),
+        column("DESCRICAO_ENDERECO", "Endereço"),
+        column("ID_PALLET", "Pallet", 55),
+        column("BLOQUEADA", "Bloqueada", 65),
+        column("NUMERO_DOCUMENTO", "Documento Bloqueio", 115),
+        column("CLIENTE", "Cliente", 180),
+        column("SEQUENCIAL_PEDIDO", "Pedido", 65),
+        column("NUMERO_NOTA", "Nota Fiscal", 75),
+        column("DATA_NOTA", "Data Nota"),
+        column("ID_BOLETIM_OCORRENCIA_DEV", "B.O.", 50),
+        column("SITUACAO_BO", "Situação B.O.", 120),
+        column("DATA_MOVIMENTO", "Data Movimento", 120),
+        column("USUARIO_MOVIMENTO", "Usuário Movimento", 110),
+        column("DATA_PRODUCAO", "Data Produção", 120),
+        column("DATA_ABATE", "Data Abate"),
+        column("SIF", "SIF", 50),
+        column("CODIGO_EMPRESA", "Empresa", 60),
+        columns::hidden(column("ID_LOTE_ENTRADA", ""), false),
+    };
+}
+
+QString totalsText(const Totals &totals)
+{
+    return QStringLiteral("%1 cx / %2 kg").arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight));
+}
+
+} // namespace
+
+TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *parent)
+    : shell::TF_Single_Form5(parent), Q_Rastreio(database), database_(database), layout_(database)
+{
+    setObjectName(QStringLiteral("F_RecolhimentoProduto"));
+    setWindowTitle(QStringLiteral("Recolhimento de Produto"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    inquiry::prepareBarcodeLayoutQuery(layout_);
+    prepareTrace(Q_Rastreio);
+
+    B_Rastrear = addToolButton(QStringLiteral("B_Rastrear"), QStringLiteral("&Rastrear"),
+                               QStringLiteral("Rastrear as caixas da chave"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_BloquearEstoque = addToolButton(QStringLiteral("B_BloquearEstoque"), QStringLiteral("Bloquear em &Estoque"),
+                                      QStringLiteral("Bloquear as caixas em estoque"),
+                                      style()->standardIcon(QStyle::SP_DialogApplyButton));
+    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
+                               QStringLiteral("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"),
+                               QStringLiteral("Imprimir o relatório do recolhimento"), shell::printerIcon());
+    placeExitLast();
+    buildLayout();
+    resize(1100, 680);
+
+    using toolkit::guarded;
+    connect(B_Rastrear, &QToolButton::clicked, this, guarded([this] { Rastrear(); }));
+    connect(B_BloquearEstoque, &QToolButton::clicked, this, guarded([this] { B_BloquearEstoqueClick(); }));
+    connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
+    connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
+    connect(edtCodBar, &QLineEdit::returnPressed, this, guarded([this] { edtCodBarExit(); }));
+    connect(RdG_Chave, &QButtonGroup::idClicked, this, guarded([this](int) { Rastrear(); }));
+    Q_Rastreio.afterOpen = [this](db::Query &) { cxGridRastreio->refresh(); };
+    Q_Rastreio.afterClose = [this](db::Query &) { cxGridRastreio->refresh(); };
+    updateButtons();
+}
+
+TF_RecolhimentoProduto::~TF_RecolhimentoProduto()
+{
+    Q_Rastreio.afterOpen = nullptr;
+    Q_Rastreio.afterClose = nullptr;
+}
+
+void TF_RecolhimentoProduto::buildLayout()
+{
+    QWidget *client = clientArea();
+    auto *top = new QGridLayout;
+    top->addWidget(new QLabel(QStringLiteral("Etiqueta"), client), 0, 0);
+    edtCodBar = new QLineEdit(client);
+    edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
+    edtCodBar->setMaximumWidth(220);
+    edtCodBar->setPlaceholderText(QStringLiteral("Digite ou leia o código da caixa"));
+    top->addWidget(edtCodBar, 0, 1);
+    lblCaixa = new QLabel(client);
+    lblCaixa->setObjectName(QStringLiteral("lblCaixa"));
+    lblCaixa->setTextFormat(Qt::PlainText);
+    top->addWidget(lblCaixa, 0, 2);
+    top->setColumnStretch(2, 1);
+
+    GrB_Chave = new QGroupBox(QStringLiteral("  Chave do Recolhimento  "), client);
+    GrB_Chave->setObjectName(QStringLiteral("GrB_Chave"));
+    RdG_Chave = new QButtonGroup(this);
+    auto *keys = new QVBoxLayout(GrB_Chave);
+    keys->setSpacing(2);
+    for (RecallKey key : kAllKeys) {
+        auto *radio = new QRadioButton(keyCaption(key), GrB_Chave);
+        radio->setObjectName(QStringLiteral("RdB_Chave%1").arg(int(key)));
+        RdG_Chave->addButton(radio, int(key));
+        keys->addWidget(radio);
+    }
+    RdG_Chave->button(int(RecallKey::ProductionLot))->setChecked(true);
+
+    cxGridRastreio = new toolkit::DataGrid(client);
+    cxGridRastreio->setObjectName(QStringLiteral("cxGridRastreio"));
+    cxGridRastreio->setColumns(traceColumns());
+    cxGridRastreio->setQuery(&Q_Rastreio);
+
+    auto *band = new QGroupBox(QStringLiteral("  Resumo  "), client);
+    band->setObjectName(QStringLiteral("GrB_Resumo"));
+    auto *bandLayout = new QVBoxLayout(band);
+    lblResumoSituacao = new QLabel(band);
+    lblResumoSituacao->setObjectName(QStringLiteral("lblResumoSituacao"));
+    lblResumoClientes = new QLabel(band);
+    lblResumoClientes->setObjectName(QStringLiteral("lblResumoClientes"));
+    lblTempo = new QLabel(band);
+    lblTempo->setObjectName(QStringLiteral("lblTempo"));
+    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bandLayout->addWidget(label);
+    }
+    // Room for two lines each: a wrapped label in a box layout does not ask for its height.
+    for (QLabel *label : {lblResumoSituacao, lblResumoClientes})
+        label->setMinimumHeight(2 * label->fontMetrics().lineSpacing() + 2);
+
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(top);
+    layout->addWidget(GrB_Chave);
+    layout->addWidget(cxGridRastreio, 1);
+    layout->addWidget(band);
+}
+
+RecallKey TF_RecolhimentoProduto::chave() const
+{
+    return RecallKey(RdG_Chave->checkedId());
+}
+
+void TF_RecolhimentoProduto::escolherChave(RecallKey key)
+{
+    RdG_Chave->button(int(key))->setChecked(true);
+}
+
+bool TF_RecolhimentoProduto::iniciarPorEtiqueta(qint64 idLoteEntrada)
+{
+    return start(findStartLabel(database_, idLoteEntrada), QString::number(idLoteEntrada));
+}
+
+bool TF_RecolhimentoProduto::iniciarPorCodigo(const QString &codigo)
+{
+    const QString code = codigo.trimmed();
+    if (code.isEmpty())
+        return false;
+    const std::optional<QString> box = inquiry::decodeBoxNumber(database_, layout_, code);
+    return start(box ? findStartLabelByBox(database_, *box) : std::nullopt, code);
+}
+
+void TF_RecolhimentoProduto::edtCodBarExit()
+{
+    if (iniciarPorCodigo(edtCodBar->text()))
+        Rastrear();
+}
+
+bool TF_RecolhimentoProduto::start(std::optional<StartLabel> label, const QString &shownCode)
+{
+    if (!label) {
+        toolkit::warning(QStringLiteral("ATENÇÃO! O código \"%1\" não corresponde a nenhuma caixa. Por favor verifique.")
+                             .arg(shownCode));
+        return false;
+    }
+    if (!label->permitida) {
+        toolkit::warning(QStringLiteral("ATENÇÃO! O usuário não tem permissão na empresa %1 da caixa %2. O recolhimento "
+                                        "não pode ser feito.")
+                             .arg(label->codigoEmpresa)
+                             .arg(label->numeroCaixa));
+        return false;
+    }
+    Q_Rastreio.close();
+    start_ = std::move(label);
+    summary_ = {};
+    showStart();
+    showSummary();
+    updateButtons();
+    return true;
+}
+
+void TF_RecolhimentoProduto::showStart()
+{
+    edtCodBar->setText(start_->numeroCaixa);
+    lblCaixa->setText(QStringLiteral("Empresa %1 - %2").arg(start_->codigoEmpresa).arg(start_->empresa));
+    for (RecallKey key : kAllKeys) {
+        QAbstractButton *radio = RdG_Chave->button(int(key));
+        radio->setText(keyCaption(key) + QStringLiteral(": ") + start_->keyValue(key));
+        radio->setEnabled(start_->hasKey(key));
+    }
+    // The chosen key stays when the box has it, else the first one it has.
+    if (!start_->hasKey(chave()))
+        for (RecallKey key : kAllKeys)
+            if (start_->hasKey(key)) {
+                escolherChave(key);
+                break;
+            }
+}
+
+void TF_RecolhimentoProduto::Rastrear()
+{
+    if (!start_ || !start_->hasKey(chave()))
+        return;
+    toolkit::BusyCursor busy;
+    QElapsedTimer timer;
+    timer.start();
+    bindTrace(Q_Rastreio, *start_, chave());
+    openTrace(Q_Rastreio);
+    seconds_ = double(timer.nsecsElapsed()) / 1e9;
+    tracedAt_ = shell::serverDateTime(database_);
+    summary_ = summarize(Q_Rastreio);
+    showSummary();
+    updateButtons();
+    if (Q_Rastreio.recordCount() <= 1)
+        toolkit::warning(QStringLiteral("ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa %1 (%2).")
+                             .arg(start_->numeroCaixa, keyCaption(chave())));
+}
+
+void TF_RecolhimentoProduto::showSummary()
+{
+    if (!Q_Rastreio.isActive()) {
+        for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo})
+            label->clear();
+        return;
+    }
+    QStringList statuses{QStringLiteral("Total: ") + totalsText(summary_.all)};
+    for (const StatusTotals &s : summary_.byStatus)
+        statuses << s.status + QStringLiteral(": ") + totalsText(s.totals);
+    lblResumoSituacao->setText(statuses.join(QStringLiteral("  |  ")));
+    QStringList customers;
+    for (const CustomerTotals &c : summary_.byCustomer) {
+        QString line = c.cliente + QStringLiteral(": ");
+        if (c.shipped.boxes > 0)
+            line += QStringLiteral("expedidas ") + totalsText(c.shipped);
+        if (c.returned.boxes > 0)
+            line += (c.shipped.boxes > 0 ? QStringLiteral(", devolvidas ") : QStringLiteral("devolvidas "))
+                  + totalsText(c.returned);
+        customers << line;
+    }
+    lblResumoClientes->setText(customers.isEmpty() ? QStringLiteral("Clientes: nenhum")
+                                                   : QStringLiteral("Clientes: ") + customers.join(QStringLiteral("  |  ")));
+    lblTempo->setText(QStringLiteral("Em estoque a bloquear: %1  |  %2")
+                          .arg(totalsText(summary_.inStockFree), traceTimeText(seconds_)));
+}
+
+void TF_RecolhimentoProduto::updateButtons()
+{
+    const bool traced = Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0;
+    B_Rastrear->setEnabled(start_.has_value());
+    B_BloquearEstoque->setEnabled(traced && summary_.inStockFree.boxes > 0);
+    B_Exportar->setEnabled(traced);
+    B_Imprimir->setEnabled(traced);
+}
+
+void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
+{
+    if (!start_ || !Q_Rastreio.isActive())
+        return;
+    const std::vector<qint64> ids = blockableLabels(Q_Rastreio);
+    if (ids.empty()) {
+        toolkit::warning(QStringLiteral("ATENÇÃO! Nenhuma caixa em estoque a bloquear: todas já estão bloqueadas ou fora "
+                                        "do estoque."));
+        return;
+    }
+    if (!toolkit::confirm(QStringLiteral("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
+        return;
+    stageLabels(database_, ids);
+    TF_BloqueioProducaoDetalhe dialog(database_, this);
+    dialog.tipoOperacao = QStringLiteral("B");
+    dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);
+    dialog.V_TipoOperacaoDocumento = 0;
+    dialog.V_SomenteEmEstoque = true;
+    dialog.Memo_Observacao->setPlainText(QStringLiteral("Recolhimento a partir da caixa %1. %2: %3")
+                                             .arg(start_->numeroCaixa, keyCaption(chave()), start_->keyValue(chave())));
+    if (dialog.exec() == QDialog::Accepted)
+        Rastrear();
+}
+
+void TF_RecolhimentoProduto::B_ExportarClick()
+{
+    if (Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0)
+        shell::exportGridToExcel(*cxGridRastreio);
+}
+
+void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)
+{
+    const RecallRun run{sessionUser(database_), tracedAt_, seconds_};
+    recallReport(*start_, chave(), Q_Rastreio, summary_, run).print(device);
+}
+
+void TF_RecolhimentoProduto::B_ImprimirClick()
+{
+    if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
+        return;
+    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
+}
+
+} // namespace quality::recall

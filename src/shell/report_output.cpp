@@ -1,0 +1,61 @@
+#include "report_output.h"
+
+#include "guard.h"
+#include "messages.h"
+#include "services.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace shell {
+
+// A small printer: paper over a grey body.
+QIcon printerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 8, 6);
+    painter.setBrush(QColor(150, 150, 160));
+    painter.drawRect(1, 6, 14, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 8, 5);
+    painter.setPen(QColor(0, 160, 0));
+    painter.drawPoint(13, 8);
+    return QIcon(picture);
+}
+
+void printReport(const QString &docName, const std::function<void(QPagedPaintDevice &)> &print)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (!target.isNull()) {
+        toolkit::BusyCursor busy;
+        QPrinter printer(target, QPrinter::HighResolution);
+        printer.setDocName(docName);
+        print(printer);
+        return;
+    }
+    // No printer on this machine: the report goes into a PDF file instead.
+    toolkit::SaveFileRequest request;
+    request.title = QStringLiteral("Salvar relatório em PDF");
+    request.filters = {QStringLiteral("PDF (*.pdf)")};
+    const QString name = toolkit::askSaveFileName(request);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name) && !toolkit::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")))
+        return;
+    toolkit::BusyCursor busy;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+    printer.setDocName(docName);
+    print(printer);
+}
+
+} // namespace shell

@@ -1,0 +1,229 @@
+#include "recall_plant.h"
+#include "recolhimento_produto.h"
+
+#include "block_dialog_driver.h"
+#include "codefield.h"
+#include "consulta_etiqueta.h"
+#include "data_grid.h"
+#include "database.h"
+#include "engines.h"
+#include "lineedits.h"
+#include "messages.h"
+#include "pdf_text.h"
+#include "pictures.h"
+#include "printers.h"
+#include "query.h"
+#include "suite_fixture.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using db::Engine;
+using quality::recall::RecallKey;
+using quality::recall::TF_RecolhimentoProduto;
+using testing_support::scalar;
+
+namespace {
+
+class RecallWindow : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override { quality_test::openRecallPlant(database, GetParam()); }
+
+    qint64 documents() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(); }
+    qint64 history() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(); }
+
+    db::Database database;
+    toolkit::ScriptedMessages messages;
+};
+
+TEST_P(RecallWindow, TracesTheLotFromALabelAndFollowsTheChosenKey)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    EXPECT_EQ(window.chave(), RecallKey::ProductionLot);
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // the lot in companies 1 and 2
+    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3 cx / 59,500 kg  |  Rastreio concluído em "));
+    EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7 cx / "));
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1 cx / 14,500 kg, devolvidas 1 cx"));
+    EXPECT_TRUE(window.B_BloquearEstoque->isEnabled());
+    // Each radio shows the starting box's value; box 1 has every key.
+    EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "Mesmo lote de produção: L-A - id 1");
+    testing_support::keepPicture(window, "recolhimento_lote");
+
+    window.RdG_Chave->button(int(RecallKey::ProductionOrder))->click();
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 3);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.transcript().toStdString();
+}
+
+TEST_P(RecallWindow, StartsFromAScannedCodeDecodedAsTheInquiryDoes)
+{
+    TF_RecolhimentoProduto window(database);
+    window.show();
+    window.edtCodBar->setText("990007ABCD");
+    QTest::keyClick(window.edtCodBar, Qt::Key_Return);
+    ASSERT_TRUE(window.caixaInicial().has_value());
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0007");
+    // Box 7 has no lot: the first key it has is chosen, the lot's radio is off.
+    EXPECT_EQ(window.chave(), RecallKey::Traceability);
+    EXPECT_FALSE(window.RdG_Chave->button(int(RecallKey::ProductionLot))->isEnabled());
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7);
+}
+
+struct BadStart {
+    const char *name;
+    std::function<bool(TF_RecolhimentoProduto &)> start;
+    QString message;
+};
+
+TEST_P(RecallWindow, BadStartsSayWhyAndWriteNothing)
+{
+    const BadStart cases[] = {
+        {"code that decodes to nothing", [](TF_RecolhimentoProduto &w) { return w.iniciarPorCodigo("12"); },
+         "ATENÇÃO! O código \"12\" não corresponde a nenhuma caixa. Por favor verifique."},
+        {"box that does not exist", [](TF_RecolhimentoProduto &w) { return w.iniciarPorCodigo("995555ABCD"); },
+         "ATENÇÃO! O código \"995555ABCD\" não corresponde a nenhuma caixa. Por favor verifique."},
+        {"company not granted", [](TF_RecolhimentoProduto &w) { return w.iniciarPorEtiqueta(9); },
+         "ATENÇÃO! O usuário não tem permissão na empresa 3 da caixa 0009. O recolhimento não pode ser feito."},
+    };
+    const qint64 before = documents();
+    for (const BadStart &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        TF_RecolhimentoProduto window(database);
+        EXPECT_FALSE(c.start(window));
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_FALSE(window.B_Rastrear->isEnabled());
+        EXPECT_FALSE(window.B_BloquearEstoque->isEnabled());
+    }
+    EXPECT_EQ(documents(), before);
+}
+
+TEST_P(RecallWindow, KeyWithoutSiblingsSaysSo)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(11)); // alone on its day
+    window.escolherChave(RecallKey::Traceability);
+    window.Rastrear();
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{"ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 (Mesmo código de "
+                                            "rastreabilidade (empresa, SIF e data de abate))."});
+}
+
+TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.escolherChave(RecallKey::Traceability);
+    window.Rastrear();
+    const qint64 documentsBefore = documents(), historyBefore = history();
+    messages.answerNext(toolkit::Answer::Yes);
+    quality_test::OnBlockDialog onDialog([](quality::TF_BloqueioProducaoDetalhe &dialog) {
+        EXPECT_TRUE(dialog.V_SomenteEmEstoque);
+        EXPECT_TRUE(dialog.Memo_Observacao->toPlainText().startsWith("Recolhimento a partir da caixa 0001."));
+        dialog.SetorResponsavel->edit()->setText("1");
+        dialog.MotivoBloqueio->edit()->setText("1");
+        dialog.Edt_NumeroDocumento->setText("REC-9");
+        dialog.B_BloquearClick();
+    });
+    window.B_BloquearEstoqueClick();
+    ASSERT_TRUE(onDialog.shown);
+    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 3 caixa(s) em estoque do recolhimento?"});
+    EXPECT_EQ(documents(), documentsBefore + 1);
+    EXPECT_EQ(history(), historyBefore + 3);
+    // Refreshed: the boxes in stock are blocked now, nothing is left to block.
+    EXPECT_EQ(window.resumo().inStockFree.boxes, 0);
+    EXPECT_EQ(window.resumo().inStockBlocked.boxes, 4);
+    EXPECT_FALSE(window.B_BloquearEstoque->isEnabled());
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1 AND expedido = 1").toInt(), 0);
+}
+
+TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.escolherChave(RecallKey::Traceability);
+    window.Rastrear();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("recolhimento.pdf");
+    {
+        QPdfWriter writer(file);
+        window.printReport(writer);
+    }
+    testing_support::keepFile(file, "recolhimento.pdf");
+    const QString text = testing_support::pdfText(file);
+    for (const char *expected :
+         {"Recolhimento de Produto", "Chave: Mesmo código de rastreabilidade", "Caixa de partida: 0001",
+          "Rastreio concluído em", "Resumo por situação", "Clientes a notificar", "101 - Mercado Bom", "102 - Açougue Sul",
+          "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
+}
+
+TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)
+{
+    inquiry::TF_ConsultaEtiqueta labelInquiry(database);
+    qint64 asked = 0;
+    labelInquiry.abrirRecolhimento = [&asked](qint64 id) { asked = id; };
+    EXPECT_FALSE(labelInquiry.B_Recolhimento->isEnabled());
+    labelInquiry.Q_LoteEntrada.setParam("NUMERO_CAIXA", "0003");
+    labelInquiry.Q_LoteEntrada.open();
+    ASSERT_TRUE(labelInquiry.B_Recolhimento->isEnabled());
+    labelInquiry.B_Recolhimento->click();
+    EXPECT_EQ(asked, 3);
+    labelInquiry.Q_LoteEntrada.close();
+    EXPECT_FALSE(labelInquiry.B_Recolhimento->isEnabled());
+
+    // Without a hook the button stays off.
+    inquiry::TF_ConsultaEtiqueta alone(database);
+    alone.Q_LoteEntrada.setParam("NUMERO_CAIXA", "0003");
+    alone.Q_LoteEntrada.open();
+    EXPECT_FALSE(alone.B_Recolhimento->isEnabled());
+}
+
+// The server ends the session after the trace: blocking and tracing again say so, and nothing
+// is written.
+TEST(RecallWindowOnALostConnection, SaysTheConnectionIsGoneAndWritesNothing)
+{
+    db::Database database;
+    quality_test::openRecallPlant(database, Engine::Postgres);
+    toolkit::ScriptedMessages messages;
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+
+    db::Database other;
+    other.adopt(testing_support::openSameSuite(Engine::Postgres));
+    const qint64 documents = scalar(other, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt();
+    const qint64 pid = scalar(database, "SELECT pg_backend_pid()").toInt();
+    scalar(other, "SELECT pg_terminate_backend(CAST(:P AS INTEGER))", {{"P", pid}});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return scalar(other, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :P", {{"P", pid}}).toInt() == 0;
+    }));
+
+    messages.answerNext(toolkit::Answer::Yes);
+    for (QToolButton *button : {window.B_BloquearEstoque, window.B_Rastrear}) {
+        messages.clear();
+        button->click();
+        ASSERT_FALSE(messages.texts().isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(messages.texts().last().startsWith("A conexão com o banco de dados foi"))
+            << messages.transcript().toStdString();
+        EXPECT_TRUE(messages.texts().last().endsWith("Feche a tela e entre novamente no sistema."));
+    }
+    EXPECT_EQ(scalar(other, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(), documents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecallWindow, testing_support::kEngines, testing_support::engineName);
+
+} // namespace

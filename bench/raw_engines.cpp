@@ -1,5 +1,7 @@
 #include "raw_engines.h"
 
+#include "borrowed_connection.h"
+
 #include "error.h"
 #include "plant_generator.h"
 #include "suite.h"
@@ -153,19 +155,7 @@ void generate(const QString &engine, db::Connection &connection, int labels)
 
 void adoptBorrowed(db::Database &database, db::Connection &connection)
 {
-    struct Borrowed : db::Connection {
-        db::Connection &inner;
-        explicit Borrowed(db::Connection &c) : inner(c) {}
-        db::Engine engine() const override { return inner.engine(); }
-        void *native() const override { return inner.native(); }
-        db::ResultSet run(const QString &sql, const std::vector<db::Value> &params) override
-        {
-            return inner.run(sql, params);
-        }
-        void runScript(const QString &script) override { inner.runScript(script); }
-        bool inTransaction() const override { return inner.inTransaction(); }
-    };
-    database.adopt(std::make_unique<Borrowed>(connection));
+    database.adopt(std::make_unique<db::BorrowedConnection>(connection));
 }
 
 ScratchDatabase::ScratchDatabase(QString info, const QString &stem)

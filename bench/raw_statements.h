@@ -3,6 +3,7 @@
 // What the benchmarks that compare a module statement with the engine's C API share: timing,
 // the statement as the driver sends it, running it raw, a borrowed connection and a scratch
 // PostgreSQL database.
+#include "borrowed_connection.h"
 #include "connection.h"
 #include "statement.h"
 #include "value.h"
@@ -51,16 +52,6 @@ void rawExec(db::Connection &connection, const char *sql);
 // locks and checks.
 double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int blocked);
 
-// A connection that stays owned by the caller; a db::Database only borrows it.
-struct Borrowed : db::Connection {
-    db::Connection &inner;
-    explicit Borrowed(db::Connection &c) : inner(c) {}
-    db::Engine engine() const override { return inner.engine(); }
-    void *native() const override { return inner.native(); }
-    db::ResultSet run(const QString &sql, const std::vector<db::Value> &params) override { return inner.run(sql, params); }
-    void runScript(const QString &script) override { inner.runScript(script); }
-    bool inTransaction() const override { return inner.inTransaction(); }
-};
 
 // Runs `measure` on a new suite of the engine: in a temporary folder (SQLite) or in a scratch
 // database (PostgreSQL, named after `prefix` and the labels), removed afterwards.

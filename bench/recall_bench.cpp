@@ -10,6 +10,7 @@
 //
 // PostgreSQL is reached through QC_BENCH_PG (a libpq connection string, default "dbname=root");
 // its role must be allowed to create databases.
+#include "borrowed_connection.h"
 #include "block_execution.h"
 #include "database.h"
 #include "error.h"
@@ -114,7 +115,7 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
                                         "AND u.usuario = db_user())"));
 
     db::Database database;
-    database.adopt(std::make_unique<bench::Borrowed>(connection));
+    database.adopt(std::make_unique<db::BorrowedConnection>(connection));
 
     Result result;
     result.engine = engine;

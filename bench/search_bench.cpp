@@ -8,6 +8,7 @@
 //
 // PostgreSQL is reached through QC_BENCH_PG (a libpq connection string, default "dbname=root");
 // its role must be allowed to create databases.
+#include "borrowed_connection.h"
 #include "database.h"
 #include "error.h"
 #include "label_search.h"
@@ -105,7 +106,7 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
     bench::generatePlant(engine, connection, labels);
 
     db::Database database;
-    database.adopt(std::make_unique<bench::Borrowed>(connection));
+    database.adopt(std::make_unique<db::BorrowedConnection>(connection));
 
     const quality::LabelFilters filters = chooseFilters(database);
 

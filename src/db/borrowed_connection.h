@@ -1,0 +1,24 @@
+#pragma once
+
+#include "connection.h"
+
+namespace db {
+
+// Another owner's connection lent to a Database, which then never closes it: every call goes
+// through to the owner's connection.
+class BorrowedConnection final : public Connection {
+public:
+    explicit BorrowedConnection(Connection &owner) : owner_(owner) {}
+
+    Engine engine() const override { return owner_.engine(); }
+    void *native() const override { return owner_.native(); }
+    ResultSet run(const QString &sql, const std::vector<Value> &params) override { return owner_.run(sql, params); }
+    void runScript(const QString &script) override { owner_.runScript(script); }
+    bool inTransaction() const override { return owner_.inTransaction(); }
+    void interrupt() override { owner_.interrupt(); }
+
+private:
+    Connection &owner_;
+};
+
+} // namespace db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raw_stepping.h"
+
 // What the benchmarks that compare a module statement with the engine's C API share: timing,
 // the statement as the driver sends it, running it raw, a borrowed connection and a scratch
 // PostgreSQL database.
@@ -31,16 +33,9 @@ double bestOf(const std::function<void()> &run, int runs = 3);
 
 // The query's final text (tags switched) with the engine's placeholders, and its parameters in
 // order: what the driver sends.
-struct RawStatement {
-    QByteArray sql;
-    std::vector<db::Value> params;
-};
 RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
 
-// Steps the statement through the engine's C API, reading every column of every row as the
-// driver would; returns the row count.
-int rawSqlite(void *sqlite, const RawStatement &statement);
-int rawPostgres(void *pgconn, const RawStatement &statement);
+// The engine's rawSqlite or rawPostgres; the row count.
 int rawRun(db::Connection &connection, const RawStatement &statement);
 
 // Runs statements without parameters or rows through the engine's C API.

@@ -192,6 +192,50 @@ TEST_P(Interleavings, EveryStopOfTheFirstAgainstTheWholeSecond)
     }
 }
 
+// A recall's block of the boxes in stock while another desktop ships one of them: the shipment
+// either commits before the block locks the labels (the block leaves that box alone and says
+// so) or waits for the block to commit; never a box both shipped and blocked by the recall.
+TEST_F(WriteSessions, RecallBlockAgainstAShipmentAtEveryStep)
+{
+    db::Database monitor, shipper;
+    monitor.adopt(testing_support::openSameSuite(Engine::Postgres));
+    shipper.adopt(testing_support::openSameSuite(Engine::Postgres));
+    const qint64 shipperPid = scalar(shipper, "SELECT pg_backend_pid()").toInt();
+    const char *const ship = "UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 2";
+    bool sawEach[2] = {false, false};
+    for (int stop = 1;; ++stop) {
+        start({});
+        testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET expedido = 0");
+        SteppedSession recall;
+        recall.start(Request{WritePath::Block, {1, 2}, QStringLiteral("REC"), true}, 0, stop);
+        const bool stopped = recall.waitPausedOrDone();
+        std::thread shipment([&] { testing_support::exec(shipper, QString::fromUtf8(ship)); });
+        bool waited = false;
+        ASSERT_TRUE(quality_test::eventually([&] {
+            return count("SELECT expedido FROM velda_pcp.lote_entrada WHERE id_lote_entrada = 2") == 1
+                || (waited = quality_test::waitsOnALock(monitor, shipperPid));
+        }));
+        recall.resume();
+        recall.join();
+        shipment.join();
+
+        const bool recallFirst = !stopped || waited;
+        sawEach[recallFirst] = true;
+        SCOPED_TRACE(QStringLiteral("recall stopped after statement %1; %2 went first")
+                         .arg(stop)
+                         .arg(recallFirst ? "the recall" : "the shipment")
+                         .toStdString());
+        EXPECT_EQ(recall.error, "");
+        EXPECT_EQ(recall.outcome.skippedLabels, recallFirst ? QStringList() : QStringList{"02"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), recallFirst ? 2 : 1);
+        EXPECT_EQ(flags().left(3), recallFirst ? "1,1" : "1,0");
+        EXPECT_EQ(inconsistencies(), QStringList());
+        if (!stopped || HasFailure())
+            break;
+    }
+    EXPECT_TRUE(sawEach[0] && sawEach[1]) << "both orders were stepped";
+}
+
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, Interleavings, ::testing::ValuesIn(kInterleavings),
                          [](const auto &info) { return std::string(info.param.name); });
 

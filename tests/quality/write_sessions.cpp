@@ -60,6 +60,7 @@ quality::WriteOutcome writeRequest(db::Database &database, const Request &reques
     op.numeroDocumento = block ? QStringLiteral("RNC-") + request.opinion : QString();
     op.observacaoParecer = request.opinion;
     op.codigoEmpresa = 1;
+    op.onlyInStock = request.onlyInStock;
     op.tipoOperacaoDocumento = request.path == WritePath::TabRelease ? 1 : 0;
     const quality::DocumentRelease release{document, 2, 2, request.opinion};
     switch (request.path) {

@@ -24,6 +24,7 @@ struct Request {
     WritePath path;
     QList<qint64> labels;
     QString opinion = QStringLiteral("Parecer da sessão");
+    bool onlyInStock = false; // a recall's "Bloquear em Estoque"
 };
 
 // Stages the request's keys as the screen does; then runs its write path.

@@ -129,12 +129,13 @@ TEST_P(StatementProgress, AServerSideInterruptIsAnErrorNotACancel)
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementProgress, testing_support::kEngines, testing_support::engineName);
 
+// Enough rows that no machine writes them within the window's delay.
 TEST(ExportProgress, CancelLeavesNoFileAndSaysSo)
 {
     db::Database database;
     database.adopt(db::SqliteConnection::open(QStringLiteral(":memory:")));
     db::Query rows(database);
-    rows.sql() << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 300000) "
+    rows.sql() << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1500000) "
                   "SELECT x NUMERO, 'Caixa ' || x PRODUTO, x * 1.5 PESO FROM c";
     rows.open();
     toolkit::DataGrid grid;

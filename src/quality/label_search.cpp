@@ -3,6 +3,8 @@
 #include "query.h"
 #include "routines.h"
 
+#include <QRegularExpression>
+
 namespace quality {
 
 // The status of a label as the label search shows it; needs the aliases LE (the label) and
@@ -29,23 +31,28 @@ const QStringList kLabelStatusColumn = {
 
 namespace {
 
-// What every label statement shows of a label: the label yields one row per row of the
-// history view (its newest block row); blocked means the label's own flag is 1. Each statement
-// adds its SIF, document and origin columns after these.
-const QStringList kLabelColumns = QStringList{
-    QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
-    QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
-    QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
-} + kLabelStatusColumn + QStringList{
-    QStringLiteral("       LE.DATA_ABATE,"),
-    // A blank stored code counts as none, as it would on a server where '' is null.
+// The traceability code as the grids show it. A blank stored code counts as none, as it would
+// on a server where '' is null.
+const QStringList kTraceabilityCode = {
     QStringLiteral("       SUBSTR(CASE WHEN NULLIF(TRIM(IT.RASTREABILIDADE), '') IS NULL"),
     QStringLiteral("                   THEN formata_cod_rastreabilidade(COALESCE(LP.CODIGO_EMPRESA, AL.CODIGO_EMPRESA),"),
     QStringLiteral("                                                    COALESCE(LP.SIF, E.SIF),"),
     QStringLiteral("                                                    COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO))"),
     QStringLiteral("                   ELSE reformata_cod_rastreabilidade(COALESCE(E.CODIGO_EMPRESA, AL.CODIGO_EMPRESA),"),
     QStringLiteral("                                                      IT.RASTREABILIDADE)"),
-    QStringLiteral("              END, 1, 20) CODIGO_RASTREABILIDADE,"),
+    QStringLiteral("              END, 1, 20)"),
+};
+
+// What every label statement shows of a label before its box count: the label yields one row
+// per row of the history view (its newest block row); blocked means the label's own flag is 1.
+const QStringList kLabelColumns = QStringList{
+    QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
+    QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
+    QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
+} + kLabelStatusColumn + QStringList{
+    QStringLiteral("       LE.DATA_ABATE,"),
+} + kTraceabilityCode + QStringList{
+    QStringLiteral("       CODIGO_RASTREABILIDADE,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DATA_OPERACAO END DATA_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.USUARIO END USUARIO_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DESCRICAO_SETOR_INDUSTRIA END DESCRICAO_SETOR_INDUSTRIA,"),
@@ -53,13 +60,17 @@ const QStringList kLabelColumns = QStringList{
     QStringLiteral("       IP.ID_RECEPCAO_PRODUTO, LD.ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO,"),
     QStringLiteral("       CASE WHEN LE.ID_LINHA_PRODUCAO IS NULL THEN 'SEM LINHA DE PRODUÇÃO'"),
     QStringLiteral("            ELSE LE.ID_LINHA_PRODUCAO || ' - ' || LP.DESCRICAO END DS_LINHA_PRODUCAO,"),
-    QStringLiteral("       COUNT(LE.NUMERO_CAIXA) OVER (PARTITION BY LE.NUMERO_CAIXA) QUANTIDADE_ETIQUETA,"),
+};
+
+// ... and after it; each statement adds its SIF, document and origin columns after these.
+const QStringList kLabelTailColumns = {
     QStringLiteral("       LE.PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,"),
     QStringLiteral("       H.ID_HIST_BLOQUEIO_LOTE_ENTRADA, H.ID_BLOQUEIO_LOTE_ENTRADA,"),
 };
 
+// The joins of the label LE that yield at most one row each; the deboning weighing PD, which
+// may yield several, is joined by each statement.
 const QStringList kLabelJoins = {
-    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
     QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
     QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
     QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
@@ -74,39 +85,40 @@ const QStringList kLabelJoins = {
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_RECEPCAO_PRODUTO IP ON LE.ID_ITEM_RECEPCAO_PRODUTO = IP.ID_ITEM_RECEPCAO_PRODUTO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID ON LE.ID_ITEM_LOTE_DEVOLUCAO = ID.ID_ITEM_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO"),
-    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 };
 
-// The label search. The conditions between /*TAG(I)*/ and /*TAG(F)*/ are switched by name.
-const QStringList kLabelSearchSql = QStringList{
-    QStringLiteral("SELECT TMP.* FROM ("),
-    QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
-} + kLabelColumns + QStringList{
-    QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
-    QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
-    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
-} + kLabelJoins + QStringList{
-    QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
+// The labels the search's filters let through (FILTRADAS, one row per label and deboning
+// weighing), every filter written on the label's own columns so that its index picks the rows
+// before anything is joined. The switchable conditions sit between /*TAG(I)*/ and /*TAG(F)*/.
+const QStringList kFilteredLabels = {
+    QStringLiteral("WITH FILTRADAS AS ("),
+    QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, PD.ID_PESAGEM_DESOSSA"),
+    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
+    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
     // With returns blocking on, an active block raised through the label's own return belongs
     // to the returns tab.
     QStringLiteral(" WHERE (:ATIVA_BLOQUEIO_DEVOLUCAO = 0"),
     QStringLiteral("        OR (:ATIVA_BLOQUEIO_DEVOLUCAO = 1 AND NOT EXISTS ("),
-    QStringLiteral("              SELECT 1 FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B"),
-    QStringLiteral("                JOIN VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("                  ON B.ID_BLOQUEIO_LOTE_ENTRADA = HIST.ID_BLOQUEIO_LOTE_ENTRADA"),
-    QStringLiteral("               WHERE HIST.BLOQUEADO = 1"),
-    QStringLiteral("                 AND HIST.ID_HIST_BLOQUEIO_LOTE_ENTRADA = H.ID_HIST_BLOQUEIO_LOTE_ENTRADA"),
-    QStringLiteral("                 AND B.ID_BOLETIM_OCORRENCIA_DEV = LD.ID_BOLETIM_OCORRENCIA_DEV"),
-    QStringLiteral("                 AND B.ID_BLOQUEIO_LOTE_ENTRADA = H.ID_BLOQUEIO_LOTE_ENTRADA)))"),
-    QStringLiteral("   AND (COALESCE(LE.BLOQUEADO, 0) = :BLOQUEADO OR :BLOQUEADO = 2)"),
-    QStringLiteral("   /*P_EMPRESA(I)*/ AND AL.CODIGO_EMPRESA = :CODIGO_EMPRESA /*P_EMPRESA(F)*/"),
+    QStringLiteral("              SELECT 1 FROM VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA HB"),
+    QStringLiteral("                JOIN VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B ON B.ID_BLOQUEIO_LOTE_ENTRADA = HB.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("                JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO IDB ON IDB.ID_ITEM_LOTE_DEVOLUCAO = LE.ID_ITEM_LOTE_DEVOLUCAO"),
+    QStringLiteral("                JOIN VELDA_VEN.LOTE_DEVOLUCAO LDB ON LDB.ID_LOTE_DEVOLUCAO = IDB.ID_LOTE_DEVOLUCAO"),
+    QStringLiteral("               WHERE HB.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA AND HB.BLOQUEADO = 1"),
+    QStringLiteral("                 AND B.ID_BOLETIM_OCORRENCIA_DEV = LDB.ID_BOLETIM_OCORRENCIA_DEV)))"),
+    // One condition per situation, so the flag's index can serve it.
+    QStringLiteral("   /*P_SITUACAO_LIVRE(I)*/ AND (LE.BLOQUEADO = 0 OR LE.BLOQUEADO IS NULL) /*P_SITUACAO_LIVRE(F)*/"),
+    QStringLiteral("   /*P_SITUACAO_BLOQUEADA(I)*/ AND LE.BLOQUEADO = 1 /*P_SITUACAO_BLOQUEADA(F)*/"),
+    QStringLiteral("   /*P_SITUACAO_OUTRA(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = :BLOQUEADO /*P_SITUACAO_OUTRA(F)*/"),
+    QStringLiteral("   /*P_EMPRESA(I)*/ AND LE.CODIGO_ALMOXARIFADO IN (SELECT A.CODIGO_ALMOXARIFADO FROM VELDA_MAT.ALMOXARIFADO A"),
+    QStringLiteral("                                                  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA) /*P_EMPRESA(F)*/"),
     QStringLiteral("   /*P_ALMOXARIFADO(I)*/ AND LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO /*P_ALMOXARIFADO(F)*/"),
     QStringLiteral("   /*P_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*P_LINHA_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_SEM_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO IS NULL /*P_SEM_LINHA_PRODUCAO(F)*/"),
     // The end of the block-date range is bound as the last second of its day.
-    QStringLiteral("   /*P_DATA_BLOQUEIO(I)*/ AND H.DATA_OPERACAO BETWEEN :DATA_BLOQUEIO_INI AND :DATA_BLOQUEIO_FIM"),
-    QStringLiteral("                          AND COALESCE(LE.BLOQUEADO, 0) = 1 /*P_DATA_BLOQUEIO(F)*/"),
+    QStringLiteral("   /*P_DATA_BLOQUEIO(I)*/ AND LE.BLOQUEADO = 1"),
+    QStringLiteral("       AND LE.ID_LOTE_ENTRADA IN (SELECT HD.ID_LOTE_ENTRADA FROM VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA HD"),
+    QStringLiteral("                                   WHERE HD.DATA_OPERACAO BETWEEN :DATA_BLOQUEIO_INI AND :DATA_BLOQUEIO_FIM)"),
+    QStringLiteral("   /*P_DATA_BLOQUEIO(F)*/"),
     QStringLiteral("   /*P_DATA_PRODUCAO(I)*/ AND LE.DATA_PRODUCAO BETWEEN :DATA_PRODUCAO_INI AND :DATA_PRODUCAO_FIM /*P_DATA_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_DATA_ABATE(I)*/ AND LE.DATA_ABATE BETWEEN :DATA_ABATE_INI AND :DATA_ABATE_FIM /*P_DATA_ABATE(F)*/"),
     QStringLiteral("   /*P_CAMARA(I)*/ AND LE.ID_CAMARA = :ID_CAMARA /*P_CAMARA(F)*/"),
@@ -114,23 +126,80 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("   /*P_PALLET(I)*/ AND LE.ID_PALLET = :ID_PALLET /*P_PALLET(F)*/"),
     QStringLiteral("   /*P_ORDEM_PRODUCAO(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_ORDEM_VENDA(I)*/ AND LE.ID_ORDEM_VENDA = :ID_ORDEM_VENDA /*P_ORDEM_VENDA(F)*/"),
-    QStringLiteral("   /*P_DESTINO(I)*/ AND DA.ID_DESTINO_ABATE = :ID_DESTINO_ABATE /*P_DESTINO(F)*/"),
-    QStringLiteral("   /*P_PRODUTO(I)*/ AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO /*P_PRODUTO(F)*/"),
+    QStringLiteral("   /*P_DESTINO(I)*/ AND LE.ID_ORDEM_VENDA IN (SELECT OVD.ID_ORDEM_VENDA FROM VELDA_VEN.ORDEM_VENDA OVD"),
+    QStringLiteral("                                              JOIN VELDA_PEC.DESTINO_ABATE DAD ON OVD.ID_DESTINO_ABATE = DAD.ID_DESTINO_ABATE"),
+    QStringLiteral("                                             WHERE DAD.ID_DESTINO_ABATE = :ID_DESTINO_ABATE) /*P_DESTINO(F)*/"),
+    QStringLiteral("   /*P_PRODUTO(I)*/ AND LE.SEQUENCIAL_PRODUTO IN (SELECT PRP.SEQUENCIAL_PRODUTO FROM VELDA_VEN.PRODUTO PRP"),
+    QStringLiteral("                                                 WHERE PRP.CODIGO_PRODUTO = :CODIGO_PRODUTO) /*P_PRODUTO(F)*/"),
     QStringLiteral("   /*P_ETIQUETA(I)*/ AND LE.NUMERO_CAIXA = :NUMERO_CAIXA /*P_ETIQUETA(F)*/"),
-    QStringLiteral("   /*P_RECEPCAO(I)*/ AND IP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO /*P_RECEPCAO(F)*/"),
-    QStringLiteral("   /*P_BO(I)*/ AND LD.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV /*P_BO(F)*/"),
+    QStringLiteral("   /*P_RECEPCAO(I)*/ AND LE.ID_ITEM_RECEPCAO_PRODUTO IN (SELECT IPR.ID_ITEM_RECEPCAO_PRODUTO"),
+    QStringLiteral("                                                         FROM VELDA_VEN.ITEM_RECEPCAO_PRODUTO IPR"),
+    QStringLiteral("                                                        WHERE IPR.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO) /*P_RECEPCAO(F)*/"),
+    QStringLiteral("   /*P_BO(I)*/ AND LE.ID_ITEM_LOTE_DEVOLUCAO IN (SELECT IDO.ID_ITEM_LOTE_DEVOLUCAO FROM VELDA_VEN.ITEM_LOTE_DEVOLUCAO IDO"),
+    QStringLiteral("                                                   JOIN VELDA_VEN.LOTE_DEVOLUCAO LDO ON IDO.ID_LOTE_DEVOLUCAO = LDO.ID_LOTE_DEVOLUCAO"),
+    QStringLiteral("                                                  WHERE LDO.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV) /*P_BO(F)*/"),
     QStringLiteral("   /*P_ETIQUETAS_ATIVAS(I)*/ AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
     QStringLiteral("                             AND PD.ID_PESAGEM_DESOSSA IS NULL /*P_ETIQUETAS_ATIVAS(F)*/"),
     QStringLiteral("   /*P_ORDEM_RECEBIMENTO(I)*/ AND LE.ID_RECEPCAO_ORIGEM = :ID_RECEPCAO_ORIGEM /*P_ORDEM_RECEBIMENTO(F)*/"),
     QStringLiteral("   /*P_ID_RASTREIO_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM = :ID_RASTREIO_ORIGEM /*P_ID_RASTREIO_ORIGEM(F)*/"),
-    QStringLiteral("   /*P_DOCUMENTO_ORIGEM(I)*/ AND IR.DOCUMENTO = :DOCUMENTO_ORIGEM /*P_DOCUMENTO_ORIGEM(F)*/"),
-    QStringLiteral("   /*P_LOTE_ORIGEM(I)*/ AND IR.LOTE = :LOTE_ORIGEM /*P_LOTE_ORIGEM(F)*/"),
-    QStringLiteral("   /*P_SIF_ORIGEM(I)*/ AND IR.SIF = :SIF_ORIGEM /*P_SIF_ORIGEM(F)*/"),
+    QStringLiteral("   /*P_DOCUMENTO_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
+    QStringLiteral("                                                           WHERE R.DOCUMENTO = :DOCUMENTO_ORIGEM) /*P_DOCUMENTO_ORIGEM(F)*/"),
+    QStringLiteral("   /*P_LOTE_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
+    QStringLiteral("                                                      WHERE R.LOTE = :LOTE_ORIGEM) /*P_LOTE_ORIGEM(F)*/"),
+    QStringLiteral("   /*P_SIF_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
+    QStringLiteral("                                                     WHERE R.SIF = :SIF_ORIGEM) /*P_SIF_ORIGEM(F)*/"),
+    QStringLiteral(")"),
+};
+
+// The traceability code of a label is either computed from its traceability day (slaughter,
+// else production) or its order item's stored code. A typed code names the day as DDMMYY, so
+// the day in each of three centuries, and any day outside them, bounds the computed ones; the
+// stored ones are the order items whose code reads as typed. Both are index ranges of the label.
+const QStringList kTraceabilityNarrowing = {
+    QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND (COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
+    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
+    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
+    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
+    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
+    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
+    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_ANTES"),
+    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
+    QStringLiteral("                           OR (LE.ID_TABELA_PCP, LE.SEQUENCIAL_PRODUTO) IN ("),
+    QStringLiteral("                                SELECT ITR.ID_TABELA_PCP, ITR.SEQUENCIAL_PRODUTO FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
+    QStringLiteral("                                 WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
+    QStringLiteral("                                   AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE),"),
+    QStringLiteral("                                              1, 20) = :RASTREABILIDADE))"),
+    QStringLiteral("   /*P_RASTREIO_DIA(F)*/"),
+};
+
+// The label search: the filtered labels with everything shown about them, the box count over
+// the filtered labels (before the traceability and SIF filters, which only narrow what shows).
+const QStringList kLabelSearchSql = QStringList{
+    QStringLiteral("SELECT TMP.* FROM ("),
+} + kFilteredLabels + QStringList{
+    QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
+} + kLabelColumns + QStringList{
+    QStringLiteral("       Q.QUANTIDADE QUANTIDADE_ETIQUETA,"),
+} + kLabelTailColumns + QStringList{
+    QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
+    QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
+    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
+    QStringLiteral("  FROM FILTRADAS F"),
+    QStringLiteral("  JOIN VELDA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = F.ID_LOTE_ENTRADA"),
+} + kLabelJoins + QStringList{
+    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA = F.ID_PESAGEM_DESOSSA"),
+    QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
+    QStringLiteral("  LEFT JOIN (SELECT NUMERO_CAIXA, COUNT(NUMERO_CAIXA) QUANTIDADE FROM FILTRADAS GROUP BY NUMERO_CAIXA) Q"),
+    QStringLiteral("         ON Q.NUMERO_CAIXA = LE.NUMERO_CAIXA"),
+    QStringLiteral(" WHERE 1 = 1"),
+    QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
+} + kTraceabilityCode + QStringList{
+    QStringLiteral("       = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
+} + kTraceabilityNarrowing + QStringList{
+    QStringLiteral("   /*P_SIF(I)*/ AND COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) = :SIF /*P_SIF(F)*/"),
     QStringLiteral(") TMP"),
-    QStringLiteral("WHERE 1 = 1"),
-    QStringLiteral("  /*P_RASTREABILIDADE(I)*/ AND TMP.CODIGO_RASTREABILIDADE = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
-    QStringLiteral("  /*P_SIF(I)*/ AND TMP.SIF = :SIF /*P_SIF(F)*/"),
-    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO"),
+    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),
 };
 
 // The labels a block document refers to through their newest history row, optionally only
@@ -139,8 +208,12 @@ const QStringList kBlockLabelsSql = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO,"),
 } + kLabelColumns + QStringList{
+    QStringLiteral("       COUNT(LE.NUMERO_CAIXA) OVER (PARTITION BY LE.NUMERO_CAIXA) QUANTIDADE_ETIQUETA,"),
+} + kLabelTailColumns + QStringList{
     QStringLiteral("       COALESCE(LP.SIF, E.SIF) SIF, H.NUMERO_DOCUMENTO, H.OBSERVACAO_PARECER"),
+    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelJoins + QStringList{
+    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
     QStringLiteral(" WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
     QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = 1 /*P_BLOQUEADAS(F)*/"),
     QStringLiteral(") TMP"),
@@ -178,7 +251,8 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
-    QStringLiteral("P_SIF_ORIGEM"),
+    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_SITUACAO_LIVRE"),
+    QStringLiteral("P_SITUACAO_BLOQUEADA"), QStringLiteral("P_SITUACAO_OUTRA"),
 };
 
 namespace {
@@ -207,6 +281,62 @@ void prepareBlockLabels(db::Query &query, bool blockedOnly)
     shell::switchSqlTags(query, {QStringLiteral("P_BLOQUEADAS")}, blockedOnly);
     declareLabelTypes(query);
 }
+
+namespace {
+
+// The computed traceability code is cut at 20 characters: a shorter typed code is whole, so it
+// ends in the day. Its company is the digits before the first dash.
+constexpr int kCodeLength = 20;
+
+db::Value dayStart(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? db::Value(QDateTime(date, QTime(0, 0), Qt::UTC)) : db::Value();
+}
+
+db::Value dayEnd(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? db::Value(QDateTime(date.addDays(1), QTime(0, 0), Qt::UTC)) : db::Value();
+}
+
+// Bounds the traceability filter by the label's day and the order items' stored codes, when the
+// typed code is short enough to name its day; a code that names none bounds the days to none.
+void narrowTraceability(db::Query &query, const QString &code)
+{
+    if (code.size() >= kCodeLength)
+        return;
+    switchOn(query, QStringLiteral("P_RASTREIO_DIA"));
+    static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
+    const QRegularExpressionMatch day = dayPart.match(code);
+    const int dd = day.hasMatch() ? day.captured(1).toInt() : 0, mm = day.hasMatch() ? day.captured(2).toInt() : 0,
+              yy = day.hasMatch() ? day.captured(3).toInt() : 0;
+    for (int century = 0; century < 3; ++century) {
+        const QString n = QString::number(century + 1);
+        const int year = 1900 + 100 * century + yy;
+        query.setParam(QStringLiteral("RASTREIO_DIA_") + n, day.hasMatch() ? dayStart(year, mm, dd) : db::Value());
+        query.setParam(QStringLiteral("RASTREIO_FIM_") + n, day.hasMatch() ? dayEnd(year, mm, dd) : db::Value());
+    }
+    query.setParam(QStringLiteral("RASTREIO_ANTES"), day.hasMatch() ? dayStart(1900, 1, 1) : db::Value());
+    query.setParam(QStringLiteral("RASTREIO_DEPOIS"), day.hasMatch() ? dayStart(2200, 1, 1) : db::Value());
+    static const QRegularExpression companyPart(QStringLiteral("^([0-9]{1,18})-"));
+    const QRegularExpressionMatch company = companyPart.match(code);
+    query.setParam(QStringLiteral("RASTREIO_EMPRESA"),
+                   company.hasMatch() ? db::Value(company.captured(1).toLongLong()) : db::Value());
+}
+
+// One condition per situation: 0 free, 1 blocked, 2 every label; any other value as the flag.
+void filterBySituation(db::Query &query, int situation)
+{
+    if (situation == 0)
+        switchOn(query, QStringLiteral("P_SITUACAO_LIVRE"));
+    else if (situation == 1)
+        switchOn(query, QStringLiteral("P_SITUACAO_BLOQUEADA"));
+    else if (situation != 2)
+        filterBy(query, QStringLiteral("P_SITUACAO_OUTRA"), QStringLiteral("BLOQUEADO"), situation);
+}
+
+} // namespace
 
 bool bindLabelSearch(db::Query &query, const LabelFilters &f)
 {
@@ -252,6 +382,8 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     number(f.destino, "P_DESTINO", "ID_DESTINO_ABATE");
     number(f.produto, "P_PRODUTO", "CODIGO_PRODUTO");
     text(f.rastreabilidade, "P_RASTREABILIDADE", "RASTREABILIDADE");
+    if (!f.rastreabilidade.trimmed().isEmpty())
+        narrowTraceability(query, f.rastreabilidade);
     text(f.sif, "P_SIF", "SIF");
     number(f.recepcao, "P_RECEPCAO", "ID_RECEPCAO_PRODUTO");
     number(f.boletim, "P_BO", "ID_BOLETIM_OCORRENCIA_DEV");
@@ -263,7 +395,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     text(f.loteOrigem, "P_LOTE_ORIGEM", "LOTE_ORIGEM");
     text(f.sifOrigem, "P_SIF_ORIGEM", "SIF_ORIGEM");
 
-    query.setParam(QStringLiteral("BLOQUEADO"), f.situacao);
+    filterBySituation(query, f.situacao);
     query.setParam(QStringLiteral("SELECIONAR"), 0);
     query.setParam(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO"), f.ativaBloqueioDevolucao);
     return contributed;

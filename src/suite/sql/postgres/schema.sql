@@ -361,6 +361,7 @@ CREATE TABLE velda_ven.ordem_venda (
     data_criacao     timestamp(0) NOT NULL
 );
 CREATE INDEX ix_ordem_venda_empresa ON velda_ven.ordem_venda (codigo_empresa, data_criacao);
+CREATE INDEX ix_ordem_venda_destino ON velda_ven.ordem_venda (id_destino_abate);
 
 CREATE TABLE velda_ven.parametros (
     codigo_empresa           integer PRIMARY KEY REFERENCES velda_fis.empresa (codigo_empresa),
@@ -539,6 +540,10 @@ CREATE TABLE velda_pcp.recepcao_item_rastreado (
     sif                        varchar(10)
 );
 CREATE INDEX ix_rastreado_recepcao ON velda_pcp.recepcao_item_rastreado (id_recepcao_produto);
+-- The label search's origin filters.
+CREATE INDEX ix_rastreado_documento ON velda_pcp.recepcao_item_rastreado (documento);
+CREATE INDEX ix_rastreado_lote ON velda_pcp.recepcao_item_rastreado (lote);
+CREATE INDEX ix_rastreado_sif ON velda_pcp.recepcao_item_rastreado (sif);
 
 -- Labels: one row per produced box. The module writes only bloqueado.
 -- (sequencial_produto, id_tabela_pcp) has no foreign key to item_tabela_pcp:
@@ -610,6 +615,13 @@ CREATE INDEX ix_lote_entrada_almox_peso ON velda_pcp.lote_entrada (id_lote_entra
 CREATE INDEX ix_lote_entrada_parametro_lote ON velda_pcp.lote_entrada (id_parametro_lote);
 
 CREATE INDEX ix_lote_entrada_data_rastreio ON velda_pcp.lote_entrada ((COALESCE(data_abate, data_producao)));
+
+-- The label search's flags are correlated with each other and with the warehouse: without
+-- these statistics the planner multiplies their selectivities, expects a few thousand rows where
+-- hundreds of thousands come, and picks nested loops.
+CREATE STATISTICS st_lote_entrada_situacao (mcv, dependencies)
+    ON codigo_almoxarifado, bloqueado, expedido, cancelado FROM velda_pcp.lote_entrada;
+CREATE STATISTICS st_lote_entrada_bloqueado ON (COALESCE(bloqueado, 0)) FROM velda_pcp.lote_entrada;
 
 -- Reversed labels keep the key they had while live.
 CREATE TABLE velda_pcp.lote_entrada_estorno (
@@ -882,58 +894,43 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 BEGIN
     PERFORM set_config('DateStyle', 'ISO, DMY', false);
+    -- Compiling a large label search costs more than it saves (0.3 to 1.2 s a statement).
+    PERFORM set_config('jit', 'off', false);
     RETURN 0;
 END
 $$;
 
 -- Traceability code in display form: EEE-SSSS-DDMMAA (company, SIF, day of
 -- slaughter or production). Short parts are zero-padded, long ones kept.
+-- Plain SQL, so the planner inlines it into the label statements instead of
+-- calling a routine per row.
 CREATE FUNCTION public.formata_cod_rastreabilidade(p_empresa numeric, p_sif text, p_data timestamp) RETURNS text
-LANGUAGE plpgsql STABLE
+LANGUAGE sql STABLE
 AS $$
-DECLARE
-    v_empresa text;
-    v_sif     text := coalesce(btrim(p_sif, ' '), '');
-BEGIN
-    IF p_empresa IS NULL OR p_data IS NULL THEN
-        RETURN NULL;
-    END IF;
-    v_empresa := round(p_empresa)::bigint::text;
-    IF length(v_empresa) < 3 THEN
-        v_empresa := lpad(v_empresa, 3, '0');
-    END IF;
-    IF length(v_sif) < 4 THEN
-        v_sif := lpad(v_sif, 4, '0');
-    END IF;
-    RETURN v_empresa || '-' || v_sif || '-' || to_char(p_data, 'DDMMYY');
-END
+SELECT CASE WHEN p_empresa IS NULL OR p_data IS NULL THEN NULL
+            ELSE CASE WHEN length(round(p_empresa)::bigint::text) < 3 THEN lpad(round(p_empresa)::bigint::text, 3, '0')
+                      ELSE round(p_empresa)::bigint::text END
+                 || '-'
+                 || CASE WHEN length(coalesce(btrim(p_sif, ' '), '')) < 4 THEN lpad(coalesce(btrim(p_sif, ' '), ''), 4, '0')
+                         ELSE coalesce(btrim(p_sif, ' '), '') END
+                 || '-' || to_char(p_data, 'DDMMYY') END
 $$;
 
 -- Stored codes are digits only: 13 digits (company, SIF, date) or 10 (SIF,
 -- date; the company comes from the argument). Anything else is shown as
--- stored, without surrounding blanks; a blank code gives null.
+-- stored, without surrounding blanks; a blank code gives null. Plain SQL too.
 CREATE FUNCTION public.reformata_cod_rastreabilidade(p_empresa numeric, p_codigo text) RETURNS text
-LANGUAGE plpgsql STABLE
+LANGUAGE sql IMMUTABLE
 AS $$
-DECLARE
-    v_codigo  text := btrim(p_codigo, ' ');
-    v_empresa text;
-BEGIN
-    IF v_codigo IS NULL OR v_codigo = '' THEN
-        RETURN NULL;
-    END IF;
-    IF v_codigo ~ '^[0-9]{13}$' THEN
-        RETURN substr(v_codigo, 1, 3) || '-' || substr(v_codigo, 4, 4) || '-' || substr(v_codigo, 8, 6);
-    END IF;
-    IF v_codigo ~ '^[0-9]{10}$' AND p_empresa IS NOT NULL THEN
-        v_empresa := round(p_empresa)::bigint::text;
-        IF length(v_empresa) < 3 THEN
-            v_empresa := lpad(v_empresa, 3, '0');
-        END IF;
-        RETURN v_empresa || '-' || substr(v_codigo, 1, 4) || '-' || substr(v_codigo, 5, 6);
-    END IF;
-    RETURN v_codigo;
-END
+SELECT CASE WHEN coalesce(btrim(p_codigo, ' '), '') = '' THEN NULL
+            WHEN btrim(p_codigo, ' ') ~ '^[0-9]{13}$'
+            THEN substr(btrim(p_codigo, ' '), 1, 3) || '-' || substr(btrim(p_codigo, ' '), 4, 4) || '-'
+                 || substr(btrim(p_codigo, ' '), 8, 6)
+            WHEN btrim(p_codigo, ' ') ~ '^[0-9]{10}$' AND p_empresa IS NOT NULL
+            THEN CASE WHEN length(round(p_empresa)::bigint::text) < 3 THEN lpad(round(p_empresa)::bigint::text, 3, '0')
+                      ELSE round(p_empresa)::bigint::text END
+                 || '-' || substr(btrim(p_codigo, ' '), 1, 4) || '-' || substr(btrim(p_codigo, ' '), 5, 6)
+            ELSE btrim(p_codigo, ' ') END
 $$;
 
 -- "Farm - Town/UF" of a slaughter lot; missing parts are left out.

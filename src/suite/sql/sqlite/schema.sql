@@ -230,6 +230,7 @@ CREATE TABLE velda_ven.ordem_venda (
 );
 
 CREATE INDEX velda_ven.ix_ordem_venda_empresa ON ordem_venda (codigo_empresa, data_criacao);
+CREATE INDEX velda_ven.ix_ordem_venda_destino ON ordem_venda (id_destino_abate);
 
 CREATE TABLE velda_ven.parametros (
     codigo_empresa           INTEGER PRIMARY KEY,
@@ -425,6 +426,10 @@ CREATE TABLE velda_pcp.recepcao_item_rastreado (
 );
 
 CREATE INDEX velda_pcp.ix_rastreado_recepcao ON recepcao_item_rastreado (id_recepcao_produto);
+-- The label search's origin filters.
+CREATE INDEX velda_pcp.ix_rastreado_documento ON recepcao_item_rastreado (documento);
+CREATE INDEX velda_pcp.ix_rastreado_lote ON recepcao_item_rastreado (lote);
+CREATE INDEX velda_pcp.ix_rastreado_sif ON recepcao_item_rastreado (sif);
 
 -- Labels: one row per produced box. The module writes only bloqueado.
 -- (sequencial_produto, id_tabela_pcp) has no foreign key to item_tabela_pcp:

@@ -10,7 +10,7 @@
 #include "block_execution.h"
 #include "database.h"
 #include "query.h"
-#include "raw_statements.h"
+#include "bench_support.h"
 #include "routines.h"
 #include "suite.h"
 #include "transaction.h"

@@ -17,7 +17,7 @@
 #include "error.h"
 #include "plant_generator.h"
 #include "query.h"
-#include "raw_engines.h"
+#include "bench_support.h"
 #include "routines.h"
 #include "statement.h"
 #include "suite.h"
@@ -137,31 +137,23 @@ struct Result {
     double module = 0, raw = 0, click = 0;
 };
 
-// The three statements as compute() binds them, in the engine's placeholders.
-struct RawStatement {
-    QByteArray sql;
-    std::vector<db::Value> params;
-};
+using bench::RawStatement;
 
+// The three statements as compute() binds them, in the engine's placeholders.
 std::vector<RawStatement> rawStatements(db::Database &database, const QDateTime &now, db::PlaceholderStyle style)
 {
     db::Query blocked(database), oldest(database), weekly(database);
     dash::prepareFigures({blocked, oldest, weekly}, dash::Scope{}, now);
     std::vector<RawStatement> statements;
-    for (const db::Query *query : {&blocked, &oldest, &weekly}) {
-        const db::ParsedStatement parsed = db::parseStatement(query->sql().join(u'\n'), style);
-        RawStatement raw{parsed.sql.toUtf8(), {}};
-        for (const QString &name : parsed.parameterNames)
-            raw.params.push_back(query->param(name));
-        statements.push_back(std::move(raw));
-    }
+    for (const db::Query *query : {&blocked, &oldest, &weekly})
+        statements.push_back(bench::rawStatement(*query, style));
     return statements;
 }
 
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
     const auto start = Clock::now();
-    bench::generate(engine, connection, labels);
+    bench::generatePlant(engine, connection, labels);
     db::Database database;
     bench::adoptBorrowed(database, connection);
     holdRecentLabels(database);
@@ -182,20 +174,14 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
     const std::vector<RawStatement> statements = rawStatements(database, figures.now, style);
     result.raw = bench::bestOf([&] {
         for (const RawStatement &s : statements)
-            bench::rawRun(connection, s.sql, s.params);
+            bench::rawRun(connection, s);
     });
     // Where the time goes, and with QC_BENCH_EXPLAIN set, the engine's plan of each statement.
     const char *names[] = {"blocked groups", "oldest documents", "weekly rows"};
     for (size_t i = 0; i < statements.size(); ++i) {
-        const double seconds = bench::bestOf([&] { bench::rawRun(connection, statements[i].sql, statements[i].params); });
+        const double seconds = bench::bestOf([&] { bench::rawRun(connection, statements[i]); });
         err << engine << ": " << names[i] << " " << QString::number(seconds, 'f', 4) << " s\n";
-        if (qEnvironmentVariableIsSet("QC_BENCH_EXPLAIN")) {
-            const QString explain = connection.engine() == db::Engine::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
-                                                                                : QStringLiteral("EXPLAIN ANALYZE ");
-            const db::ResultSet plan = connection.run(explain + QString::fromUtf8(statements[i].sql), statements[i].params);
-            for (const db::Row &row : plan.rows)
-                err << "    " << row.back().toText() << '\n';
-        }
+        bench::explainIfAsked(connection, statements[i]);
     }
     const dash::Bar largest{.idMotivoBloqueio = figures.byReason.empty() ? 0 : figures.byReason.front().key};
     result.click = bench::bestOf([&] { dash::documentsOf(database, dash::Scope{}, figures.now, largest); });
@@ -222,10 +208,14 @@ int main(int argc, char *argv[])
     }
     std::vector<Result> results;
     try {
-        if (only != u"postgres")
-            results.push_back(bench::measureOnSqlite(measure, labels));
-        if (only != u"sqlite")
-            results.push_back(bench::measureOnPostgres(QStringLiteral("qc_dashboard_bench"), measure, labels));
+        for (db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres}) {
+            if (only == (engine == db::Engine::Sqlite ? u"postgres" : u"sqlite"))
+                continue;
+            bench::onNewSuite(engine, QStringLiteral("qc_dashboard_bench"), labels,
+                              [&](db::Connection &connection, db::PlaceholderStyle style) {
+                                  results.push_back(measure(bench::engineName(engine), connection, labels, style));
+                              });
+        }
     } catch (const db::Error &e) {
         err << e.message() << '\n';
         return 1;

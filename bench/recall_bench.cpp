@@ -16,7 +16,7 @@
 #include "error.h"
 #include "plant_generator.h"
 #include "query.h"
-#include "raw_statements.h"
+#include "bench_support.h"
 #include "recall_trace.h"
 #include "suite.h"
 

@@ -12,7 +12,7 @@
 #include "database.h"
 #include "error.h"
 #include "label_search.h"
-#include "raw_statements.h"
+#include "bench_support.h"
 #include "plant_generator.h"
 #include "query.h"
 #include "statement.h"

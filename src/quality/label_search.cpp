@@ -55,8 +55,8 @@ const QStringList kLabelColumns = QStringList{
     QStringLiteral("       CODIGO_RASTREABILIDADE,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DATA_OPERACAO END DATA_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.USUARIO END USUARIO_BLOQUEIO,"),
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DESCRICAO_SETOR_INDUSTRIA END DESCRICAO_SETOR_INDUSTRIA,"),
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DESCRICAO_MOTIVO_BLOQUEIO END DESCRICAO_MOTIVO_BLOQUEIO,"),
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN SI.DESCRICAO END DESCRICAO_SETOR_INDUSTRIA,"),
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN MB.DESCRICAO END DESCRICAO_MOTIVO_BLOQUEIO,"),
     QStringLiteral("       IP.ID_RECEPCAO_PRODUTO, LD.ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO,"),
     QStringLiteral("       CASE WHEN LE.ID_LINHA_PRODUCAO IS NULL THEN 'SEM LINHA DE PRODUÇÃO'"),
     QStringLiteral("            ELSE LE.ID_LINHA_PRODUCAO || ' - ' || LP.DESCRICAO END DS_LINHA_PRODUCAO,"),
@@ -68,8 +68,7 @@ const QStringList kLabelTailColumns = {
     QStringLiteral("       H.ID_HIST_BLOQUEIO_LOTE_ENTRADA, H.ID_BLOQUEIO_LOTE_ENTRADA,"),
 };
 
-// The joins of the label LE that yield at most one row each; the deboning weighing PD, which
-// may yield several, is joined by each statement.
+// The joins of the label LE: one row each, but one per deboning weighing PD.
 const QStringList kLabelJoins = {
     QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
     QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
@@ -82,19 +81,20 @@ const QStringList kLabelJoins = {
     QStringLiteral("         ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
+    // The descriptions by join rather than by the view's own columns: PostgreSQL would look them
+    // up for every history row of the plant before it joins the newest ones.
+    QStringLiteral("  LEFT JOIN VELDA_PCP.SETOR_INDUSTRIA SI ON H.ID_SETOR_INDUSTRIA = SI.ID_SETOR_INDUSTRIA"),
+    QStringLiteral("  LEFT JOIN VELDA_PCP.MOTIVO_BLOQUEIO MB ON H.ID_MOTIVO_BLOQUEIO = MB.ID_MOTIVO_BLOQUEIO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_RECEPCAO_PRODUTO IP ON LE.ID_ITEM_RECEPCAO_PRODUTO = IP.ID_ITEM_RECEPCAO_PRODUTO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID ON LE.ID_ITEM_LOTE_DEVOLUCAO = ID.ID_ITEM_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO"),
+    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 };
 
-// The labels the search's filters let through (FILTRADAS, one row per label and deboning
-// weighing), every filter written on the label's own columns so that its index picks the rows
-// before anything is joined. The switchable conditions sit between /*TAG(I)*/ and /*TAG(F)*/.
-const QStringList kFilteredLabels = {
-    QStringLiteral("WITH FILTRADAS AS ("),
-    QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, PD.ID_PESAGEM_DESOSSA"),
-    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
-    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
+// The search's filters, every one written on the label LE's own columns, so that its index picks
+// the labels before anything is joined. The statement states them twice: for the rows and for
+// the box count. The switchable conditions sit between /*TAG(I)*/ and /*TAG(F)*/.
+const QStringList kLabelFilters = {
     // With returns blocking on, an active block raised through the label's own return belongs
     // to the returns tab.
     QStringLiteral(" WHERE (:ATIVA_BLOQUEIO_DEVOLUCAO = 0"),
@@ -138,8 +138,11 @@ const QStringList kFilteredLabels = {
     QStringLiteral("   /*P_BO(I)*/ AND LE.ID_ITEM_LOTE_DEVOLUCAO IN (SELECT IDO.ID_ITEM_LOTE_DEVOLUCAO FROM VELDA_VEN.ITEM_LOTE_DEVOLUCAO IDO"),
     QStringLiteral("                                                   JOIN VELDA_VEN.LOTE_DEVOLUCAO LDO ON IDO.ID_LOTE_DEVOLUCAO = LDO.ID_LOTE_DEVOLUCAO"),
     QStringLiteral("                                                  WHERE LDO.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV) /*P_BO(F)*/"),
+    // Not weighed at deboning, as a condition of its own: PostgreSQL reads "no joined row" as a
+    // filter on the weighing's key, which is never null, and expects a single label.
     QStringLiteral("   /*P_ETIQUETAS_ATIVAS(I)*/ AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
-    QStringLiteral("                             AND PD.ID_PESAGEM_DESOSSA IS NULL /*P_ETIQUETAS_ATIVAS(F)*/"),
+    QStringLiteral("       AND NOT EXISTS (SELECT 1 FROM VELDA_PEC.PESAGEM_DESOSSA PDA"),
+    QStringLiteral("                        WHERE PDA.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA) /*P_ETIQUETAS_ATIVAS(F)*/"),
     QStringLiteral("   /*P_ORDEM_RECEBIMENTO(I)*/ AND LE.ID_RECEPCAO_ORIGEM = :ID_RECEPCAO_ORIGEM /*P_ORDEM_RECEBIMENTO(F)*/"),
     QStringLiteral("   /*P_ID_RASTREIO_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM = :ID_RASTREIO_ORIGEM /*P_ID_RASTREIO_ORIGEM(F)*/"),
     QStringLiteral("   /*P_DOCUMENTO_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
@@ -148,7 +151,6 @@ const QStringList kFilteredLabels = {
     QStringLiteral("                                                      WHERE R.LOTE = :LOTE_ORIGEM) /*P_LOTE_ORIGEM(F)*/"),
     QStringLiteral("   /*P_SIF_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
     QStringLiteral("                                                     WHERE R.SIF = :SIF_ORIGEM) /*P_SIF_ORIGEM(F)*/"),
-    QStringLiteral(")"),
 };
 
 // The traceability code of a label is either computed from its traceability day (slaughter,
@@ -172,11 +174,14 @@ const QStringList kTraceabilityNarrowing = {
     QStringLiteral("   /*P_RASTREIO_DIA(F)*/"),
 };
 
-// The label search: the filtered labels with everything shown about them, the box count over
-// the filtered labels (before the traceability and SIF filters, which only narrow what shows).
+// The label search. The box count counts the labels (and deboning weighings) the filters let
+// through with that box number, before the traceability and SIF filters, which only narrow what
+// shows; it is grouped on an expression so that SQLite sorts the filtered labels instead of
+// walking every label by the box-number index, cast so that SQLite can index it for the join.
+// The product code is sorted as an expression for the same reason: ordered by that column, SQLite
+// would read the products in code order and every label of the warehouse once per product.
 const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
-} + kFilteredLabels + QStringList{
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
 } + kLabelColumns + QStringList{
     QStringLiteral("       Q.QUANTIDADE QUANTIDADE_ETIQUETA,"),
@@ -185,21 +190,23 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
     QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
-    QStringLiteral("  FROM FILTRADAS F"),
-    QStringLiteral("  JOIN VELDA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = F.ID_LOTE_ENTRADA"),
+    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelJoins + QStringList{
-    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA = F.ID_PESAGEM_DESOSSA"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
-    QStringLiteral("  LEFT JOIN (SELECT NUMERO_CAIXA, COUNT(NUMERO_CAIXA) QUANTIDADE FROM FILTRADAS GROUP BY NUMERO_CAIXA) Q"),
-    QStringLiteral("         ON Q.NUMERO_CAIXA = LE.NUMERO_CAIXA"),
-    QStringLiteral(" WHERE 1 = 1"),
+    QStringLiteral("  LEFT JOIN (SELECT CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30)) CAIXA, COUNT(LE.NUMERO_CAIXA) QUANTIDADE"),
+    QStringLiteral("               FROM VELDA_PCP.LOTE_ENTRADA LE"),
+    QStringLiteral("               LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
+} + kLabelFilters + QStringList{
+    QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
+    QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
+} + kLabelFilters + QStringList{
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
 } + kTraceabilityNarrowing + QStringList{
     QStringLiteral("   /*P_SIF(I)*/ AND COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) = :SIF /*P_SIF(F)*/"),
     QStringLiteral(") TMP"),
-    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),
+    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO + 0, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),
 };
 
 // The labels a block document refers to through their newest history row, optionally only
@@ -213,7 +220,6 @@ const QStringList kBlockLabelsSql = QStringList{
     QStringLiteral("       COALESCE(LP.SIF, E.SIF) SIF, H.NUMERO_DOCUMENTO, H.OBSERVACAO_PARECER"),
     QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelJoins + QStringList{
-    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
     QStringLiteral(" WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
     QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = 1 /*P_BLOQUEADAS(F)*/"),
     QStringLiteral(") TMP"),

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "raw_stepping.h"
-
-// What the benchmarks that compare a module statement with the engine's C API share: timing,
-// the statement as the driver sends it, running it raw, a borrowed connection and a scratch
-// PostgreSQL database.
-#include "borrowed_connection.h"
+// What the benchmarks that compare the module with the engines' C API share: timing, a new suite
+// with a generated plant on each engine, the statement as the driver sends it, the same statement
+// stepped through sqlite3 and libpq with the driver's binding rules, a borrowed connection and a
+// scratch PostgreSQL database.
 #include "connection.h"
 #include "statement.h"
 #include "value.h"
@@ -19,6 +17,7 @@
 #include <vector>
 
 namespace db {
+class Database;
 class Query;
 }
 
@@ -31,12 +30,26 @@ double secondsSince(Clock::time_point start);
 // Best of `runs` after one warm-up run.
 double bestOf(const std::function<void()> &run, int runs = 3);
 
+// A statement with the engine's placeholders and its parameters in order: what the driver sends.
+struct RawStatement {
+    QByteArray sql;
+    std::vector<db::Value> params;
+};
+
 // The query's final text (tags switched) with the engine's placeholders, and its parameters in
-// order: what the driver sends.
+// order.
 RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
 
-// The engine's rawSqlite or rawPostgres; the row count.
+// Runs the statement through the connection's engine C API, bound by the driver's rules, and
+// reads every column of every row once; the row count.
 int rawRun(db::Connection &connection, const RawStatement &statement);
+
+// With QC_BENCH_EXPLAIN set, prints the engine's plan of the statement on stderr (SQLite's query
+// plan, PostgreSQL's EXPLAIN ANALYZE).
+void explainIfAsked(db::Connection &connection, const RawStatement &statement);
+
+// Lends the caller's connection to a db::Database, which never closes it.
+void adoptBorrowed(db::Database &database, db::Connection &connection);
 
 // Runs statements without parameters or rows through the engine's C API.
 void rawExec(db::Connection &connection, const char *sql);
@@ -46,7 +59,6 @@ void rawExec(db::Connection &connection, const char *sql);
 // one history row per id and the flags. The statements a block execution runs, without its
 // locks and checks.
 double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int blocked);
-
 
 // Runs `measure` on a new suite of the engine: in a temporary folder (SQLite) or in a scratch
 // database (PostgreSQL, named after `prefix` and the labels), removed afterwards.
@@ -62,6 +74,9 @@ void generatePlant(const QString &engine, db::Connection &connection, int labels
 template <class Result, class MeasureOne>
 std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const char *usage, const QString &prefix,
                                                  MeasureOne measure);
+
+// "SQLite" or "PostgreSQL".
+QString engineName(db::Engine engine);
 
 // Prints the failure on stderr.
 void reportFailure(const std::exception &e);
@@ -92,9 +107,7 @@ std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const c
         for (db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres})
             for (int labels : {small, large})
                 onNewSuite(engine, prefix, labels, [&](db::Connection &connection, db::PlaceholderStyle style) {
-                    results.push_back(measure(engine == db::Engine::Sqlite ? QStringLiteral("SQLite")
-                                                                           : QStringLiteral("PostgreSQL"),
-                                              connection, labels, style));
+                    results.push_back(measure(engineName(engine), connection, labels, style));
                 });
     } catch (const std::exception &e) {
         reportFailure(e);

@@ -12,7 +12,11 @@ public:
 
     Engine engine() const override { return owner_.engine(); }
     void *native() const override { return owner_.native(); }
-    ResultSet run(const QString &sql, const std::vector<Value> &params) override { return owner_.run(sql, params); }
+    using Connection::run;
+    ResultSet run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared) override
+    {
+        return owner_.run(sql, params, declared);
+    }
     void runScript(const QString &script) override { owner_.runScript(script); }
     bool inTransaction() const override { return owner_.inTransaction(); }
     void interrupt() override { owner_.interrupt(); }

@@ -2,6 +2,7 @@
 
 #include "value.h"
 
+#include <QHash>
 #include <QString>
 
 #include <atomic>
@@ -17,6 +18,10 @@ struct Column {
 };
 
 using Row = std::vector<Value>;
+
+// Types a statement's caller gives some result columns (upper-case names), over what the engine
+// says: a driver reads those columns' values as that type straight away.
+using FieldTypes = QHash<QString, FieldType>;
 
 struct ResultSet {
     std::vector<Column> columns;
@@ -36,7 +41,8 @@ public:
     virtual Engine engine() const = 0;
     virtual void *native() const = 0;
 
-    virtual ResultSet run(const QString &sql, const std::vector<Value> &params) = 0;
+    virtual ResultSet run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared) = 0;
+    ResultSet run(const QString &sql, const std::vector<Value> &params) { return run(sql, params, {}); }
     // Several statements with no parameters, such as a schema script.
     virtual void runScript(const QString &script) = 0;
     // True while an explicit transaction is open on the native connection.

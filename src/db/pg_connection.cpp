@@ -77,14 +77,16 @@ const QString kServerShutdown = QStringLiteral(
     throw Error(technical);
 }
 
-Value cellValue(const PGresult *res, int row, int col, FieldType type)
+Value cellValue(const PGresult *res, int row, int col, FieldType type, bool boolean)
 {
     if (PQgetisnull(res, row, col))
         return {};
     const char *raw = PQgetvalue(res, row, col);
-    if (PQftype(res, col) == BoolOid)
-        return qint64(raw[0] == 't' ? 1 : 0);
-    return Value::fromText(QString::fromUtf8(raw, PQgetlength(res, row, col)), type);
+    if (boolean) {
+        const qint64 flag = raw[0] == 't' ? 1 : 0;
+        return type == FieldType::Integer ? Value(flag) : Value::fromText(QString::number(flag), type);
+    }
+    return Value::fromUtf8(raw, PQgetlength(res, row, col), type);
 }
 
 } // namespace
@@ -139,7 +141,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString &conninfo, const 
     return std::make_unique<PgConnection>(conn, Ownership::Owned);
 }
 
-ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params)
+ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared)
 {
     const int count = int(params.size());
     std::vector<QByteArray> texts(count);
@@ -160,17 +162,24 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         raise(guard.res);
 
+    // Each column's type once: the caller's, else the server's.
     ResultSet result;
     const int columnCount = PQnfields(guard.res), rowCount = PQntuples(guard.res);
     result.columns.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c)
-        result.columns.push_back({QString::fromUtf8(PQfname(guard.res, c)), fieldType(PQftype(guard.res, c))});
+    std::vector<char> boolean(columnCount);
+    for (int c = 0; c < columnCount; ++c) {
+        const QString name = QString::fromUtf8(PQfname(guard.res, c));
+        const Oid oid = PQftype(guard.res, c);
+        const auto given = declared.constFind(name.toUpper());
+        boolean[c] = oid == BoolOid;
+        result.columns.push_back({name, given != declared.cend() ? *given : fieldType(oid)});
+    }
     result.rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
         Row row;
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c)
-            row.push_back(cellValue(guard.res, r, c, result.columns[c].type));
+            row.push_back(cellValue(guard.res, r, c, result.columns[c].type, boolean[c]));
         result.rows.push_back(std::move(row));
         rowFetched();
     }

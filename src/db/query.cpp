@@ -70,7 +70,7 @@ ResultSet Query::run()
     if (!database_.inModuleTransaction() && connection.inTransaction())
         savepoint.emplace(database_);
     ResultSet result;
-    const auto call = [&] { result = connection.run(statement.sql, values); };
+    const auto call = [&] { result = connection.run(statement.sql, values, declaredTypes_); };
     if (database_.statementRunner_)
         database_.statementRunner_(connection, activity_, call);
     else
@@ -88,16 +88,6 @@ void Query::open()
         return;
     fire(beforeOpen, *this);
     ResultSet result = run();
-    for (Column &column : result.columns) {
-        const auto declared = declaredTypes_.constFind(column.name.toUpper());
-        if (declared == declaredTypes_.cend() || *declared == column.type)
-            continue;
-        column.type = *declared;
-        const int c = int(&column - result.columns.data());
-        for (Row &row : result.rows)
-            if (!row[c].isNull())
-                row[c] = Value::fromText(row[c].toText(), column.type);
-    }
     openRows(std::move(result.columns), std::move(result.rows));
 }
 

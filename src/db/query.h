@@ -83,7 +83,7 @@ private:
     Database &database_;
     QStringList sql_;
     QHash<QString, Value> params_;
-    QHash<QString, FieldType> declaredTypes_;
+    FieldTypes declaredTypes_;
     QString activity_;
     std::vector<Column> columns_;
     std::vector<Row> rows_;

@@ -24,30 +24,31 @@ FieldType declaredType(const char *decl)
     return FieldType::Unknown;
 }
 
-QString columnText(sqlite3_stmt *stmt, int col)
+// The column's text as the engine holds it (numbers converted by the engine), read as the type.
+Value columnText(sqlite3_stmt *stmt, int col, FieldType type)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)),
-                             sqlite3_column_bytes(stmt, col));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+    return Value::fromUtf8(text, sqlite3_column_bytes(stmt, col), type);
 }
 
-Value columnValue(sqlite3_stmt *stmt, int col, FieldType declared)
+Value columnValue(sqlite3_stmt *stmt, int col, FieldType type)
 {
     const int storage = sqlite3_column_type(stmt, col);
     switch (storage) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        if (declared == FieldType::Decimal)
+        if (type == FieldType::Decimal)
             return double(sqlite3_column_int64(stmt, col));
-        if (declared == FieldType::Text)
-            return columnText(stmt, col);
+        if (type == FieldType::Text || type == FieldType::DateTime)
+            return columnText(stmt, col, type);
         return qint64(sqlite3_column_int64(stmt, col));
     case SQLITE_FLOAT:
-        if (declared == FieldType::Text)
-            return columnText(stmt, col);
+        if (type == FieldType::Text || type == FieldType::DateTime)
+            return columnText(stmt, col, type);
         return sqlite3_column_double(stmt, col);
     default:
-        return Value::fromText(columnText(stmt, col), declared);
+        return columnText(stmt, col, type);
     }
 }
 
@@ -155,7 +156,7 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
     return stmt;
 }
 
-ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &params)
+ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared)
 {
     statementStarting();
     StatementGuard guard{prepare(sql)};
@@ -163,20 +164,23 @@ ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &pa
     for (size_t i = 0; i < params.size(); ++i)
         bind(stmt, int(i + 1), params[i]);
 
+    // Each column's type once: the caller's, else the declared type of its table column; a
+    // computed column takes the type of its first value.
     ResultSet result;
     const int columnCount = sqlite3_column_count(stmt);
-    std::vector<FieldType> declared(columnCount);
+    std::vector<FieldType> types(columnCount);
     result.columns.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        declared[c] = declaredType(sqlite3_column_decltype(stmt, c));
-        result.columns[c] = {QString::fromUtf8(sqlite3_column_name(stmt, c)), declared[c]};
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        types[c] = declared.value(name.toUpper(), declaredType(sqlite3_column_decltype(stmt, c)));
+        result.columns[c] = {name, types[c]};
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row;
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
-            row.push_back(columnValue(stmt, c, declared[c]));
+            row.push_back(columnValue(stmt, c, types[c]));
             if (result.columns[c].type == FieldType::Unknown)
                 result.columns[c].type = row.back().type();
         }

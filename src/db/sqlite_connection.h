@@ -19,7 +19,8 @@ public:
 
     Engine engine() const override { return Engine::Sqlite; }
     void *native() const override { return db_; }
-    ResultSet run(const QString &sql, const std::vector<Value> &params) override;
+    using Connection::run;
+    ResultSet run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared) override;
     void runScript(const QString &script) override;
     bool inTransaction() const override;
     void interrupt() override;

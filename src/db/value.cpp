@@ -1,6 +1,9 @@
 #include "value.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -29,18 +32,67 @@ qint64 truncated(double value)
     return qint64(value);
 }
 
-int digits(QStringView s, qsizetype from, qsizetype count, bool *ok)
+constexpr char16_t unit(QChar c) { return c.unicode(); }
+constexpr char16_t unit(QLatin1Char c) { return c.unicode(); }
+
+// Text of either width, so dates parse from the engine's bytes and from QStrings alike.
+template <class Text>
+int digits(Text s, qsizetype from, qsizetype count, bool *ok)
 {
     int n = 0;
     for (qsizetype i = from; i < from + count; ++i) {
-        const QChar c = s[i];
+        const char16_t c = unit(s[i]);
         if (c < u'0' || c > u'9') {
             *ok = false;
             return 0;
         }
-        n = n * 10 + (c.unicode() - u'0');
+        n = n * 10 + (c - u'0');
     }
     return n;
+}
+
+template <class Text>
+QDateTime parseIso(Text text)
+{
+    // Hand-written: it runs once per date of every fetched row.
+    const auto at = [&text](qsizetype i) { return unit(text[i]); };
+    if (text.size() < 10 || at(4) != u'-' || at(7) != u'-')
+        return {};
+    bool ok = true;
+    const QDate date(digits(text, 0, 4, &ok), digits(text, 5, 2, &ok), digits(text, 8, 2, &ok));
+    if (!ok || !date.isValid())
+        return {};
+    if (text.size() == 10)
+        return naive(date, QTime(0, 0));
+    if (text.size() < 19 || (at(10) != u' ' && at(10) != u'T') || at(13) != u':' || at(16) != u':')
+        return {};
+    int msec = 0;
+    if (text.size() > 19) {
+        if (at(19) != u'.')
+            return {};
+        const qsizetype count = std::min<qsizetype>(3, text.size() - 20);
+        msec = digits(text, 20, count, &ok);
+        for (qsizetype i = count; i < 3; ++i)
+            msec *= 10;
+    }
+    const QTime time(digits(text, 11, 2, &ok), digits(text, 14, 2, &ok), digits(text, 17, 2, &ok), msec);
+    if (!ok || !time.isValid())
+        return {};
+    return naive(date, time);
+}
+
+// The whole text as a number of type T, else nothing (the QString path then decides).
+template <class T>
+std::optional<T> wholeText(const char *data, qsizetype size)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(data, data + size, value);
+    if (error != std::errc() || end != data + size || size == 0)
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value))
+            return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -58,6 +110,29 @@ SharedText::SharedText(QStringView text)
     void *memory = ::operator new(std::max(bytes, sizeof(Data)));
     d_ = new (memory) Data{1, text.size(), {}};
     std::copy(text.utf16(), text.utf16() + text.size(), d_->chars);
+}
+
+SharedText SharedText::fromUtf8(const char *data, qsizetype size)
+{
+    // UTF-8 never takes fewer bytes than UTF-16 takes units, so `size` units always suffice.
+    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(size);
+    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
+    Data *d = new (memory) Data{1, 0, {}};
+    const auto *in = reinterpret_cast<const unsigned char *>(data);
+    qsizetype ascii = 0;
+    while (ascii < size && in[ascii] < 0x80) {
+        d->chars[ascii] = char16_t(in[ascii]);
+        ++ascii;
+    }
+    if (ascii == size) {
+        d->size = size;
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QChar *out = reinterpret_cast<QChar *>(d->chars) + ascii;
+        const QChar *end = decoder.appendToBuffer(out, QByteArrayView(data + ascii, size - ascii));
+        d->size = ascii + (end - out);
+    }
+    return SharedText(d);
 }
 
 SharedText::SharedText(const SharedText &other) noexcept : d_(other.d_)
@@ -128,6 +203,30 @@ Value Value::fromText(const QString &text, FieldType type)
     return text;
 }
 
+Value Value::fromUtf8(const char *data, qsizetype size, FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer:
+        if (const auto n = wholeText<qint64>(data, size))
+            return *n;
+        break;
+    case FieldType::Decimal:
+        if (const auto d = wholeText<double>(data, size))
+            return *d;
+        break;
+    case FieldType::DateTime: {
+        const QDateTime dt = parseIso(QLatin1StringView(data, size));
+        if (dt.isValid())
+            return dt;
+        break;
+    }
+    case FieldType::Text:
+    case FieldType::Unknown:
+        return Value(SharedText::fromUtf8(data, size));
+    }
+    return fromText(QString::fromUtf8(data, size), type);
+}
+
 FieldType Value::type() const
 {
     switch (v_.index()) {
@@ -189,30 +288,7 @@ QDateTime Value::toDateTime() const
 
 QDateTime parseIsoDateTime(QStringView text)
 {
-    // Hand-written: it runs once per date of every fetched row.
-    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    bool ok = true;
-    const QDate date(digits(text, 0, 4, &ok), digits(text, 5, 2, &ok), digits(text, 8, 2, &ok));
-    if (!ok || !date.isValid())
-        return {};
-    if (text.size() == 10)
-        return naive(date, QTime(0, 0));
-    if (text.size() < 19 || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' || text[16] != u':')
-        return {};
-    int msec = 0;
-    if (text.size() > 19) {
-        if (text[19] != u'.')
-            return {};
-        QStringView frac = text.mid(20, 3);
-        msec = digits(frac, 0, frac.size(), &ok);
-        for (qsizetype i = frac.size(); i < 3; ++i)
-            msec *= 10;
-    }
-    const QTime time(digits(text, 11, 2, &ok), digits(text, 14, 2, &ok), digits(text, 17, 2, &ok), msec);
-    if (!ok || !time.isValid())
-        return {};
-    return naive(date, time);
+    return parseIso(text);
 }
 
 std::optional<qint64> wholeNumber(double value)

@@ -15,6 +15,8 @@ enum class FieldType { Unknown, Integer, Decimal, Text, DateTime };
 class SharedText {
 public:
     explicit SharedText(QStringView text);
+    // Decodes UTF-8 straight into the shared storage.
+    static SharedText fromUtf8(const char *data, qsizetype size);
     SharedText(const SharedText &other) noexcept;
     SharedText &operator=(const SharedText &other) noexcept;
     ~SharedText();
@@ -24,6 +26,7 @@ public:
 
 private:
     struct Data;
+    explicit SharedText(Data *d) : d_(d) {}
     Data *d_;
 };
 
@@ -42,6 +45,8 @@ public:
     Value(QDate v);
 
     static Value fromText(const QString &text, FieldType type);
+    // The same from the engine's UTF-8 text, read as the type without going through a QString.
+    static Value fromUtf8(const char *data, qsizetype size, FieldType type);
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     FieldType type() const;
@@ -56,6 +61,8 @@ public:
     bool operator==(const Value &other) const = default;
 
 private:
+    explicit Value(SharedText text) : v_(std::move(text)) {}
+
     std::variant<std::monostate, qint64, double, SharedText, QDateTime> v_;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 using db::Engine;
 using db::FieldType;
 using db::Query;
@@ -87,6 +90,53 @@ TEST_P(QueryTest, ComputedDateColumnReadsAsDateWhenDeclared)
     q.open();
     EXPECT_EQ(q.fieldDef(0).type, FieldType::DateTime);
     EXPECT_EQ(q.field("ULTIMA").toDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::UTC));
+}
+
+TEST_P(QueryTest, DeclaredTypesAreReadFromTheEnginesTextAsThatType)
+{
+    run("INSERT INTO item VALUES (4, 'Coração ção €😀', 3.25, '2024-02-29 12:00:00', '12.75')");
+    const struct {
+        const char *expression;
+        FieldType declared;
+        Value expected;
+    } cases[] = {
+        {"nome", FieldType::Text, Value(QString::fromUtf8("Coração ção €😀"))},
+        {"obs", FieldType::Decimal, Value(12.75)},
+        {"obs", FieldType::Integer, Value(12.75)},
+        {"nome", FieldType::Integer, Value(QString::fromUtf8("Coração ção €😀"))},
+        {"id", FieldType::Decimal, Value(4.0)},
+        {"id", FieldType::Text, Value("4")},
+        {"CAST(data_producao AS VARCHAR(30))", FieldType::DateTime, Value(QDateTime(QDate(2024, 2, 29), QTime(12, 0), Qt::UTC))},
+        {"data_producao", FieldType::Text, Value("2024-02-29 12:00:00")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expression);
+        Query q(database);
+        q.sql() << QStringLiteral("SELECT %1 V FROM item WHERE id = 4").arg(QString::fromLatin1(c.expression));
+        q.declareFieldType("V", c.declared);
+        q.open();
+        EXPECT_EQ(q.fieldDef(0).type, c.declared);
+        EXPECT_EQ(q.value(0, 0), c.expected) << q.value(0, 0).toText().toStdString();
+    }
+}
+
+TEST(ValueFromUtf8, ReadsEveryTypeAsTheTextWouldRead)
+{
+    const char *const texts[] = {"", "0", "-17", "+5", " 7", "9223372036854775807", "9223372036854775808", "12.50",
+                                 "1e3", "NaN", "Infinity", "abc", "2024-02-29", "2024-02-29 23:59:59",
+                                 "2024-02-29 23:59:59.5", "2024-02-30 10:00:00", "2024-02-29T01:02:03",
+                                 "Ação é ü 😀", "\xe2\x82"};
+    for (const char *text : texts)
+        for (FieldType type : {FieldType::Unknown, FieldType::Integer, FieldType::Decimal, FieldType::Text, FieldType::DateTime}) {
+            SCOPED_TRACE(std::string(text) + " as " + std::to_string(int(type)));
+            const Value fromBytes = Value::fromUtf8(text, qsizetype(strlen(text)), type);
+            const Value fromString = Value::fromText(QString::fromUtf8(text), type);
+            EXPECT_EQ(fromBytes.type(), fromString.type());
+            if (fromBytes.type() == FieldType::Decimal && std::isnan(fromString.toDouble()))
+                EXPECT_TRUE(std::isnan(fromBytes.toDouble()));
+            else
+                EXPECT_EQ(fromBytes, fromString) << fromBytes.toText().toStdString();
+        }
 }
 
 TEST_P(QueryTest, EventsAndNavigationFollowTheDatasetLifecycle)

@@ -157,21 +157,33 @@ const QStringList kLabelFilters = {
 // else production) or its order item's stored code. A typed code names the day as DDMMYY, so
 // the day in each of three centuries, and any day outside them, bounds the computed ones; the
 // stored ones are the order items whose code reads as typed. Both are index ranges of the label.
-const QStringList kTraceabilityNarrowing = {
-    QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND (COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
-    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
-    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
-    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
-    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
-    QStringLiteral("                              AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
-    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_ANTES"),
-    QStringLiteral("                           OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
-    QStringLiteral("                           OR (LE.ID_TABELA_PCP, LE.SEQUENCIAL_PRODUTO) IN ("),
-    QStringLiteral("                                SELECT ITR.ID_TABELA_PCP, ITR.SEQUENCIAL_PRODUTO FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
-    QStringLiteral("                                 WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
-    QStringLiteral("                                   AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE),"),
-    QStringLiteral("                                              1, 20) = :RASTREABILIDADE))"),
+const QStringList kTraceabilityDays = {
+    QStringLiteral("       AND (COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
+    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
+    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
+    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
+    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
+    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
+    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_ANTES"),
+    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
+    QStringLiteral("         OR (LE.ID_TABELA_PCP, LE.SEQUENCIAL_PRODUTO) IN ("),
+    QStringLiteral("              SELECT ITR.ID_TABELA_PCP, ITR.SEQUENCIAL_PRODUTO FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
+    QStringLiteral("               WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
+    QStringLiteral("                 AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE),"),
+    QStringLiteral("                            1, 20) = :RASTREABILIDADE))"),
+};
+
+// The same bound for the rows, and for the box count: only the boxes of those labels are counted.
+const QStringList kTraceabilityNarrowing = QStringList{
+    QStringLiteral("   /*P_RASTREIO_DIA(I)*/"),
+} + kTraceabilityDays + QStringList{
     QStringLiteral("   /*P_RASTREIO_DIA(F)*/"),
+};
+const QStringList kTraceabilityBoxes = QStringList{
+    QStringLiteral("   /*P_RASTREIO_CAIXA(I)*/ AND LE.NUMERO_CAIXA IN (SELECT LE.NUMERO_CAIXA FROM VELDA_PCP.LOTE_ENTRADA LE"),
+    QStringLiteral("                                                   WHERE 1 = 1"),
+} + kTraceabilityDays + QStringList{
+    QStringLiteral("   ) /*P_RASTREIO_CAIXA(F)*/"),
 };
 
 // The label search. The box count counts the labels (and deboning weighings) the filters let
@@ -196,7 +208,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("  LEFT JOIN (SELECT CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30)) CAIXA, COUNT(LE.NUMERO_CAIXA) QUANTIDADE"),
     QStringLiteral("               FROM VELDA_PCP.LOTE_ENTRADA LE"),
     QStringLiteral("               LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
-} + kLabelFilters + QStringList{
+} + kLabelFilters + kTraceabilityBoxes + QStringList{
     QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
     QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
 } + kLabelFilters + QStringList{
@@ -257,7 +269,7 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
-    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_SITUACAO_LIVRE"),
+    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_RASTREIO_CAIXA"),     QStringLiteral("P_SITUACAO_LIVRE"),
     QStringLiteral("P_SITUACAO_BLOQUEADA"), QStringLiteral("P_SITUACAO_OUTRA"),
 };
 
@@ -312,7 +324,7 @@ void narrowTraceability(db::Query &query, const QString &code)
 {
     if (code.size() >= kCodeLength)
         return;
-    switchOn(query, QStringLiteral("P_RASTREIO_DIA"));
+    shell::switchSqlTags(query, {QStringLiteral("P_RASTREIO_DIA"), QStringLiteral("P_RASTREIO_CAIXA")}, true);
     static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
     const QRegularExpressionMatch day = dayPart.match(code);
     const int dd = day.hasMatch() ? day.captured(1).toInt() : 0, mm = day.hasMatch() ? day.captured(2).toInt() : 0,

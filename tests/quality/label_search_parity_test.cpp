@@ -30,8 +30,8 @@ constexpr int kLabels = 3000;
 struct Sample {
     qint64 company = 0, warehouse = 0;
     qint64 camera = 0, address = 0, pallet = 0, order = 0, salesOrder = 0, destination = 0, product = 0, line = 0;
-    qint64 reception = 0, report = 0, receivingOrder = 0, originTrace = 0;
-    QString box, document, lot, originSif, computedCode, storedCode13, storedCode10, storedOther, farCode, earlyCode, sif;
+    qint64 reception = 0, report = 0, receivingOrder = 0, originTrace = 0, boxLabel = 0;
+    QString box, document, lot, originSif, computedCode, storedCode13, storedCode10, storedOther, farCode, earlyCode, boxCode, sif;
     QDate produced, slaughtered, blocked;
 };
 
@@ -77,6 +77,7 @@ const Case kCases[] = {
     {"stored code of no form", [](LabelFilters &f, const Sample &s) { f.rastreabilidade = s.storedOther; f.situacao = 2; f.somenteAtivas = false; }},
     {"code of a day beyond 2199", [](LabelFilters &f, const Sample &s) { f.rastreabilidade = s.farCode; f.situacao = 2; f.somenteAtivas = false; }},
     {"code of a day before 1900", [](LabelFilters &f, const Sample &s) { f.rastreabilidade = s.earlyCode; f.situacao = 2; f.somenteAtivas = false; }},
+    {"code of one label of a box on two days", [](LabelFilters &f, const Sample &s) { f.rastreabilidade = s.boxCode; f.situacao = 2; f.somenteAtivas = false; }},
     {"code of no day", [](LabelFilters &f, const Sample &) { f.rastreabilidade = QStringLiteral("001-4267-3102"); f.situacao = 2; }},
     {"code of 20 characters", [](LabelFilters &f, const Sample &) { f.rastreabilidade = QStringLiteral("001-123456789012-010"); f.situacao = 2; }},
     {"SIF", [](LabelFilters &f, const Sample &s) { f.sif = s.sif; f.situacao = 2; f.somenteAtivas = false; }},
@@ -95,7 +96,7 @@ protected:
         suite::generatePlant(database.connection(), kLabels);
         addRareShapes();
         sample = takeSample();
-        for (const QString &code : {sample.computedCode, sample.farCode, sample.earlyCode})
+        for (const QString &code : {sample.computedCode, sample.farCode, sample.earlyCode, sample.boxCode})
             ASSERT_EQ(code.size(), 15) << "every sample code names a label";
     }
 
@@ -124,6 +125,12 @@ protected:
             exec(database, "UPDATE velda_pcp.lote_entrada SET numero_caixa = (SELECT numero_caixa FROM velda_pcp.lote_entrada "
                            "WHERE id_lote_entrada = :FROM_ID) WHERE id_lote_entrada = :TO_ID",
                  {{"FROM_ID", nth(10 + i)}, {"TO_ID", nth(20 + i)}});
+        // The first pair on two traceability days: a code search shows one of them, counted twice.
+        sample.boxLabel = nth(10);
+        exec(database, "UPDATE velda_pcp.lote_entrada SET id_tabela_pcp = NULL, data_abate = '2024-01-11 00:00:00' "
+                       "WHERE id_lote_entrada = :A", {{"A", nth(10)}});
+        exec(database, "UPDATE velda_pcp.lote_entrada SET id_tabela_pcp = NULL, data_abate = '2024-01-12 00:00:00' "
+                       "WHERE id_lote_entrada = :B", {{"B", nth(20)}});
         for (int twice = 0; twice < 2; ++twice)
             exec(database, "INSERT INTO velda_pec.pesagem_desossa (id_pesagem_desossa, id_lote_entrada) "
                            "SELECT COALESCE(MAX(id_pesagem_desossa), 0) + 1, :ID FROM velda_pec.pesagem_desossa",
@@ -214,6 +221,7 @@ protected:
         s.storedOther = QStringLiteral("LOTE-ESPECIAL");
         s.farCode = codeOf("le.data_abate > '2200-01-01 00:00:00'");
         s.earlyCode = codeOf("le.data_abate < '1900-01-01 00:00:00'");
+        s.boxCode = codeOf(QStringLiteral("le.id_lote_entrada = %1").arg(s.boxLabel).toLatin1().constData());
         s.sif = QStringLiteral("9911");
         return s;
     }

@@ -202,7 +202,9 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
     QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
-    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
+    QStringLiteral("  FROM (SELECT LE.* FROM VELDA_PCP.LOTE_ENTRADA LE"),
+} + kLabelFilters + kTraceabilityNarrowing + QStringList{
+    QStringLiteral("       ) LE"),
 } + kLabelJoins + QStringList{
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
     QStringLiteral("  LEFT JOIN (SELECT CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30)) CAIXA, COUNT(LE.NUMERO_CAIXA) QUANTIDADE"),
@@ -211,11 +213,11 @@ const QStringList kLabelSearchSql = QStringList{
 } + kLabelFilters + kTraceabilityBoxes + QStringList{
     QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
     QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
-} + kLabelFilters + QStringList{
+} + QStringList{
+    QStringLiteral(" WHERE 1 = 1"),
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
-} + kTraceabilityNarrowing + QStringList{
     QStringLiteral("   /*P_SIF(I)*/ AND COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) = :SIF /*P_SIF(F)*/"),
     QStringLiteral(") TMP"),
     QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO + 0, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),

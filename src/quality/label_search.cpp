@@ -186,12 +186,15 @@ const QStringList kTraceabilityBoxes = QStringList{
     QStringLiteral("   ) /*P_RASTREIO_CAIXA(F)*/"),
 };
 
-// The label search. The box count counts the labels (and deboning weighings) the filters let
-// through with that box number, before the traceability and SIF filters, which only narrow what
-// shows; it is grouped on an expression so that SQLite sorts the filtered labels instead of
-// walking every label by the box-number index, cast so that SQLite can index it for the join.
-// The product code is sorted as an expression for the same reason: ordered by that column, SQLite
-// would read the products in code order and every label of the warehouse once per product.
+// The label search. Its rows come from a set of filtered labels of their own: PostgreSQL keeps
+// the written order of more than eight joins, and would join every label of the warehouse before
+// a filter on an occurrence report or an origin field. The box count counts the labels (and
+// deboning weighings) the filters let through with that box number, before the traceability and
+// SIF filters, which only narrow what shows; it is grouped on an expression so that SQLite sorts
+// the filtered labels instead of walking every label by the box-number index, cast so that SQLite
+// can index it for the join. The product code is sorted as an expression for the same reason:
+// ordered by that column, SQLite would read the products in code order and every label of the
+// warehouse once per product.
 const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),

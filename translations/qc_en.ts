@@ -198,6 +198,527 @@
     </message>
 </context>
 <context>
+    <name>quality::BlockExecution</name>
+    <message>
+        <source>Gravando o bloqueio ou desbloqueio...</source>
+        <translation>Saving the block or release...</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e não foi(ram) bloqueada(s) novamente: %2.</source>
+        <translation>WARNING! %1 label(s) had already been blocked by another user and were not blocked again: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.</source>
+        <translation>WARNING! %1 label(s) had already been released or changed by another user and were not released: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário e não foi(ram) alterado(s).</source>
+        <translation>WARNING! Document(s) %1 had already been released by another user and were not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::CodeFields</name>
+    <message>
+        <source>ATENÇÃO! %1 não localizada.Por favor verifique.</source>
+        <translation>WARNING! %1 not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Falha na pesquisa do Campo (%1).</source>
+        <translation>The search of the field (%1) failed.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::FormParts</name>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Quantidade Etiquetas Selecionadas</source>
+        <translation>Selected labels</translation>
+    </message>
+    <message>
+        <source>Peso Selecionado</source>
+        <translation>Selected weight</translation>
+    </message>
+    <message>
+        <source>Detalhes do Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+</context>
+<context>
+    <name>quality::LabelColumns</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product description</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving order</translation>
+    </message>
+    <message>
+        <source>ID Rastreio</source>
+        <translation>Tracking ID</translation>
+    </message>
+    <message>
+        <source>Lote Origem</source>
+        <translation>Source lot</translation>
+    </message>
+    <message>
+        <source>Documento Origem</source>
+        <translation>Source document</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>Source SIF</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales order</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Destination market</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Block date</translation>
+    </message>
+    <message>
+        <source>Usuário Bloqueio</source>
+        <translation>Blocked by</translation>
+    </message>
+    <message>
+        <source>Setor Bloqueio</source>
+        <translation>Blocking sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>Occ. report</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production line</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ListFilters</name>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.</source>
+        <translation>WARNING! The start %1 must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.</source>
+        <translation>WARNING! The end %1 must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.</source>
+        <translation>WARNING! The end %1 must be on or after the start %1. Please check.</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>block date</translation>
+    </message>
+    <message>
+        <source>Atenção! Favor informar o documento para a opção &quot;%1&quot;.</source>
+        <translation>Warning! Please enter the document for the option &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseDetailForm</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>  Bloqueio  </source>
+        <translation>  Block  </translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Release reason</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Opinion</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>The field &quot;%1&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>To release, an opinion longer than 10 characters must be entered!.</translation>
+    </message>
+    <message>
+        <source>Falha ao gravar dados do Bloqueio!</source>
+        <translation>Failed to save the block data!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::SectorReasonFields</name>
+    <message>
+        <source>Setor Responsável inválido ou não cadastrado.</source>
+        <translation>Responsible sector invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Setor Responsável %1 inativo no sistema.</source>
+        <translation>Responsible sector %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio inválido ou não cadastrado.</source>
+        <translation>Block reason invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 inativo no sistema.</source>
+        <translation>Block reason %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio inválido ou não cadastrado.</source>
+        <translation>Release reason invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio %1 inativo no sistema.</source>
+        <translation>Release reason %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Bloqueio.</source>
+        <translation>Block reason %1 is not a block reason.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Desbloqueio.</source>
+        <translation>Block reason %1 is not a release reason.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalhe</name>
+    <message>
+        <source>Bloquear Produção</source>
+        <translation>Block production</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Desbloquear Produção</source>
+        <translation>Release production</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Release reason</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Opinion</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A valid responsible sector must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A valid reason must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo &quot;Número Documento&quot;.</source>
+        <translation>OPERATION NOT ALLOWED! The field &quot;Document number&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>OPERATION NOT ALLOWED! To release, an opinion must be entered!.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>OPERATION NOT ALLOWED! To release, an opinion longer than 10 characters must be entered!.</translation>
+    </message>
+    <message>
+        <source>Falha ao Desbloquear os Produtos da Produção!</source>
+        <translation>Failed to release the products of the production!</translation>
+    </message>
+    <message>
+        <source>Falha ao Bloquear os Produtos da Produção!</source>
+        <translation>Failed to block the products of the production!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDevolucao</name>
+    <message>
+        <source>ATENÇÃO! </source>
+        <translation>WARNING! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Parecer para o Desbloqueio!.</source>
+        <translation>The Opinion field must be filled in to release!.</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>  Situação  </source>
+        <translation>  Status  </translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source> Devolução  </source>
+        <translation> Return  </translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Occurrence report</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Return invoice</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!</source>
+        <translation>WARNING! The labels must be selected for this operation!</translation>
+    </message>
+    <message>
+        <source>Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?</source>
+        <translation>Release the selected label(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDocumento</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! </source>
+        <translation>OPERATION NOT ALLOWED! </translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>To release, an opinion must be entered!.</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheEtiqueta</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
     <name>shell::Module</name>
     <message>
         <source>O programa hospedeiro criou uma aplicação Qt sem interface gráfica; o módulo precisa de uma QApplication.</source>

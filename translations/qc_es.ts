@@ -198,6 +198,527 @@
     </message>
 </context>
 <context>
+    <name>quality::BlockExecution</name>
+    <message>
+        <source>Gravando o bloqueio ou desbloqueio...</source>
+        <translation>Grabando el bloqueo o desbloqueo...</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e não foi(ram) bloqueada(s) novamente: %2.</source>
+        <translation>¡ATENCIÓN! %1 etiqueta(s) ya había(n) sido bloqueada(s) por otro usuario y no se bloqueó(aron) de nuevo: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.</source>
+        <translation>¡ATENCIÓN! %1 etiqueta(s) ya había(n) sido desbloqueada(s) o modificada(s) por otro usuario y no se desbloqueó(aron): %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário e não foi(ram) alterado(s).</source>
+        <translation>¡ATENCIÓN! El/los documento(s) %1 ya había(n) sido desbloqueado(s) por otro usuario y no se modificó(aron).</translation>
+    </message>
+</context>
+<context>
+    <name>quality::CodeFields</name>
+    <message>
+        <source>ATENÇÃO! %1 não localizada.Por favor verifique.</source>
+        <translation>¡ATENCIÓN! %1 no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Falha na pesquisa do Campo (%1).</source>
+        <translation>Falla en la búsqueda del campo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>quality::FormParts</name>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza por</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Quantidade Etiquetas Selecionadas</source>
+        <translation>Cantidad de etiquetas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Peso Selecionado</source>
+        <translation>Peso seleccionado</translation>
+    </message>
+    <message>
+        <source>Detalhes do Bloqueio</source>
+        <translation>Detalles del bloqueo</translation>
+    </message>
+</context>
+<context>
+    <name>quality::LabelColumns</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción del producto</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden de recepción</translation>
+    </message>
+    <message>
+        <source>ID Rastreio</source>
+        <translation>ID de rastreo</translation>
+    </message>
+    <message>
+        <source>Lote Origem</source>
+        <translation>Lote de origen</translation>
+    </message>
+    <message>
+        <source>Documento Origem</source>
+        <translation>Documento de origen</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>SIF de origen</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden de venta</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Mercado de destino</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Fecha de bloqueo</translation>
+    </message>
+    <message>
+        <source>Usuário Bloqueio</source>
+        <translation>Usuario del bloqueo</translation>
+    </message>
+    <message>
+        <source>Setor Bloqueio</source>
+        <translation>Sector del bloqueo</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Motivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>Inf. ocurr.</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Línea de producción</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ListFilters</name>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la %1 inicial. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la %1 final. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La %1 final debe ser mayor o igual a la %1 inicial. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>fecha de bloqueo</translation>
+    </message>
+    <message>
+        <source>Atenção! Favor informar o documento para a opção &quot;%1&quot;.</source>
+        <translation>¡Atención! Informe el documento para la opción &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseDetailForm</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Detalles del bloqueo</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Desbloquear</translation>
+    </message>
+    <message>
+        <source>  Bloqueio  </source>
+        <translation>  Bloqueo  </translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Motivo de desbloqueo</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Dictamen</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>Es necesario informar el campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>¡Para realizar el desbloqueo, es necesario informar un dictamen de más de 10 caracteres!.</translation>
+    </message>
+    <message>
+        <source>Falha ao gravar dados do Bloqueio!</source>
+        <translation>¡Falla al grabar los datos del bloqueo!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::SectorReasonFields</name>
+    <message>
+        <source>Setor Responsável inválido ou não cadastrado.</source>
+        <translation>Sector responsable inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Setor Responsável %1 inativo no sistema.</source>
+        <translation>Sector responsable %1 inactivo en el sistema.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio inválido ou não cadastrado.</source>
+        <translation>Motivo de bloqueo inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 inativo no sistema.</source>
+        <translation>Motivo de bloqueo %1 inactivo en el sistema.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio inválido ou não cadastrado.</source>
+        <translation>Motivo de desbloqueo inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio %1 inativo no sistema.</source>
+        <translation>Motivo de desbloqueo %1 inactivo en el sistema.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Bloqueio.</source>
+        <translation>Motivo de bloqueo %1 no es del tipo bloqueo.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Desbloqueio.</source>
+        <translation>Motivo de bloqueo %1 no es del tipo desbloqueo.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalhe</name>
+    <message>
+        <source>Bloquear Produção</source>
+        <translation>Bloquear producción</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Bloquear</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Motivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Desbloquear Produção</source>
+        <translation>Desbloquear producción</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Des&amp;bloquear</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Motivo de desbloqueo</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Dictamen</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario informar un sector responsable válido. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario informar un motivo válido. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo &quot;Número Documento&quot;.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario informar el campo &quot;Número de documento&quot;.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar el dictamen!.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar un dictamen de más de 10 caracteres!.</translation>
+    </message>
+    <message>
+        <source>Falha ao Desbloquear os Produtos da Produção!</source>
+        <translation>¡Falla al desbloquear los productos de la producción!</translation>
+    </message>
+    <message>
+        <source>Falha ao Bloquear os Produtos da Produção!</source>
+        <translation>¡Falla al bloquear los productos de la producción!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDevolucao</name>
+    <message>
+        <source>ATENÇÃO! </source>
+        <translation>¡ATENCIÓN! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Parecer para o Desbloqueio!.</source>
+        <translation>¡Es necesario informar el campo Dictamen para el desbloqueo!.</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>  Situação  </source>
+        <translation>  Situación  </translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source> Devolução  </source>
+        <translation> Devolución  </translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Informe de ocurrencia</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Factura de devolución</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario seleccionar las etiquetas para realizar esta operación!</translation>
+    </message>
+    <message>
+        <source>Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?</source>
+        <translation>¿Confirma el desbloqueo de la(s) etiqueta(s) seleccionada(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDocumento</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! </translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>¡Para realizar el desbloqueo, es necesario informar el dictamen!.</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheEtiqueta</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Detalles del bloqueo</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Motivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
     <name>shell::Module</name>
     <message>
         <source>O programa hospedeiro criou uma aplicação Qt sem interface gráfica; o módulo precisa de uma QApplication.</source>

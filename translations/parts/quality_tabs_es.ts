@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Descrição Setor</source>
-        <translation>Descripción del sector</translation>
+        <translation>Desc. sector</translation>
     </message>
     <message>
         <source>Motivo</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Descrição Motivo</source>
-        <translation>Descripción del motivo</translation>
+        <translation>Desc. motivo</translation>
     </message>
     <message>
         <source>Documento</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Quantidade Etiquetas</source>
-        <translation>Cantidad de etiquetas</translation>
+        <translation>Cant. etiquetas</translation>
     </message>
     <message>
         <source>Peso Etiquetas</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Descrição Setor</source>
-        <translation>Descripción del sector</translation>
+        <translation>Desc. sector</translation>
     </message>
     <message>
         <source>Motivo</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Descrição Motivo</source>
-        <translation>Descripción del motivo</translation>
+        <translation>Desc. motivo</translation>
     </message>
     <message>
         <source>Boletim Ocorrência</source>
-        <translation>Informe de ocurrencia</translation>
+        <translation>Inf. ocurrencia</translation>
     </message>
     <message>
         <source>Documento</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Quantidade Etiquetas</source>
-        <translation>Cantidad de etiquetas</translation>
+        <translation>Cant. etiquetas</translation>
     </message>
     <message>
         <source>Peso Etiquetas</source>

@@ -4,7 +4,9 @@
 #include "choices.h"
 #include "data_grid.h"
 #include "engines.h"
+#include "grid_model.h"
 #include "lineedits.h"
+#include "marking_translator.h"
 #include "painel_bloqueios.h"
 #include "pictures.h"
 
@@ -282,6 +284,66 @@ TEST_P(ScreenPicture, WithBothPanelsOpen)
     testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_documentos"));
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
     testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_devolucoes"));
+}
+
+// Titles of a grid's columns that did not come from the catalogue.
+QStringList unmarkedTitles(const toolkit::DataGrid &grid)
+{
+    QStringList titles;
+    for (int c = 0; c < grid.model().columnCount(QModelIndex()); ++c) {
+        const QString title = grid.model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!title.isEmpty() && !title.startsWith("ES:"))
+            titles << title;
+    }
+    return titles;
+}
+
+TEST_P(ScreenTest, CaptionsTitlesAndWarningsComeFromTheCatalogue)
+{
+    const quality_test::MarkingTranslator catalogue({"quality::TF_BloqueioProducao", "quality::TabHost",
+                                                     "quality::LabelsTab", "quality::DocumentsTab",
+                                                     "quality::ReturnsTab"});
+    auto &s = showScreen();
+    EXPECT_EQ(s.windowTitle(), "ES:Controle de Qualidade");
+    EXPECT_EQ(visibleTabs(s.PgC_ControleQualidade),
+              (QStringList{"ES:Etiquetas", "ES:Documentos Bloqueados", QString::fromUtf8("ES:Devoluções")}));
+    EXPECT_EQ(s.B_Localizar->text() + "|" + s.B_Localizar->toolTip(), "ES:&Localizar|ES:Localizar ");
+    EXPECT_EQ(s.lblEmp1->text(), "ES:Empresa");
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_Situacao->items(), (QStringList{"ES:Desbloqueados", "ES:Bloqueados", "ES:Todos"}));
+    EXPECT_EQ(s.TbS_Etiquetas->lblCamara->text(), QString::fromUtf8("ES:Câmara")) << "a caption of the extra band's table";
+    EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->items(),
+              (QStringList{QString::fromUtf8("ES:Pendente de Análise"), "ES:Analisado", "ES:Todos"}));
+    EXPECT_EQ(unmarkedTitles(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados), QStringList{});
+    EXPECT_EQ(unmarkedTitles(*s.TbS_Devolucoes->Grid_Devolucao), QStringList{});
+
+    typeAndLeave(s.edtEmpresa, "3");
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("ES:Empresa não Encontrada!")});
+    messages.clear();
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
+    s.B_Localizar->click();
+    EXPECT_EQ(messages.texts(), QStringList{"ES:Atenção! Informe o campo Empresa!"}) << "the tabs' shared warning";
+    messages.clear();
+}
+
+// The links' captions are translated, so what they show cannot be read back from them.
+TEST_P(ScreenTest, UnderACatalogueTheFilterLinksStillShowAndHideTheirBands)
+{
+    const quality_test::MarkingTranslator catalogue({"quality::LabelsTab"});
+    auto &s = showScreen();
+    quality::LabelsTab &tab = *s.TbS_Etiquetas;
+    for (const bool shown : {true, false, true}) {
+        tab.lblMostrarMenosMaisClick();
+        tab.lblMostrarRastreioOrigemClick();
+        EXPECT_EQ(tab.pnlFiltros2->isVisible(), shown);
+        EXPECT_EQ(tab.lblMostrarMenosMais->text(), shown ? "ES:Mostar Menos" : "ES:Mostar Mais");
+        EXPECT_EQ(tab.pnlFiltrosRastreioOrigem->isVisible(), shown);
+        EXPECT_EQ(tab.lblMostrarRastreioOrigem->text(), shown ? "ES:Ocultar Rastreio Origem" : "ES:Mostrar Rastreio Origem");
+    }
+    s.FormShow();
+    EXPECT_FALSE(tab.pnlFiltros2->isVisible()) << "showing the screen again folds the extra band";
+    EXPECT_EQ(tab.lblMostrarMenosMais->text(), "ES:Mostar Mais");
+    tab.lblMostrarMenosMaisClick();
+    EXPECT_TRUE(tab.pnlFiltros2->isVisible()) << "and its link unfolds it at the next click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, testing_support::kEngines, testing_support::engineName);

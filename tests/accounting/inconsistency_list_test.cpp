@@ -6,7 +6,7 @@
 #include "error.h"
 #include "error_dialog.h"
 #include "formats.h"
-#include "../search/marked_language.h"
+#include "marked_language.h"
 #include "grid_model.h"
 #include "messages.h"
 #include "pdf_text.h"

@@ -10,8 +10,10 @@
 #include "impressao_etiquetas_mensagem.h"
 #include "inquiry_plant.h"
 #include "messages.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "suite_fixture.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +27,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -55,26 +56,6 @@ void withModals(const std::function<void()> &trigger, const std::function<bool(Q
     timer.start();
     trigger();
 }
-
-// Marks every text looked up in the inquiry's contexts: a caption that skipped translation, or
-// database text that went through it, stands out.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
-    {
-        if (!QByteArrayView(context).startsWith("inquiry::"))
-            return {};
-        return u'[' + QString::fromUtf8(source) + u']';
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// The marking translator for one scope; windows made meanwhile read marked captions.
-struct Marking {
-    Marking() { QCoreApplication::installTranslator(&translator); }
-    ~Marking() { QCoreApplication::removeTranslator(&translator); }
-    MarkingTranslator translator;
-};
 
 bool isMarked(const QString &text)
 {
@@ -260,6 +241,28 @@ TEST_P(InquiryScreen, BadCodesEndInTheMessageBox)
     EXPECT_EQ(open(QStringLiteral("1234")), QStringList{u("Caixa não localizada !")}) << "a length without a layout";
 }
 
+// The inquiry in each language of the catalogues the build compiles: captions, and the message
+// box's warning for a box that is not there.
+TEST_P(InquiryScreen, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *exit, *notFound;
+    } cases[] = {
+        {1, "Consulta Etiqueta", "<F10> &Sair", "Caixa não localizada !"},
+        {2, "Consulta de etiqueta", "<F10> &Salir", "¡Caja no encontrada!"},
+        {3, "Label inquiry", "<F10> &Exit", "Box not found!"},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        form = std::make_unique<TF_ConsultaEtiqueta>(database);
+        EXPECT_EQ(form->windowTitle(), u(c.title));
+        EXPECT_EQ(form->B_Sair->text(), u(c.exit));
+        EXPECT_EQ(open(QStringLiteral("NOPE000099")), QStringList{u(c.notFound)}) << c.language;
+    }
+}
+
 TEST_P(InquiryScreen, RestoringTheMinimizedWindowReadsTheCodeNoMore)
 {
     testing_support::exec(database, QStringLiteral("SELECT velda_set_empresa(2)"));
@@ -394,7 +397,8 @@ TEST_P(InquiryScreen, DatabaseErrorsReachTheErrorHandler)
 // made; what the database wrote (values, status, history cards) never is.
 TEST_P(InquiryScreen, CaptionsAreTranslatedAndDatabaseTextIsNot)
 {
-    const Marking marking;
+    // Only the inquiry's texts are marked: database text that went through translation stands out.
+    const testing_support::MarkedLanguage marking({"inquiry::"});
     form = std::make_unique<TF_ConsultaEtiqueta>(database);
     const auto isData = [this](const QWidget &widget) {
         return widget.objectName().startsWith(QStringLiteral("txt")) || &widget == form->lblEndereco

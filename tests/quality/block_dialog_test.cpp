@@ -11,6 +11,7 @@
 #include "query.h"
 #include "routines.h"
 #include "suite_fixture.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QHash>
@@ -110,6 +111,34 @@ TEST_P(BlockDialog, CaptionsFollowTheOperation)
     EXPECT_EQ(release->Lbl_ObservacaoParecer->text(), "Parecer");
     EXPECT_FALSE(release->Edt_NumeroDocumento->isEnabled());
     testing_support::keepPicture(*release, "TF_BloqueioProducaoDetalhe");
+}
+
+// The release dialog in each language of the catalogues the build compiles.
+TEST_P(BlockDialog, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *button, *opinion, *warning;
+    } cases[] = {
+        {1, "Desbloquear Produção", "Des&bloquear", "Parecer",
+         "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."},
+        {2, "Desbloquear producción", "Des&bloquear", "Dictamen",
+         "¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar el dictamen!."},
+        {3, "Release production", "&Release", "Opinion",
+         "OPERATION NOT ALLOWED! To release, an opinion must be entered!."},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        auto release = dialog("D");
+        EXPECT_EQ(release->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(release->B_Bloquear->text(), QString::fromUtf8(c.button));
+        EXPECT_EQ(release->Lbl_ObservacaoParecer->text(), QString::fromUtf8(c.opinion));
+        fill(*release, "1", "2", "", "   ");
+        press(*release);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+    }
 }
 
 TEST_P(BlockDialog, RefusalsStopBeforeAnythingIsWritten)

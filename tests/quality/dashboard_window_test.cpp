@@ -7,7 +7,7 @@
 #include "data_grid.h"
 #include "database.h"
 #include "engines.h"
-#include "../search/marked_language.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "printers.h"
 #include "suite_fixture.h"

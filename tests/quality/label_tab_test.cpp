@@ -3,7 +3,7 @@
 
 #include "block_dialog_driver.h"
 #include "grid_driver.h"
-#include "marking_translator.h"
+#include "marked_language.h"
 
 #include "block_dialog.h"
 #include "choices.h"
@@ -141,7 +141,7 @@ TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
 
 TEST_P(LabelTab, OriginWarningTakesItsWordOrderFromTheCatalogue)
 {
-    quality_test::MarkingTranslator catalogue({"quality::LabelsTab"});
+    testing_support::MarkedLanguage catalogue({"quality::LabelsTab"});
     catalogue.set("Atenção! O Rastreio Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!",
                   "Orden \"%2\": el rastreo \"%1\" no pertenece.");
     auto &s = screenOn(1, 10);

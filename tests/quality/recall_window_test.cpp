@@ -8,7 +8,7 @@
 #include "database.h"
 #include "engines.h"
 #include "lineedits.h"
-#include "../search/marked_language.h"
+#include "marked_language.h"
 #include "messages.h"
 #include "pdf_text.h"
 #include "pictures.h"

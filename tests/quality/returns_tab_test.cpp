@@ -13,7 +13,7 @@
 #include "engines.h"
 #include "guard.h"
 #include "lineedits.h"
-#include "marking_translator.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "query.h"
 #include "routines.h"
@@ -284,7 +284,7 @@ TEST_P(ReturnsTab, ReportAndOrderExitsWarnAndResolve)
 // The typed codes go into whole sentences of the catalogue, wherever its language puts them.
 TEST_P(ReturnsTab, ExitWarningsTakeTheirWordOrderFromTheCatalogue)
 {
-    quality_test::MarkingTranslator catalogue({"quality::ReturnsTab"});
+    testing_support::MarkedLanguage catalogue({"quality::ReturnsTab"});
     catalogue.set("Pedido %1 não pertence ao Boletim de Ocorrência %2.", "I.O. %2: el pedido %1 no pertenece.");
     catalogue.set("Boletim de Ocorrência %1 não é do tipo de Devolução Física.", "Devolución física: <%1> no lo es.");
     const struct {
@@ -293,9 +293,9 @@ TEST_P(ReturnsTab, ExitWarningsTakeTheirWordOrderFromTheCatalogue)
         const char *warning;
         const char *shown;
     } cases[] = {
-        {false, 7003, 0, "ES:Pedido 7003 não pertence a um Boletim de Ocorrência.", ""},
+        {false, 7003, 0, "[Pedido 7003 não pertence a um Boletim de Ocorrência.]", ""},
         {false, 7001, 93, "I.O. 93: el pedido 7001 no pertenece.", ""},
-        {false, 7004, 0, "", "ES:Data Emissão 04/03/2024"},
+        {false, 7004, 0, "", "[Data Emissão 04/03/2024]"},
         {true, 0, 95, "Devolución física: <Pedido: 7002 - Parcial> no lo es.", ""},
     };
     screenOn(1);

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "engines.h"
 #include "marked_language.h"
+#include "translation.h"
 #include "error.h"
 #include "messages.h"
 #include "pictures.h"
@@ -303,6 +304,38 @@ TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
     EXPECT_EQ(dialog->windowTitle(), "Pesquisa ");
     EXPECT_EQ(dialog->ComboBox2->itemText(0), "Iniciado");
     EXPECT_EQ(dialog->Localizar2->text(), "Localizar");
+}
+
+// The dialog in each language of the catalogues the build compiles: its captions, and its
+// warning for a number it cannot read.
+TEST_P(SearchDialog, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *cancel, *warning;
+    } cases[] = {
+        {2, "Búsqueda ", "&Cancelar",
+         "¡ATENCIÓN! \"3.5\" no es un número válido para la columna Preço. Informe el número como la lista lo "
+         "muestra, con coma decimal (1.234,5). Por favor, verifique."},
+        {3, "Search ", "&Cancel",
+         "WARNING! \"3.5\" is not a valid number for column Preço. Enter the number as the list shows it, with a "
+         "decimal comma (1.234,5). Please check."},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        whenShown([&] {
+            choose(Letters::Upper, 3, search::opMenor);
+            type("3.5");
+            QTest::keyClick(dialog->Word_Search, Qt::Key_Return);
+        });
+        open();
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog->B_Cancela->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+    }
 }
 
 // One condition per row, on text and on numbers compared as numbers.

@@ -82,8 +82,12 @@ SeenBox showAndClick(MessageKind kind, const QString &click)
                 target = b;
         }
         seen.buttons.sort();
-        ASSERT_NE(target, nullptr) << click.toStdString();
-        target->click();
+        if (target) {
+            target->click();
+        } else {
+            ADD_FAILURE() << "no button " << click.toStdString();
+            box->reject(); // the escape button: a missing caption must not leave the box open
+        }
     });
     QtMessageService service;
     seen.answer = service.show(kind, "Texto da caixa");

@@ -1,7 +1,7 @@
 #include "database.h"
 #include "engines.h"
 #include "error.h"
-#include "pseudo_translator.h"
+#include "marked_language.h"
 #include "pg_connection.h"
 #include "query.h"
 #include "sqlite_connection.h"
@@ -158,7 +158,7 @@ TEST(DatabaseLost, TheClientSideWordingsFollowTheActiveLanguage)
     QCoreApplication application(argc, argv);
     db::Database database;
     database.adopt(testing_support::openPostgresScratch());
-    const testing_support::PseudoTranslator catalogue;
+    const testing_support::MarkedLanguage catalogue({}, testing_support::MarkedLanguage::Mark::ContextAndText);
 
     EXPECT_TRUE(db::Cancelled().message().startsWith(QString::fromUtf8("[db::Error]A operação foi cancelada")));
     terminateFromOutside(database);

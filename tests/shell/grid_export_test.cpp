@@ -3,7 +3,7 @@
 #include "grid_export.h"
 #include "grid_sheet.h"
 #include "messages.h"
-#include "pseudo_translator.h"
+#include "marked_language.h"
 #include "query.h"
 #include "services.h"
 #include "sqlite_connection.h"
@@ -106,8 +106,8 @@ TEST_F(GridExport, AnExistingFileIsReplacedOnlyOnYes)
 
 TEST_F(GridExport, TheDialogAndTheMessagesFollowTheActiveLanguage)
 {
-    using testing_support::PseudoTranslator;
-    const PseudoTranslator catalogue;
+    using testing_support::MarkedLanguage;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     QFile existing(path("velho.xls"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
@@ -117,14 +117,14 @@ TEST_F(GridExport, TheDialogAndTheMessagesFollowTheActiveLanguage)
     exportLeavingOutSelection();
     ASSERT_EQ(files.requests().size(), 1);
     const toolkit::SaveFileRequest &request = files.requests().first();
-    EXPECT_EQ(request.title, PseudoTranslator::mark("shell::GridExport", "Exportar dados do grid"));
-    EXPECT_EQ(request.filters, (QStringList{PseudoTranslator::mark("shell::GridExport", "Excel XLSX (*.xlsx)"),
-                                            PseudoTranslator::mark("shell::GridExport", "Excel XLS (*.xls)")}));
+    EXPECT_EQ(request.title, MarkedLanguage::markedWithContext("shell::GridExport", "Exportar dados do grid"));
+    EXPECT_EQ(request.filters, (QStringList{MarkedLanguage::markedWithContext("shell::GridExport", "Excel XLSX (*.xlsx)"),
+                                            MarkedLanguage::markedWithContext("shell::GridExport", "Excel XLS (*.xls)")}));
     EXPECT_EQ(toolkit::suffixOfFilter(request.filters.last()), "xls") << "the dialog still finds the extension";
     EXPECT_EQ(messages.texts(),
-              (QStringList{PseudoTranslator::mark("toolkit::Services",
+              (QStringList{MarkedLanguage::markedWithContext("toolkit::Services",
                                                   QString::fromUtf8("Arquivo já existe. Deseja substituí-lo?")),
-                           PseudoTranslator::mark("shell::GridExport",
+                           MarkedLanguage::markedWithContext("shell::GridExport",
                                                   QString::fromUtf8("Exportação do grid concluída."))}));
     EXPECT_GT(QFileInfo(path("velho.xls")).size(), 0);
 }

@@ -7,24 +7,24 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "pseudo_translator.h"
+#include "marked_language.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::PseudoTranslator;
+using testing_support::MarkedLanguage;
 
 namespace {
 
 QString marked(const char *context, const char *source)
 {
-    return PseudoTranslator::mark(context, QString::fromUtf8(source));
+    return MarkedLanguage::markedWithContext(context, QString::fromUtf8(source));
 }
 
 } // namespace
 
 TEST(LanguageTexts, TheBaseFormsFrameShowsTheActiveLanguage)
 {
-    const PseudoTranslator catalogue;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     shell::TF_Single_Form5 form;
     EXPECT_EQ(form.B_Sair->text(), marked("shell::TF_Single_Form5", "&Sair"));
     EXPECT_EQ(form.B_Sair->toolTip(), marked("shell::TF_Single_Form5", "Fechar a tela"));
@@ -34,7 +34,7 @@ TEST(LanguageTexts, TheBaseFormsFrameShowsTheActiveLanguage)
 
 TEST(LanguageTexts, TheErrorDialogsCaptionsAndCopiedTitlesFollowTheActiveLanguage)
 {
-    const PseudoTranslator catalogue;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     db::Database database;
     shell::TF_Erro dialog(database, [] { return std::unique_ptr<shell::InconsistencyList>(); });
     EXPECT_EQ(dialog.windowTitle(), marked("shell::TF_Erro", "Mensagem"));
@@ -53,7 +53,7 @@ TEST(LanguageTexts, TheErrorDialogsCaptionsAndCopiedTitlesFollowTheActiveLanguag
 
 TEST(LanguageTexts, AllCompaniesIsTheToolkitsAllCaptionInTheActiveLanguage)
 {
-    const PseudoTranslator catalogue;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     db::Database database; // not asked: no company code reaches it
     EXPECT_EQ(shell::companyName(database, 0), marked("toolkit::Texts", "<Todas>"));
 }

@@ -10,10 +10,14 @@ namespace testing_support {
 // A stand-in language, installed while the object lives, in which every text reads "[text]"
 // (or what set() gives for it). A text shown without brackets never went through translation;
 // one with brackets inside others was translated in pieces. Given contexts, or context prefixes
-// ending in "::", only their texts are marked; empty texts never are.
+// ending in "::", only their texts are marked; empty texts never are. Marked with their context,
+// texts read "[context]text", which also shows the context a text is looked up under.
 class MarkedLanguage : public QTranslator {
 public:
-    explicit MarkedLanguage(QStringList contexts = {}) : contexts_(std::move(contexts))
+    enum class Mark { Text, ContextAndText };
+
+    explicit MarkedLanguage(QStringList contexts = {}, Mark mark = Mark::Text)
+        : contexts_(std::move(contexts)), mark_(mark)
     {
         QCoreApplication::installTranslator(this);
     }
@@ -29,7 +33,14 @@ public:
         const QString text = QString::fromUtf8(source);
         if (text.isEmpty() || !marks(QLatin1String(context)))
             return {};
-        return texts_.value(text, u'[' + text + u']');
+        if (const auto given = texts_.constFind(text); given != texts_.constEnd())
+            return *given;
+        return mark_ == Mark::Text ? u'[' + text + u']' : markedWithContext(context, text);
+    }
+
+    static QString markedWithContext(const char *context, const QString &text)
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), text);
     }
 
 private:
@@ -44,6 +55,7 @@ private:
     }
 
     QStringList contexts_;
+    Mark mark_;
     QHash<QString, QString> texts_;
 };
 

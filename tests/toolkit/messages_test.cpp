@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "printers.h"
-#include "pseudo_translator.h"
+#include "marked_language.h"
 
 #include <gtest/gtest.h>
 
@@ -124,17 +124,17 @@ TEST(Messages, QtServiceShowsPortugueseButtonsAndMapsTheAnswer)
 
 TEST(Messages, QtServiceTakesTitleAndButtonsFromTheLanguageActiveWhenShown)
 {
-    using testing_support::PseudoTranslator;
-    const PseudoTranslator catalogue;
+    using testing_support::MarkedLanguage;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     const SeenBox confirmation =
-        showAndClick(MessageKind::Confirmation, PseudoTranslator::mark("toolkit::Texts", "&Sim"));
+        showAndClick(MessageKind::Confirmation, MarkedLanguage::markedWithContext("toolkit::Texts", "&Sim"));
     EXPECT_EQ(confirmation.answer, Answer::Yes);
-    EXPECT_EQ(confirmation.title, PseudoTranslator::mark("toolkit::Texts", QString::fromUtf8("Confirmação")));
-    EXPECT_EQ(confirmation.buttons, (QStringList{PseudoTranslator::mark("toolkit::Texts", QString::fromUtf8("&Não")),
-                                                 PseudoTranslator::mark("toolkit::Texts", "&Sim")}));
+    EXPECT_EQ(confirmation.title, MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("Confirmação")));
+    EXPECT_EQ(confirmation.buttons, (QStringList{MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("&Não")),
+                                                 MarkedLanguage::markedWithContext("toolkit::Texts", "&Sim")}));
     EXPECT_EQ(confirmation.text, "Texto da caixa") << "the caller's text is the caller's to translate";
-    const SeenBox warning = showAndClick(MessageKind::Warning, PseudoTranslator::mark("toolkit::Texts", "OK"));
-    EXPECT_EQ(warning.title, PseudoTranslator::mark("toolkit::Texts", QString::fromUtf8("Atenção")));
+    const SeenBox warning = showAndClick(MessageKind::Warning, MarkedLanguage::markedWithContext("toolkit::Texts", "OK"));
+    EXPECT_EQ(warning.title, MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("Atenção")));
 }
 
 TEST(Guard, AbortIsSilentAndOtherExceptionsShowAPlainErrorBox)

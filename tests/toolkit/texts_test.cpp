@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "pseudo_translator.h"
+#include "marked_language.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
 using namespace toolkit;
-using testing_support::PseudoTranslator;
+using testing_support::MarkedLanguage;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct LanguageTexts : ::testing::Test {
 
 QString marked(const char *context, const char *source)
 {
-    return PseudoTranslator::mark(context, QString::fromUtf8(source));
+    return MarkedLanguage::markedWithContext(context, QString::fromUtf8(source));
 }
 
 } // namespace
@@ -34,7 +34,7 @@ TEST_F(LanguageTexts, BuiltInTextsAreTranslatedAtEachLookupAndAnOverrideStillWin
     // Read once before any language is chosen, as the first window does: nothing is frozen.
     EXPECT_EQ(toolkitText(text_id::ButtonNo), QString::fromUtf8("&Não"));
     {
-        const PseudoTranslator catalogue;
+        const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
         EXPECT_EQ(toolkitText(text_id::ButtonNo), marked("toolkit::Texts", "&Não"));
         EXPECT_EQ(builtInText(text_id::GridColumns), marked("toolkit::Texts", "Colunas"));
         EXPECT_EQ(emptyCaptionText(EmptyCaption::Todos), marked("toolkit::Texts", "<Todos>"));
@@ -55,7 +55,7 @@ TEST_F(LanguageTexts, BuiltInTextsAreTranslatedAtEachLookupAndAnOverrideStillWin
 
 TEST_F(LanguageTexts, TheProgressWindowShowsEveryTextInTheActiveLanguage)
 {
-    const PseudoTranslator catalogue;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     ProgressWindow window({});
     window.setRows(1234);
     EXPECT_EQ(window.windowTitle(), marked("toolkit::ProgressWindow", "Aguarde"));
@@ -70,7 +70,7 @@ TEST_F(LanguageTexts, TheProgressWindowShowsEveryTextInTheActiveLanguage)
 
 TEST_F(LanguageTexts, SpreadsheetSheetNamesAndWriteErrorsFollowTheActiveLanguage)
 {
-    const PseudoTranslator catalogue;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
     EXPECT_EQ(sheet::sheetName(1), marked("toolkit::Spreadsheet", "Plan2"));
     try {
         sheet::throwWriteError(QStringLiteral("/tmp/x.xlsx"), ENOSPC);

@@ -392,6 +392,10 @@
         <source>ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário e não foi(ram) alterado(s).</source>
         <translation>WARNING! Document(s) %1 had already been released by another user and were not changed.</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.</source>
+        <translation>WARNING! %1 label(s) had already been blocked, shipped or cancelled by another user and were not blocked: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quality::CodeFields</name>

@@ -392,6 +392,10 @@
         <source>ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário e não foi(ram) alterado(s).</source>
         <translation>¡ATENCIÓN! El/los documento(s) %1 ya había(n) sido desbloqueado(s) por otro usuario y no se modificó(aron).</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.</source>
+        <translation>¡ATENCIÓN! %1 etiqueta(s) ya había(n) sido bloqueada(s), despachada(s) o anulada(s) por otro usuario y no fue(ron) bloqueada(s): %2.</translation>
+    </message>
 </context>
 <context>
     <name>quality::CodeFields</name>

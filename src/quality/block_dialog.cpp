@@ -240,7 +240,10 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     }
     // What someone else changed meanwhile is said after the commit; the screen searches again
     // either way, so the user sees what holds now.
-    if (const QString notice = leftAloneNotice(outcome, !isRelease()); !notice.isEmpty())
+    const WriteKind kind = isRelease()         ? WriteKind::Release
+                           : V_SomenteEmEstoque ? WriteKind::BlockInStock
+                                                : WriteKind::Block;
+    if (const QString notice = leftAloneNotice(outcome, kind); !notice.isEmpty())
         toolkit::warning(notice);
     accept();
 }

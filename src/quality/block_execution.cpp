@@ -335,17 +335,28 @@ WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, co
     return outcome;
 }
 
-QString leftAloneNotice(const WriteOutcome &outcome, bool block)
+QString leftAloneNotice(const WriteOutcome &outcome, WriteKind kind)
 {
     QStringList lines;
     if (!outcome.skippedLabels.isEmpty()) {
-        const QString text =
-            block ? QCoreApplication::translate("quality::BlockExecution",
-                                                "ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro "
-                                                "usuário e não foi(ram) bloqueada(s) novamente: %2.")
-                  : QCoreApplication::translate("quality::BlockExecution",
-                                                "ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou "
-                                                "alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.");
+        QString text;
+        switch (kind) {
+        case WriteKind::Block:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro "
+                                               "usuário e não foi(ram) bloqueada(s) novamente: %2.");
+            break;
+        case WriteKind::BlockInStock:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) "
+                                               "ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.");
+            break;
+        case WriteKind::Release:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou "
+                                               "alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.");
+            break;
+        }
         lines << text.arg(QString::number(outcome.skippedLabels.size()), listed(outcome.skippedLabels));
     }
     if (!outcome.releasedDocuments.isEmpty())

@@ -259,7 +259,7 @@ void ReleaseDetailForm::B_DesbloqueioClick()
         return;
     }
     afterRelease();
-    if (const QString notice = leftAloneNotice(outcome, false); !notice.isEmpty())
+    if (const QString notice = leftAloneNotice(outcome, WriteKind::Release); !notice.isEmpty())
         toolkit::warning(notice);
     accept();
 }

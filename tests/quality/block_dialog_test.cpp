@@ -176,6 +176,38 @@ TEST_P(BlockDialog, RefusalsStopBeforeAnythingIsWritten)
     EXPECT_EQ(count("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), 0);
 }
 
+// A box changed by someone else between the staging and the block is left alone and named
+// afterwards; a recall's block names shipping and cancelling too, since it leaves those alone.
+TEST_P(BlockDialog, LeftAloneBoxesAreNamedInTheWordingOfTheBlock)
+{
+    const struct {
+        bool onlyInStock;
+        const char *meanwhile;
+        const char *warning;
+    } cases[] = {
+        {false, "UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = '02'",
+         "ATENÇÃO! 1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e não foi(ram) bloqueada(s) "
+         "novamente: 02."},
+        {true, "UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE numero_caixa = '02'",
+         "ATENÇÃO! 1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e "
+         "não foi(ram) bloqueada(s): 02."},
+    };
+    for (const auto &c : cases) {
+        testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET bloqueado = 0, expedido = 0, cancelado = 0");
+        shell::clearKeyList(database, 1);
+        shell::addKeyToList(database, 1, 1);
+        shell::addKeyToList(database, 1, 2);
+        testing_support::exec(database, QString::fromUtf8(c.meanwhile));
+        auto d = dialog("B");
+        d->V_SomenteEmEstoque = c.onlyInStock;
+        fill(*d, "1", "1", "RNC", "");
+        press(*d);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.meanwhile;
+        messages.clear();
+        EXPECT_EQ(count("SELECT bloqueado FROM velda_pcp.lote_entrada WHERE numero_caixa = '01'"), 1);
+    }
+}
+
 TEST_P(BlockDialog, ANotFoundCodeLeavesTheDescriptionEmpty)
 {
     auto d = dialog("B");

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
   libsqlite3-dev sqlite3
   libpq-dev postgresql postgresql-client

@@ -1,5 +1,6 @@
 #include "inconsistency_report.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,27 +12,28 @@
 
 namespace accounting {
 
-const QString InconsistencyReport::Title = QString::fromUtf8("Relação Inconsistências Contabilização");
 const QString InconsistencyReport::Footer = QStringLiteral("Velda - Sistemas Corporativos - RB");
 
 namespace {
+
+const char *const kContext = "accounting::InconsistencyReport";
 
 // Arial; fontconfig maps it to a metric-compatible face (Liberation Sans) where it is missing.
 const QString FontFamily = QStringLiteral("Arial");
 
 struct ColumnSpec {
-    QString caption;
+    const char *caption; // translated where it is printed
     double widthMm; // 0: the rest of the line
     Qt::Alignment align;
 };
 
 const std::array<ColumnSpec, 6> Columns = {{
-    {QStringLiteral("Empresa"), 13, Qt::AlignRight},
-    {QStringLiteral("Data"), 27, Qt::AlignLeft},
-    {QStringLiteral("Chave"), 16, Qt::AlignRight},
-    {QString::fromUtf8("Espécie"), 26, Qt::AlignLeft},
-    {QStringLiteral("Documento"), 30, Qt::AlignLeft},
-    {QString::fromUtf8("Descrição"), 0, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Empresa"), 13, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Data"), 27, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Chave"), 16, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Espécie"), 26, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Documento"), 30, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("accounting::InconsistencyReport", "Descrição"), 0, Qt::AlignLeft},
 }};
 constexpr double GapMm = 2;
 
@@ -89,8 +91,9 @@ public:
     int print(const std::vector<ReportRow> &rows)
     {
         if (!painter_.begin(&device_))
-            throw std::runtime_error(
-                QString::fromUtf8("Não foi possível iniciar a impressão do relatório.").toStdString());
+            throw std::runtime_error(QCoreApplication::translate("accounting::InconsistencyReport",
+                                                                 "Não foi possível iniciar a impressão do relatório.")
+                                         .toStdString());
         startPage();
         for (const ReportRow &row : rows)
             printRow(row);
@@ -123,7 +126,7 @@ private:
         double y = 0;
 
         const QFont titleFont = reportFont(14, true);
-        text(QRectF(0, y, width, lineHeight(titleFont)), Qt::AlignRight, titleFont, InconsistencyReport::Title);
+        text(QRectF(0, y, width, lineHeight(titleFont)), Qt::AlignRight, titleFont, InconsistencyReport::title());
         y += lineHeight(titleFont) + mm(1);
         rule(y, width);
         y += mm(1);
@@ -131,9 +134,9 @@ private:
         const QFont fieldFont = reportFont(9, false, true);
         const double fieldHeight = lineHeight(fieldFont);
         text(QRectF(0, y, mm(125), fieldHeight), Qt::AlignLeft, fieldFont,
-             QStringLiteral("Empresa: ") + report_.empresa);
+             QCoreApplication::translate("accounting::InconsistencyReport", "Empresa: %1").arg(report_.empresa));
         text(QRectF(mm(130), y, width - mm(130), fieldHeight), Qt::AlignLeft, fieldFont,
-             QString::fromUtf8("Período: ") + report_.periodo);
+             QCoreApplication::translate("accounting::InconsistencyReport", "Período: %1").arg(report_.periodo));
         y += fieldHeight + mm(1);
         rule(y, width);
         y += mm(1);
@@ -142,7 +145,7 @@ private:
         const double captionHeight = lineHeight(captionFont);
         for (size_t c = 0; c < Columns.size(); ++c)
             text(QRectF(columnX_[c], y, columnWidth_[c], captionHeight), Columns[c].align, captionFont,
-                 Columns[c].caption);
+                 QCoreApplication::translate(kContext, Columns[c].caption));
         y += captionHeight + mm(1);
         rule(y, width);
         detailTop_ = y + mm(1);
@@ -158,9 +161,10 @@ private:
         rule(f, width);
         f += mm(1);
         text(QRectF(0, f, width / 2, lineHeight(stampFont)), Qt::AlignLeft, stampFont,
-             QString::fromUtf8("Emissão: ") + printedAt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+             QCoreApplication::translate("accounting::InconsistencyReport", "Emissão: %1")
+                 .arg(printedAt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
         text(QRectF(width / 2, f, width / 2, lineHeight(stampFont)), Qt::AlignRight, stampFont,
-             QStringLiteral("Pag.: ") + QString::number(pageNumber_));
+             QCoreApplication::translate("accounting::InconsistencyReport", "Pag.: %1").arg(pageNumber_));
     }
 
     void newPage()
@@ -215,6 +219,12 @@ private:
 };
 
 } // namespace
+
+QString InconsistencyReport::title()
+{
+    return QCoreApplication::translate("accounting::InconsistencyReport",
+                                       "Relação Inconsistências Contabilização");
+}
 
 int InconsistencyReport::print(QPagedPaintDevice &device, const std::vector<ReportRow> &rows,
                                const QDateTime &printedAt)

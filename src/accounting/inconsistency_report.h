@@ -26,7 +26,9 @@ struct ReportRow {
 // taller than a whole page continues on the next.
 class InconsistencyReport {
 public:
-    static const QString Title;  // "Relação Inconsistências Contabilização"
+    // "Relação Inconsistências Contabilização", in the current language.
+    static QString title();
+    // The supplier's name: the same in every language.
     static const QString Footer; // "Velda - Sistemas Corporativos - RB"
 
     // The two header fields, filled by beforePrint.

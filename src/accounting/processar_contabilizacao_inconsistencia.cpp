@@ -37,15 +37,16 @@ std::vector<toolkit::GridColumn> gridColumns()
         return c;
     };
     std::vector<toolkit::GridColumn> columns = {
-        column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 76),
-        column("DATA", QStringLiteral("Data"), 74),
-        column("CHAVE", QStringLiteral("Chave"), 69),
-        column("ESPECIE", QString::fromUtf8("Espécie"), 126),
-        column("DOCUMENTO", QStringLiteral("Documento"), 146),
-        column("DESCRICAO", QString::fromUtf8("Descrição"), 380),
+        column("CODIGO_EMPRESA", TF_ProcessarContabilizacaoInconsistencia::tr("Empresa"), 76),
+        column("DATA", TF_ProcessarContabilizacaoInconsistencia::tr("Data"), 74),
+        column("CHAVE", TF_ProcessarContabilizacaoInconsistencia::tr("Chave"), 69),
+        column("ESPECIE", TF_ProcessarContabilizacaoInconsistencia::tr("Espécie"), 126),
+        column("DOCUMENTO", TF_ProcessarContabilizacaoInconsistencia::tr("Documento"), 146),
+        column("DESCRICAO", TF_ProcessarContabilizacaoInconsistencia::tr("Descrição"), 380),
     };
     columns[0].footer = toolkit::Summary::Count;
-    columns[0].footerFormat = QStringLiteral("Total:,0");
+    // The literal before the number pattern is the caption; the pattern itself is no text.
+    columns[0].footerFormat = TF_ProcessarContabilizacaoInconsistencia::tr("Total:") + QStringLiteral(",0");
     return columns;
 }
 
@@ -62,13 +63,13 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : shell::TF_Single_Form5(parent), Q_Inconsistencia(database), database_(database)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QString::fromUtf8("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(885, 560);
 
     toolBar()->addSeparator();
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QString::fromUtf8("Imprimir o relatório"), shell::printerIcon());
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"),
+                              shell::printerIcon());
     connect(B_Imprime, &QToolButton::clicked, this, toolkit::guarded([this] { B_ImprimeClick(); }));
 
     cxGrid1 = new toolkit::DataGrid(clientArea());
@@ -101,7 +102,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     sEmpresaContabil = shell::companyName(database_, shell::currentCompany(database_));
     const QString today = toolkit::formatDate(shell::serverDateTime(database_).date());
-    sPeriodoContabil = today + QStringLiteral(" a ") + today;
+    //: The accounting period, from one day to another.
+    sPeriodoContabil = tr("%1 a %2").arg(today, today);
     Q_Inconsistencia.open();
 }
 

@@ -5,6 +5,8 @@
 #include "query.h"
 #include "sqlite_connection.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace db {
@@ -37,7 +39,8 @@ void Database::adopt(const qc_db_handle &handle)
         adopt(std::make_unique<PgConnection>(static_cast<pg_conn *>(handle.native), Ownership::Borrowed));
         return;
     default:
-        throw Error(QStringLiteral("Tipo de banco de dados desconhecido no identificador de conexão: %1.")
+        throw Error(QCoreApplication::translate("db::Database",
+                                                "Tipo de banco de dados desconhecido no identificador de conexão: %1.")
                         .arg(handle.engine));
     }
 }
@@ -62,7 +65,8 @@ Connection &Database::connection()
     if (connection_)
         return *connection_;
     if (!factory_)
-        throw Error(QStringLiteral("O banco de dados \"%1\" não está conectado.").arg(name_));
+        throw Error(
+            QCoreApplication::translate("db::Database", "O banco de dados \"%1\" não está conectado.").arg(name_));
     connection_ = factory_(*this);
     ownsConnection_ = true;
     if (afterConnect_)

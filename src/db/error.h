@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -32,7 +33,8 @@ public:
 // The running statement was stopped by Connection::interrupt(); what it did is undone.
 class Cancelled : public Error {
 public:
-    Cancelled() : Error(QStringLiteral("A operação foi cancelada. Nenhum dado foi gravado.")) {}
+    Cancelled() : Error(
+        QCoreApplication::translate("db::Error", "A operação foi cancelada. Nenhum dado foi gravado.")) {}
 };
 
 } // namespace db

@@ -2,6 +2,8 @@
 
 #include "error.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 namespace db {
@@ -55,9 +57,10 @@ QString errorText(PGconn *conn, const PGresult *res)
     return text;
 }
 
-const QString kConnectionLost =
-    QStringLiteral("A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.");
-const QString kServerShutdown = QStringLiteral(
+const char *const kConnectionLost = QT_TRANSLATE_NOOP(
+    "db::PgConnection", "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.");
+const char *const kServerShutdown = QT_TRANSLATE_NOOP(
+    "db::PgConnection",
     "A conexão com o banco de dados foi encerrada pelo servidor (desligamento ou intervenção do administrador). "
     "Feche a tela e entre novamente no sistema.");
 
@@ -71,9 +74,9 @@ const QString kServerShutdown = QStringLiteral(
     if (state == "57014" && interruptRequested) // query_canceled, by our own request
         throw Cancelled();
     if (state.startsWith("57P0"))
-        throw ConnectionLost(kServerShutdown, technical);
+        throw ConnectionLost(QCoreApplication::translate("db::PgConnection", kServerShutdown), technical);
     if (state.startsWith("08") || PQstatus(conn) == CONNECTION_BAD)
-        throw ConnectionLost(kConnectionLost, technical);
+        throw ConnectionLost(QCoreApplication::translate("db::PgConnection", kConnectionLost), technical);
     throw Error(technical);
 }
 
@@ -95,7 +98,8 @@ PgConnection::PgConnection(pg_conn *conn, Ownership ownership)
     : conn_(conn), ownership_(ownership)
 {
     if (!conn_)
-        throw Error(QStringLiteral("Conexão PostgreSQL inválida: o identificador recebido é nulo."));
+        throw Error(QCoreApplication::translate("db::PgConnection",
+                                                "Conexão PostgreSQL inválida: o identificador recebido é nulo."));
     if (PQstatus(conn_) != CONNECTION_OK)
         throw Error(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
     cancel_ = PQgetCancel(conn_);

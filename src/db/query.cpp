@@ -5,6 +5,8 @@
 #include "statement.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace db {
@@ -60,7 +62,8 @@ ResultSet Query::run()
     for (const QString &name : statement.parameterNames) {
         const auto it = params_.constFind(name);
         if (it == params_.cend())
-            throw Error(QStringLiteral("O parâmetro :%1 do comando não recebeu valor.").arg(name));
+            throw Error(
+                QCoreApplication::translate("db::Query", "O parâmetro :%1 do comando não recebeu valor.").arg(name));
         values.push_back(*it);
     }
     // Inside a transaction of the host's, each statement gets a savepoint of its own: a failure
@@ -134,7 +137,7 @@ int Query::requireField(const QString &name) const
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw Error(QStringLiteral("Campo %1 não encontrado.").arg(name));
+        throw Error(QCoreApplication::translate("db::Query", "Campo %1 não encontrado.").arg(name));
     return index;
 }
 
@@ -148,7 +151,7 @@ void Query::setField(const QString &name, const Value &value)
 {
     const int index = requireField(name);
     if (current_ < 0)
-        throw Error(QStringLiteral("Não há registro corrente."));
+        throw Error(QCoreApplication::translate("db::Query", "Não há registro corrente."));
     rows_[current_][index] = value;
 }
 
@@ -198,7 +201,7 @@ void Query::prior()
 void Query::moveTo(int row)
 {
     if (row < 0 || row >= recordCount())
-        throw Error(QStringLiteral("Registro %1 fora do resultado.").arg(row));
+        throw Error(QCoreApplication::translate("db::Query", "Registro %1 fora do resultado.").arg(row));
     scrollTo(row);
 }
 

@@ -2,6 +2,8 @@
 
 #include "error.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -109,7 +111,8 @@ SqliteConnection::SqliteConnection(sqlite3 *db, Ownership ownership)
     : db_(db), ownership_(ownership)
 {
     if (!db_)
-        throw Error(QStringLiteral("Conexão SQLite inválida: o identificador recebido é nulo."));
+        throw Error(QCoreApplication::translate("db::SqliteConnection",
+                                                "Conexão SQLite inválida: o identificador recebido é nulo."));
 }
 
 SqliteConnection::~SqliteConnection()
@@ -152,7 +155,7 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
         fail();
     if (!stmt)
-        throw Error(QStringLiteral("Comando SQL vazio."));
+        throw Error(QCoreApplication::translate("db::SqliteConnection", "Comando SQL vazio."));
     return stmt;
 }
 

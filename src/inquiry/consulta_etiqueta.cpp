@@ -29,28 +29,32 @@ namespace inquiry {
 
 namespace {
 
-const char *const kInvalidCode = "Código de barra inválido !";
-const char *const kBoxNotFound = "Caixa não localizada !";
-const char *const kNoAddressing = "Etiqueta sem Histórico de Endereçamento!";
-
 enum class Shown { Text, Weight, Date, DateTime };
 
 struct LabelField {
     const char *field;
-    const char *caption;
+    const char *caption; // translated where the screen is built
     Shown shown;
 };
 
 // The label's data in the order the screen lays it out, two pairs to a row.
 const LabelField kLabelFields[] = {
-    {"DESCRICAO", "Produto", Shown::Text},          {"NUMERO_LOTE", "Lote", Shown::Text},
-    {"QUANTIDADE", "Quantidade", Shown::Text},      {"PESO_BRUTO", "Peso Bruto", Shown::Weight},
-    {"TARA_TOTAL", "Tara", Shown::Weight},          {"PESO_LIQUIDO", "Peso Líquido", Shown::Weight},
-    {"CAMARA", "Câmara", Shown::Text},              {"DATA_PRODUCAO", "Data Produção", Shown::Date},
-    {"DATA_VALIDADE", "Data Validade", Shown::Date}, {"ID_PALLET", "Pallet", Shown::Text},
-    {"SITUACAO_PALLET", "Situação Pallet", Shown::Text}, {"ID_TABELA_PCP", "Ordem Produção", Shown::Text},
-    {"CODIGO_SIF", "SIF", Shown::Text},             {"ALMOXARIFADO", "Almoxarifado", Shown::Text},
-    {"DATA_ETIQUETA", "Emissão", Shown::DateTime},  {"SIGLA", "Habilitação", Shown::Text},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Produto"), Shown::Text},
+    {"NUMERO_LOTE", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Lote"), Shown::Text},
+    {"QUANTIDADE", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Quantidade"), Shown::Text},
+    {"PESO_BRUTO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Peso Bruto"), Shown::Weight},
+    {"TARA_TOTAL", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Tara"), Shown::Weight},
+    {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Peso Líquido"), Shown::Weight},
+    {"CAMARA", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Câmara"), Shown::Text},
+    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Data Produção"), Shown::Date},
+    {"DATA_VALIDADE", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Data Validade"), Shown::Date},
+    {"ID_PALLET", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Pallet"), Shown::Text},
+    {"SITUACAO_PALLET", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Situação Pallet"), Shown::Text},
+    {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Ordem Produção"), Shown::Text},
+    {"CODIGO_SIF", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "SIF"), Shown::Text},
+    {"ALMOXARIFADO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Almoxarifado"), Shown::Text},
+    {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Emissão"), Shown::DateTime},
+    {"SIGLA", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Habilitação"), Shown::Text},
 };
 
 QString shownText(const db::Value &value, Shown shown)
@@ -82,20 +86,20 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent
       Q_Operacoes(database), database_(database)
 {
     setObjectName(QStringLiteral("F_ConsultaEtiqueta"));
-    setWindowTitle(QStringLiteral("Consulta Etiqueta"));
+    setWindowTitle(tr("Consulta Etiqueta"));
     prepareBarcodeLayoutQuery(Q_ParametoCodigoBarras);
     prepareLabelQuery(Q_LoteEntrada);
     prepareHistoryQuery(Q_Operacoes);
 
-    B_Sair->setText(QStringLiteral("<F10> &Sair"));
+    B_Sair->setText(tr("<F10> &Sair"));
     toolBar()->addSeparator();
-    btnLocalizar = addToolButton(QStringLiteral("btnLocalizar"), QStringLiteral("<F9> &Localizar"),
-                                 QStringLiteral("Localiza Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_DetalhesEtiqueta = addToolButton(QStringLiteral("B_DetalhesEtiqueta"), QStringLiteral("Detalhes"),
-                                       QStringLiteral("Detalhes Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    btnLocalizar = addToolButton(QStringLiteral("btnLocalizar"), tr("<F9> &Localizar"),
+                                 tr("Localiza Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_DetalhesEtiqueta = addToolButton(QStringLiteral("B_DetalhesEtiqueta"), tr("Detalhes"),
+                                       tr("Detalhes Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogInfoView));
     B_DetalhesEtiqueta->setEnabled(false);
-    B_Recolhimento = addToolButton(QStringLiteral("B_Recolhimento"), QStringLiteral("Recolhimento"),
-                                   QStringLiteral("Recolhimento de Produto"), style()->standardIcon(QStyle::SP_BrowserReload));
+    B_Recolhimento = addToolButton(QStringLiteral("B_Recolhimento"), tr("Recolhimento"),
+                                   tr("Recolhimento de Produto"), style()->standardIcon(QStyle::SP_BrowserReload));
     B_Recolhimento->setEnabled(false);
 
     messageBox = new TF_ImpressaoEtiquetasMensagem(this);
@@ -145,8 +149,8 @@ void TF_ConsultaEtiqueta::buildLayout()
 {
     QWidget *client = clientArea();
 
-    auto *reading = new QGroupBox(QStringLiteral("Leitura"), client);
-    cbCodBarManual = new QCheckBox(QStringLiteral("Informar Manualmente"), reading);
+    auto *reading = new QGroupBox(tr("Leitura"), client);
+    cbCodBarManual = new QCheckBox(tr("Informar Manualmente"), reading);
     cbCodBarManual->setObjectName(QStringLiteral("cbCodBarManual"));
     edtCodBar = new QLineEdit(reading);
     edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
@@ -176,7 +180,7 @@ void TF_ConsultaEtiqueta::buildLayout()
         QLabel *shown = value(QStringLiteral("txt") + field);
         fields_.insert(field, shown);
         const int row = at / 2, column = (at % 2) * 2;
-        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), data), row, column);
+        grid->addWidget(new QLabel(tr(f.caption), data), row, column);
         grid->addWidget(shown, row, column + 1);
         ++at;
     }
@@ -188,9 +192,9 @@ void TF_ConsultaEtiqueta::buildLayout()
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblEndereco->setPalette(navy);
     setAddressLook(lblEndereco, true);
-    grid->addWidget(new QLabel(QString::fromUtf8("Endereço"), data), next, 0);
+    grid->addWidget(new QLabel(tr("Endereço"), data), next, 0);
     grid->addWidget(lblEndereco, next, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Detalhes Etiqueta"), data), next + 1, 0);
+    grid->addWidget(new QLabel(tr("Detalhes Etiqueta"), data), next + 1, 0);
     pnlStatus = new QLabel(data);
     pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
     pnlStatus->setTextFormat(Qt::PlainText);
@@ -201,7 +205,7 @@ void TF_ConsultaEtiqueta::buildLayout()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    auto *historyBox = new QGroupBox(QString::fromUtf8("Histórico"), client);
+    auto *historyBox = new QGroupBox(tr("Histórico"), client);
     ctrlgrdOperacao = new HistoryPanel(historyBox);
     ctrlgrdOperacao->setObjectName(QStringLiteral("ctrlgrdOperacao"));
     auto *historyLayout = new QVBoxLayout(historyBox);
@@ -266,7 +270,7 @@ void TF_ConsultaEtiqueta::DecodeAndFindLabel()
 {
     const std::optional<QString> cut = decodeBoxNumber();
     if (!cut) {
-        showMessage(QString::fromUtf8(kInvalidCode));
+        showMessage(tr("Código de barra inválido !"));
         return;
     }
     numero_caixa = *cut;
@@ -275,7 +279,7 @@ void TF_ConsultaEtiqueta::DecodeAndFindLabel()
     if (Q_LoteEntrada.recordCount() == 0) {
         edtCodBar->clear();
         if (!messageBox->isVisible())
-            showMessage(QString::fromUtf8(kBoxNotFound));
+            showMessage(tr("Caixa não localizada !"));
         return;
     }
     QApplication::beep();
@@ -354,7 +358,7 @@ void TF_ConsultaEtiqueta::lblEnderecoClick()
     if (addressing.Q_Enderecamento.recordCount() > 0)
         addressing.exec();
     else
-        showMessage(QString::fromUtf8(kNoAddressing));
+        showMessage(tr("Etiqueta sem Histórico de Endereçamento!"));
 }
 
 void TF_ConsultaEtiqueta::lblEnderecoMouseEnter()

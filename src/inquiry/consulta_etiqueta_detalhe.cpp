@@ -13,11 +13,13 @@ TF_ConsultaEtiquetaDetalhe::TF_ConsultaEtiquetaDetalhe(db::Database &database, Q
     : shell::TF_Single_Form5(parent), Q_LoteEntradaDetalhe(database)
 {
     setObjectName(QStringLiteral("F_ConsultaEtiquetaDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Rastreabilidade"));
+    setWindowTitle(tr("Detalhes Rastreabilidade"));
     prepareTraceabilityQuery(Q_LoteEntradaDetalhe);
     cxGridPrincipal = readOnlyGrid(clientArea(), QStringLiteral("cxGridPrincipal"), Q_LoteEntradaDetalhe,
-                                   {listColumn("DATA_ABATE", "Data Abate", 90), listColumn("LOTE_RECEPCAO", "Lote/Recepção", 90),
-                                    listColumn("PROCEDENCIA", "Procedência", 380), listColumn("PESO", "Peso", 90, ",0.000")});
+                                   {listColumn("DATA_ABATE", tr("Data Abate"), 90),
+                                    listColumn("LOTE_RECEPCAO", tr("Lote/Recepção"), 90),
+                                    listColumn("PROCEDENCIA", tr("Procedência"), 380),
+                                    listColumn("PESO", tr("Peso"), 90, ",0.000")});
     auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(cxGridPrincipal);
@@ -30,7 +32,7 @@ void TF_ConsultaEtiquetaDetalhe::exibirDetalhes(const db::Value &idLoteEntrada, 
     if (Q_LoteEntradaDetalhe.recordCount() > 0)
         exec();
     else
-        toolkit::warning(QString::fromUtf8("Etiqueta informada não possui detalhes!"));
+        toolkit::warning(tr("Etiqueta informada não possui detalhes!"));
 }
 
 } // namespace inquiry

@@ -12,12 +12,14 @@ TF_ConsultaEtiquetaEnderecamento::TF_ConsultaEtiquetaEnderecamento(db::Database 
     : shell::TF_Single_Form5(parent), Q_Enderecamento(database)
 {
     setObjectName(QStringLiteral("F_ConsultaEtiquetaEnderecamento"));
-    setWindowTitle(QString::fromUtf8("Movimentação de Endereçamento"));
+    setWindowTitle(tr("Movimentação de Endereçamento"));
     prepareAddressingQuery(Q_Enderecamento);
     cxGrid1 = readOnlyGrid(clientArea(), QStringLiteral("grdEnderecamento"), Q_Enderecamento,
-                           {listColumn("DATA_ENTRADA", "Data Entrada", 140), listColumn("DATA_SAIDA", "Data Saída", 140),
-                            listColumn("DESCRICAO_CAMARA", "Câmara", 160), listColumn("DESCRICAO_ENDERECO", "Endereço", 160),
-                            listColumn("USUARIO", "Usuário", 110)});
+                           {listColumn("DATA_ENTRADA", tr("Data Entrada"), 140),
+                            listColumn("DATA_SAIDA", tr("Data Saída"), 140),
+                            listColumn("DESCRICAO_CAMARA", tr("Câmara"), 160),
+                            listColumn("DESCRICAO_ENDERECO", tr("Endereço"), 160),
+                            listColumn("USUARIO", tr("Usuário"), 110)});
     auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(cxGrid1);

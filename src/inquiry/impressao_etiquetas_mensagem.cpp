@@ -22,6 +22,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
     toolkit::orderAccelerators(this);
+    // The form's own name is its title, the same in every language.
     setWindowTitle(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
     setModal(true);
 
@@ -46,12 +47,12 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent)
         b->setAutoDefault(false);
         return b;
     };
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("&Sim"));
-    SpeedButton3 = button("SpeedButton3", QString::fromUtf8("&Não"));
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("&OK"));
+    SpeedButton2 = button("SpeedButton2", tr("&Sim"));
+    SpeedButton3 = button("SpeedButton3", tr("&Não"));
+    SpeedButton1 = button("SpeedButton1", tr("&OK"));
     SpeedButton1->setDefault(true);
 
-    N1 = new QAction(QString::fromUtf8("&Não"), this);
+    N1 = new QAction(tr("&Não"), this);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setShortcut(Qt::Key_Escape);
     addAction(N1);

@@ -17,11 +17,11 @@ toolkit::DataGrid *readOnlyGrid(QWidget *parent, const QString &objectName, db::
     return grid;
 }
 
-toolkit::GridColumn listColumn(const char *field, const char *caption, int width, const char *displayFormat)
+toolkit::GridColumn listColumn(const char *field, const QString &caption, int width, const char *displayFormat)
 {
     return {.name = QString::fromLatin1(field),
             .field = QString::fromLatin1(field),
-            .caption = QString::fromUtf8(caption),
+            .caption = caption,
             .width = width,
             .displayFormat = QString::fromLatin1(displayFormat)};
 }

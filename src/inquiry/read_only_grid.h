@@ -22,6 +22,6 @@ toolkit::DataGrid *readOnlyGrid(QWidget *parent, const QString &objectName, db::
                                 std::vector<toolkit::GridColumn> columns);
 
 // A plain column of such a list.
-toolkit::GridColumn listColumn(const char *field, const char *caption, int width, const char *displayFormat = "");
+toolkit::GridColumn listColumn(const char *field, const QString &caption, int width, const char *displayFormat = "");
 
 } // namespace inquiry

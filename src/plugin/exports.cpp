@@ -3,7 +3,10 @@
 
 #include "error.h"
 #include "module.h"
+#include "texts.h"
 #include "wiring.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 #include <stdexcept>
@@ -27,9 +30,16 @@ int guardedExport(Fn &&fn) noexcept
     } catch (const std::exception &e) {
         g_lastError = e.what();
     } catch (...) {
-        g_lastError = "Erro desconhecido.";
+        g_lastError = toolkit::toolkitText(toolkit::text_id::UnknownError).toStdString();
     }
     return QC_FAILED;
+}
+
+std::string notStarted(const QString &why)
+{
+    return QCoreApplication::translate("plugin::Exports", "O módulo não pôde ser iniciado: %1")
+        .arg(why)
+        .toStdString();
 }
 
 // The shared objects exist from the load on. The library stays resident after the host unloads
@@ -41,9 +51,9 @@ shell::Module &module()
         try {
             g_module = std::make_unique<shell::Module>(std::make_unique<plugin::Wiring>());
         } catch (const db::Error &e) {
-            throw std::runtime_error("O módulo não pôde ser iniciado: " + e.message().toStdString());
+            throw std::runtime_error(notStarted(e.message()));
         } catch (const std::exception &e) {
-            throw std::runtime_error(std::string("O módulo não pôde ser iniciado: ") + e.what());
+            throw std::runtime_error(notStarted(QString::fromUtf8(e.what())));
         }
     }
     return *g_module;
@@ -64,7 +74,8 @@ __attribute__((visibility("default"))) int DBSync(int, const qc_db_handle *handl
 {
     return guardedExport([handle] {
         if (!handle)
-            throw db::Error(QStringLiteral("DBSync recebeu um identificador de conexão nulo."));
+            throw db::Error(
+                QCoreApplication::translate("plugin::Exports", "DBSync recebeu um identificador de conexão nulo."));
         module().DBSync(*handle);
     });
 }

@@ -50,15 +50,15 @@ TF_BloqueioProducaoDetalhe::TF_BloqueioProducaoDetalhe(db::Database &database, Q
     : shell::TF_Single_Form5(parent), database_(database)
 {
     setObjectName(QStringLiteral("F_BloqueioProducaoDetalhe"));
-    setWindowTitle(QStringLiteral("Bloquear Produção"));
-    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), QStringLiteral("&Bloquear"),
-                               QStringLiteral("Bloquear Produção"), style()->standardIcon(QStyle::SP_DialogApplyButton));
+    setWindowTitle(tr("Bloquear Produção"));
+    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), tr("&Bloquear"), tr("Bloquear Produção"),
+                               style()->standardIcon(QStyle::SP_DialogApplyButton));
 
     QWidget *client = clientArea();
-    lblSetorResponsavel = new QLabel(QStringLiteral("Setor Responsável"), client);
+    lblSetorResponsavel = new QLabel(tr("Setor Responsável"), client);
     lblSetorResponsavel->setObjectName(QStringLiteral("lblSetorResponsavel"));
     SetorResponsavel = new toolkit::CodeField(client, QStringLiteral("SetorResponsavel"), toolkit::EmptyCaption::Todos);
-    lblMotivoBloqueio = new QLabel(QStringLiteral("Motivo Bloqueio"), client);
+    lblMotivoBloqueio = new QLabel(tr("Motivo Bloqueio"), client);
     lblMotivoBloqueio->setObjectName(QStringLiteral("lblMotivoBloqueio"));
     MotivoBloqueio = new toolkit::CodeField(client, QStringLiteral("MotivoBloqueio"), toolkit::EmptyCaption::Todos);
     for (toolkit::CodeField *field : {SetorResponsavel, MotivoBloqueio}) {
@@ -69,12 +69,12 @@ TF_BloqueioProducaoDetalhe::TF_BloqueioProducaoDetalhe(db::Database &database, Q
         connect(field->edit(), &toolkit::LineEdit::keyDown, this,
                 toolkit::guarded([this, field](QKeyEvent *event) { edtKeyDown(field->edit(), event); }));
     }
-    Label1 = new QLabel(QStringLiteral("Número Documento"), client);
+    Label1 = new QLabel(tr("Número Documento"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edt_NumeroDocumento = new QLineEdit(client);
     Edt_NumeroDocumento->setObjectName(QStringLiteral("Edt_NumeroDocumento"));
     Edt_NumeroDocumento->setMaxLength(kMaxDocumentNumber);
-    Lbl_ObservacaoParecer = new QLabel(QStringLiteral("Observação"), client);
+    Lbl_ObservacaoParecer = new QLabel(tr("Observação"), client);
     Lbl_ObservacaoParecer->setObjectName(QStringLiteral("Lbl_ObservacaoParecer"));
     Memo_Observacao = new QPlainTextEdit(client);
     Memo_Observacao->setObjectName(QStringLiteral("Memo_Observacao"));
@@ -105,11 +105,11 @@ qint64 TF_BloqueioProducaoDetalhe::fieldId(const toolkit::NumEdit *edit)
 void TF_BloqueioProducaoDetalhe::FormShow()
 {
     const bool release = isRelease();
-    setWindowTitle(release ? QStringLiteral("Desbloquear Produção") : QStringLiteral("Bloquear Produção"));
-    B_Bloquear->setText(release ? QStringLiteral("Des&bloquear") : QStringLiteral("&Bloquear"));
-    B_Bloquear->setToolTip(release ? QStringLiteral("Desbloquear Produção") : QStringLiteral("Bloquear Produção"));
-    lblMotivoBloqueio->setText(release ? QStringLiteral("Motivo Desbloqueio") : QStringLiteral("Motivo Bloqueio"));
-    Lbl_ObservacaoParecer->setText(release ? QStringLiteral("Parecer") : QStringLiteral("Observação"));
+    setWindowTitle(release ? tr("Desbloquear Produção") : tr("Bloquear Produção"));
+    B_Bloquear->setText(release ? tr("Des&bloquear") : tr("&Bloquear"));
+    B_Bloquear->setToolTip(release ? tr("Desbloquear Produção") : tr("Bloquear Produção"));
+    lblMotivoBloqueio->setText(release ? tr("Motivo Desbloqueio") : tr("Motivo Bloqueio"));
+    Lbl_ObservacaoParecer->setText(release ? tr("Parecer") : tr("Observação"));
     Edt_NumeroDocumento->setEnabled(!release);
     toolkit::paintEditable(Edt_NumeroDocumento, !release);
 }
@@ -187,30 +187,28 @@ bool TF_BloqueioProducaoDetalhe::ValidateOperationFields()
 {
     edtExit(SetorResponsavel->edit());
     if (!validou) {
-        toolkit::warning(QStringLiteral(
-            "OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique."));
+        toolkit::warning(
+            tr("OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique."));
         return false;
     }
     edtExit(MotivoBloqueio->edit());
     if (!validou) {
-        toolkit::warning(
-            QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique."));
+        toolkit::warning(tr("OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique."));
         return false;
     }
     if (!isRelease() && Edt_NumeroDocumento->text().trimmed().isEmpty()) {
-        toolkit::warning(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo \"Número Documento\"."));
+        toolkit::warning(tr("OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo \"Número Documento\"."));
         return false;
     }
     if (isRelease()) {
         const QString opinion = Memo_Observacao->toPlainText().trimmed();
         if (opinion.isEmpty()) {
-            toolkit::warning(
-                QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."));
+            toolkit::warning(tr("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."));
             return false;
         }
         if (opinion.size() < kMinOpinion) {
-            toolkit::warning(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar "
-                                            "o Parecer com valor maior que 10 caracteres!."));
+            toolkit::warning(tr("OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar "
+                                "o Parecer com valor maior que 10 caracteres!."));
             return false;
         }
     }
@@ -234,14 +232,18 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     try {
         outcome = executeBlockOperation(database_, operation);
     } catch (const std::exception &e) {
-        toolkit::error(QStringLiteral("Falha ao ") + (isRelease() ? QStringLiteral("Desbloquear") : QStringLiteral("Bloquear"))
-                       + QStringLiteral(" os Produtos da Produção!") + u'\n' + QString::fromUtf8(e.what()));
+        const QString failure = isRelease() ? tr("Falha ao Desbloquear os Produtos da Produção!")
+                                            : tr("Falha ao Bloquear os Produtos da Produção!");
+        toolkit::error(failure + u'\n' + QString::fromUtf8(e.what()));
         reject();
         return;
     }
     // What someone else changed meanwhile is said after the commit; the screen searches again
     // either way, so the user sees what holds now.
-    if (const QString notice = leftAloneNotice(outcome, !isRelease()); !notice.isEmpty())
+    const WriteKind kind = isRelease()         ? WriteKind::Release
+                           : V_SomenteEmEstoque ? WriteKind::BlockInStock
+                                                : WriteKind::Block;
+    if (const QString notice = leftAloneNotice(outcome, kind); !notice.isEmpty())
         toolkit::warning(notice);
     accept();
 }

@@ -5,6 +5,8 @@
 #include "routines.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
+
 namespace quality {
 
 namespace {
@@ -173,7 +175,7 @@ using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 db::Query &prepared(db::Query &query, const QStringList &sql, Params params, const QStringList &tags)
 {
     query.setSql(sql);
-    query.setActivity(QStringLiteral("Gravando o bloqueio ou desbloqueio..."));
+    query.setActivity(QCoreApplication::translate("quality::BlockExecution", "Gravando o bloqueio ou desbloqueio..."));
     shell::switchSqlTags(query, kAllTags, false);
     shell::switchSqlTags(query, tags, true);
     if (query.database().connection().engine() == db::Engine::Postgres)
@@ -302,10 +304,11 @@ WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, c
 QString listed(const QStringList &items)
 {
     constexpr int kShown = 20;
-    QString text = items.mid(0, kShown).join(QStringLiteral(", "));
-    if (items.size() > kShown)
-        text += QStringLiteral(" e mais %1").arg(items.size() - kShown);
-    return text;
+    const QString shown = items.mid(0, kShown).join(QStringLiteral(", "));
+    if (items.size() <= kShown)
+        return shown;
+    return QCoreApplication::translate("quality::BlockExecution", "%1 e mais %2")
+        .arg(shown, QString::number(items.size() - kShown));
 }
 
 } // namespace
@@ -332,20 +335,34 @@ WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, co
     return outcome;
 }
 
-QString leftAloneNotice(const WriteOutcome &outcome, bool block)
+QString leftAloneNotice(const WriteOutcome &outcome, WriteKind kind)
 {
     QStringList lines;
     if (!outcome.skippedLabels.isEmpty()) {
-        const QString text =
-            block ? QStringLiteral("ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e "
-                                   "não foi(ram) bloqueada(s) novamente: %2.")
-                  : QStringLiteral("ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou alterada(s) por "
-                                   "outro usuário e não foi(ram) desbloqueada(s): %2.");
-        lines << text.arg(outcome.skippedLabels.size()).arg(listed(outcome.skippedLabels));
+        QString text;
+        switch (kind) {
+        case WriteKind::Block:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro "
+                                               "usuário e não foi(ram) bloqueada(s) novamente: %2.");
+            break;
+        case WriteKind::BlockInStock:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) "
+                                               "ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.");
+            break;
+        case WriteKind::Release:
+            text = QCoreApplication::translate("quality::BlockExecution",
+                                               "ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou "
+                                               "alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.");
+            break;
+        }
+        lines << text.arg(QString::number(outcome.skippedLabels.size()), listed(outcome.skippedLabels));
     }
     if (!outcome.releasedDocuments.isEmpty())
-        lines << QStringLiteral("ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário "
-                                "e não foi(ram) alterado(s).")
+        lines << QCoreApplication::translate("quality::BlockExecution",
+                                             "ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por "
+                                             "outro usuário e não foi(ram) alterado(s).")
                      .arg(listed(outcome.releasedDocuments));
     return lines.join(u'\n');
 }

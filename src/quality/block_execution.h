@@ -62,7 +62,14 @@ struct DocumentRelease {
 // reported in the outcome.
 WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
 
+// What the write was, for the wording of what it left alone.
+enum class WriteKind {
+    Block,
+    BlockInStock, // a block that also leaves alone labels shipped or cancelled meanwhile
+    Release,
+};
+
 // The warning that tells the user what the write left alone; empty when it left nothing.
-QString leftAloneNotice(const WriteOutcome &outcome, bool block);
+QString leftAloneNotice(const WriteOutcome &outcome, WriteKind kind);
 
 } // namespace quality

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QString>
 
@@ -15,13 +16,13 @@ inline bool isF3(const QKeyEvent *event)
 // A code that resolves to nothing; `stem` is the field's name without its prefix.
 inline QString codeNotFoundText(const QString &stem)
 {
-    return QStringLiteral("ATENÇÃO! ") + stem + QStringLiteral(" não localizada") + QStringLiteral(".Por favor verifique.");
+    return QCoreApplication::translate("quality::CodeFields", "ATENÇÃO! %1 não localizada.Por favor verifique.").arg(stem);
 }
 
 // The field's pick-list failed to open through F3.
 inline QString fieldSearchFailedText(const QString &stem)
 {
-    return QStringLiteral("Falha na pesquisa do Campo (") + stem + QStringLiteral(").");
+    return QCoreApplication::translate("quality::CodeFields", "Falha na pesquisa do Campo (%1).").arg(stem);
 }
 
 } // namespace quality

@@ -34,19 +34,19 @@ const QStringList kOpenDocumentSql = {
 
 TF_BloqueioProducaoDetalheDocumento::TF_BloqueioProducaoDetalheDocumento(db::Database &database, QWidget *parent)
     : ReleaseDetailForm(database, kOpenDocumentSql, false,
-                        {QStringLiteral("OPERAÇÃO NÃO PERMITIDA! "),
-                         QStringLiteral("Para realizar o Desbloqueio, é necessário informar o Parecer!.")},
+                        {tr("OPERAÇÃO NÃO PERMITIDA! "),
+                         tr("Para realizar o Desbloqueio, é necessário informar o Parecer!.")},
                         parent)
 {
     setObjectName(QStringLiteral("F_BloqueioProducaoDetalheDocumento"));
 
     auto *block = new QGridLayout(GroupBoxBloqueio);
-    addCaptioned(block, 0, 0, QStringLiteral("Usuário"), DBText5);
-    addCaptioned(block, 0, 2, QStringLiteral("Data"), DBText1);
-    addCaptioned(block, 1, 0, QStringLiteral("Setor Responsável"), DBText4);
-    addCaptioned(block, 1, 2, QStringLiteral("Motivo"), DBText6);
-    addCaptioned(block, 2, 0, QStringLiteral("Número Documento"), Edt_NumeroDocumento, 3);
-    addCaptioned(block, 3, 0, QStringLiteral("Observação"), DBMemo1, 3);
+    addCaptioned(block, 0, 0, tr("Usuário"), DBText5);
+    addCaptioned(block, 0, 2, tr("Data"), DBText1);
+    addCaptioned(block, 1, 0, tr("Setor Responsável"), DBText4);
+    addCaptioned(block, 1, 2, tr("Motivo"), DBText6);
+    addCaptioned(block, 2, 0, tr("Número Documento"), Edt_NumeroDocumento, 3);
+    addCaptioned(block, 3, 0, tr("Observação"), DBMemo1, 3);
     block->setColumnStretch(1, 1);
     block->setColumnStretch(3, 1);
     DBMemo1->setMaximumHeight(60);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,8 +86,10 @@ QComboBox *operatorList(QWidget *parent, const QString &name)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
-    list->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                    QStringLiteral("=")});
+    // Callers read the chosen operator by its index, never by its caption.
+    list->addItems({QCoreApplication::translate("quality::FormParts", "Contendo"),
+                    QCoreApplication::translate("quality::FormParts", "Iniciado"),
+                    QCoreApplication::translate("quality::FormParts", "Finalizado"), QStringLiteral("=")});
     list->setCurrentIndex(-1);
     list->setEnabled(false);
     list->setFixedWidth(96);
@@ -193,13 +196,17 @@ QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const
                           const QString &weightName, const SelectionBar &out)
 {
     QStyle *s = parent->style();
-    out.selectAll = speedButton(parent, buttonNames.at(0), QStringLiteral("Selecionar Todos"),
+    out.selectAll = speedButton(parent, buttonNames.at(0),
+                                QCoreApplication::translate("quality::FormParts", "Selecionar Todos"),
                                 s->standardIcon(QStyle::SP_DialogYesButton));
-    out.deselectAll = speedButton(parent, buttonNames.at(1), QStringLiteral("Desmarcar Todos"),
+    out.deselectAll = speedButton(parent, buttonNames.at(1),
+                                  QCoreApplication::translate("quality::FormParts", "Desmarcar Todos"),
                                   s->standardIcon(QStyle::SP_DialogNoButton));
-    out.invert = speedButton(parent, buttonNames.at(2), QStringLiteral("Inverter Seleção"),
+    out.invert = speedButton(parent, buttonNames.at(2),
+                             QCoreApplication::translate("quality::FormParts", "Inverter Seleção"),
                              s->standardIcon(QStyle::SP_BrowserReload));
-    out.exportExcel = speedButton(parent, buttonNames.at(3), QStringLiteral("Exportar para Excel"),
+    out.exportExcel = speedButton(parent, buttonNames.at(3),
+                                  QCoreApplication::translate("quality::FormParts", "Exportar para Excel"),
                                   s->standardIcon(QStyle::SP_DialogSaveButton));
     out.quantity = totalCaption(parent, quantityName, QStringLiteral("0,00"));
     out.weight = totalCaption(parent, weightName, QStringLiteral("0,000"));
@@ -209,10 +216,11 @@ QHBoxLayout *selectionBar(QWidget *parent, const QStringList &buttonNames, const
     for (QWidget *w : {out.selectAll, out.deselectAll, out.invert, out.exportExcel})
         bar->addWidget(w);
     bar->addStretch(1);
-    bar->addWidget(new QLabel(QStringLiteral("Quantidade Etiquetas Selecionadas"), parent));
+    bar->addWidget(
+        new QLabel(QCoreApplication::translate("quality::FormParts", "Quantidade Etiquetas Selecionadas"), parent));
     bar->addWidget(out.quantity);
     bar->addSpacing(8);
-    bar->addWidget(new QLabel(QStringLiteral("Peso Selecionado"), parent));
+    bar->addWidget(new QLabel(QCoreApplication::translate("quality::FormParts", "Peso Selecionado"), parent));
     bar->addWidget(out.weight);
     return bar;
 }
@@ -238,7 +246,8 @@ QHBoxLayout *gridWithDetails(QWidget *parent, toolkit::DataGrid *&grid, const QS
 {
     grid = new toolkit::DataGrid(parent);
     grid->setObjectName(gridName);
-    details = parts::speedButton(parent, detailsName, QStringLiteral("Detalhes do Bloqueio"),
+    details = parts::speedButton(parent, detailsName,
+                                 QCoreApplication::translate("quality::FormParts", "Detalhes do Bloqueio"),
                                  parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     auto *side = new QVBoxLayout;
     side->addWidget(details);

@@ -38,14 +38,14 @@ TF_BloqueioProducaoDetalheEtiqueta::TF_BloqueioProducaoDetalheEtiqueta(db::Datab
     : shell::TF_Single_Form5(parent), Qr_HistBloqueioLoteEntrada(database)
 {
     setObjectName(QStringLiteral("F_BloqueioProducaoDetalheEtiqueta"));
-    setWindowTitle(QStringLiteral("Detalhes Bloqueio"));
+    setWindowTitle(tr("Detalhes Bloqueio"));
     Qr_HistBloqueioLoteEntrada.setSql(kHistoryRow);
     Qr_HistBloqueioLoteEntrada.declareFieldType(QStringLiteral("DATA_OPERACAO"), db::FieldType::DateTime);
 
     // Left to right: Novo, Grava, Sair.
-    B_Novo = addToolButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QString(),
+    B_Novo = addToolButton(QStringLiteral("B_Novo"), tr("&Novo"), QString(),
                            style()->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = addToolButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString(),
+    B_Grava = addToolButton(QStringLiteral("B_Grava"), tr("&Grava"), QString(),
                             style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Novo->setEnabled(false);
     placeExitLast();
@@ -84,21 +84,21 @@ TF_BloqueioProducaoDetalheEtiqueta::TF_BloqueioProducaoDetalheEtiqueta(db::Datab
 
     auto *layout = new QGridLayout(client);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(caption(QStringLiteral("Setor Responsável"), client), 0, 0);
+    layout->addWidget(caption(tr("Setor Responsável"), client), 0, 0);
     layout->addWidget(Edt_SetorResponsavel, 0, 1);
     layout->addWidget(btnSetorResponsavel, 0, 2);
     layout->addWidget(DBText2, 0, 3);
-    layout->addWidget(caption(QStringLiteral("Motivo Bloqueio"), client), 1, 0);
+    layout->addWidget(caption(tr("Motivo Bloqueio"), client), 1, 0);
     layout->addWidget(Edt_MotivoBloqueio, 1, 1);
     layout->addWidget(btnMotivoBloqueio, 1, 2);
     layout->addWidget(DBText3, 1, 3);
-    layout->addWidget(caption(QStringLiteral("Número Documento"), client), 2, 0);
+    layout->addWidget(caption(tr("Número Documento"), client), 2, 0);
     layout->addWidget(Edt_NumeroDocumento, 2, 1, 1, 3);
-    layout->addWidget(caption(QStringLiteral("Observação"), client), 3, 0, Qt::AlignTop);
+    layout->addWidget(caption(tr("Observação"), client), 3, 0, Qt::AlignTop);
     layout->addWidget(DBMemo1, 3, 1, 1, 3);
-    layout->addWidget(caption(QStringLiteral("Data"), client), 4, 0);
+    layout->addWidget(caption(tr("Data"), client), 4, 0);
     layout->addWidget(DBText1, 4, 1, 1, 3);
-    layout->addWidget(caption(QStringLiteral("Usuário"), client), 5, 0);
+    layout->addWidget(caption(tr("Usuário"), client), 5, 0);
     layout->addWidget(DBText5, 5, 1, 1, 3);
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(3, 1);

@@ -2,6 +2,8 @@
 
 #include "grid_columns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quality {
@@ -16,45 +18,56 @@ const QStringList kSearchOnlyFields = {
     QStringLiteral("LOTE_ORIGEM"),      QStringLiteral("DOCUMENTO_ORIGEM"),   QStringLiteral("SIF_ORIGEM"),
 };
 
+// Captions are marked here and translated when the columns are built.
+GridColumn translated(GridColumn column, const char *caption)
+{
+    column.caption = QCoreApplication::translate("quality::LabelColumns", caption);
+    return column;
+}
+
 } // namespace
 
 std::vector<GridColumn> labelColumns(const QString &view)
 {
     const auto column = [&view](const char *field, const char *caption, int width = 90) {
-        return columns::plain(view, field, caption, width);
+        return translated(columns::plain(view, field, caption, width), caption);
+    };
+    const auto weight = [&view](const char *field, const char *caption, int width) {
+        return translated(columns::weight(view, field, caption, width), caption);
     };
     return {
         columns::selection(view),
-        column("CODIGO_PRODUTO", "Código", 60),
-        column("DESCRICAO_PRODUTO", "Descrição Produto", 200),
-        column("NUMERO_CAIXA", "Etiqueta", 110),
-        columns::summed(column("QUANTIDADE_ETIQUETA", "Quantidade", 75), Summary::Count, ",0"),
-        columns::weight(view, "PESO", "Peso", 80),
-        column("NUMERO_DOCUMENTO", "Número Documento", 120),
-        column("STATUS", "Status", 110),
-        column("DESCRICAO_ENDERECO", "Endereço"),
-        column("DESCRICAO_CAMARA", "Câmara"),
-        column("ID_RECEPCAO_ORIGEM", "Ordem Recebimento"),
-        column("ID_RASTREIO_ORIGEM", "ID Rastreio"),
-        column("LOTE_ORIGEM", "Lote Origem"),
-        column("DOCUMENTO_ORIGEM", "Documento Origem"),
-        column("SIF_ORIGEM", "SIF Origem"),
-        column("ID_PALLET", "Pallet", 60),
-        column("ID_TABELA_PCP", "Ordem Produção"),
-        column("ID_ORDEM_VENDA", "Ordem Venda"),
-        column("MERCADO_DESTINO", "Mercado Destino"),
-        column("DATA_PRODUCAO", "Data Produção", 110),
-        column("DATA_ABATE", "Data Abate"),
-        column("CODIGO_RASTREABILIDADE", "Rastreabilidade", 130),
-        column("SIF", "SIF", 60),
-        column("DATA_BLOQUEIO", "Data Bloqueio", 130),
-        column("USUARIO_BLOQUEIO", "Usuário Bloqueio"),
-        column("DESCRICAO_SETOR_INDUSTRIA", "Setor Bloqueio", 120),
-        column("DESCRICAO_MOTIVO_BLOQUEIO", "Motivo Bloqueio", 120),
+        column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Código"), 60),
+        column("DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Descrição Produto"), 200),
+        column("NUMERO_CAIXA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Etiqueta"), 110),
+        columns::summed(column("QUANTIDADE_ETIQUETA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Quantidade"), 75),
+                        Summary::Count, ",0"),
+        weight("PESO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Peso"), 80),
+        column("NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Número Documento"), 120),
+        column("STATUS", QT_TRANSLATE_NOOP("quality::LabelColumns", "Status"), 110),
+        column("DESCRICAO_ENDERECO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Endereço")),
+        column("DESCRICAO_CAMARA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Câmara")),
+        column("ID_RECEPCAO_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "Ordem Recebimento")),
+        column("ID_RASTREIO_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "ID Rastreio")),
+        column("LOTE_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "Lote Origem")),
+        column("DOCUMENTO_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "Documento Origem")),
+        column("SIF_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "SIF Origem")),
+        column("ID_PALLET", QT_TRANSLATE_NOOP("quality::LabelColumns", "Pallet"), 60),
+        column("ID_TABELA_PCP", QT_TRANSLATE_NOOP("quality::LabelColumns", "Ordem Produção")),
+        column("ID_ORDEM_VENDA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Ordem Venda")),
+        column("MERCADO_DESTINO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Mercado Destino")),
+        column("DATA_PRODUCAO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Data Produção"), 110),
+        column("DATA_ABATE", QT_TRANSLATE_NOOP("quality::LabelColumns", "Data Abate")),
+        column("CODIGO_RASTREABILIDADE", QT_TRANSLATE_NOOP("quality::LabelColumns", "Rastreabilidade"), 130),
+        column("SIF", QT_TRANSLATE_NOOP("quality::LabelColumns", "SIF"), 60),
+        column("DATA_BLOQUEIO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Data Bloqueio"), 130),
+        column("USUARIO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Usuário Bloqueio")),
+        column("DESCRICAO_SETOR_INDUSTRIA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Setor Bloqueio"), 120),
+        column("DESCRICAO_MOTIVO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Motivo Bloqueio"), 120),
         columns::hidden(column("ID_LOTE_ENTRADA", "")),
-        column("ID_RECEPCAO_PRODUTO", "Recepção"),
-        column("ID_BOLETIM_OCORRENCIA_DEV", "B.O."),
-        column("DS_LINHA_PRODUCAO", "Linha de Produção", 160),
+        column("ID_RECEPCAO_PRODUTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Recepção")),
+        column("ID_BOLETIM_OCORRENCIA_DEV", QT_TRANSLATE_NOOP("quality::LabelColumns", "B.O.")),
+        column("DS_LINHA_PRODUCAO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Linha de Produção"), 160),
         columns::hidden(column("SITUACAO_BLOQUEIO", "")),
         columns::hidden(column("ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
     };

@@ -11,13 +11,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace quality {
 
 namespace {
 
-const QStringList kDocumentOperations = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                                         QStringLiteral("Finalizado"), QStringLiteral("=")};
+// The operator list's rows are the statement's :OPERACAO values; an unset list reads -1.
 constexpr int kNoDocumentFilter = 4;
 
 } // namespace
@@ -29,12 +29,18 @@ std::optional<DateRange> checkedRange(QCheckBox *box, toolkit::DateEdit *start, 
         return std::nullopt;
     const QDate first = start->date(), last = end->date();
     if (!first.isValid())
-        toolkit::refuse(start, QStringLiteral("ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.").arg(name));
+        toolkit::refuse(start, QCoreApplication::translate("quality::ListFilters",
+                                                           "ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.")
+                                   .arg(name));
     if (!last.isValid())
-        toolkit::refuse(end, QStringLiteral("ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.").arg(name));
+        toolkit::refuse(end, QCoreApplication::translate("quality::ListFilters",
+                                                         "ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.")
+                                 .arg(name));
     if (first > last)
-        toolkit::refuse(end, QStringLiteral("ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.")
-                        .arg(name));
+        toolkit::refuse(end, QCoreApplication::translate("quality::ListFilters",
+                                                         "ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. "
+                                                         "Por favor verifique.")
+                                 .arg(name));
     return DateRange{first, last};
 }
 
@@ -68,7 +74,8 @@ void switchDocumentFilter(db::Query &list, QCheckBox *box, QComboBox *operators,
 void bindBlockPeriod(db::Query &list, QCheckBox *box, toolkit::DateEdit *start, toolkit::DateEdit *end)
 {
     shell::switchSqlTags(list, {sql::BlockPeriodTag}, false);
-    if (const auto range = checkedRange(box, start, end, QStringLiteral("Data Bloqueio"))) {
+    const QString name = QCoreApplication::translate("quality::ListFilters", "Data Bloqueio");
+    if (const auto range = checkedRange(box, start, end, name)) {
         shell::switchSqlTags(list, {sql::BlockPeriodTag}, true);
         list.setParam(QStringLiteral("DATA_BLOQUEIO_INI"), QDateTime(range->start, QTime(0, 0), Qt::UTC));
         list.setParam(QStringLiteral("DATA_BLOQUEIO_FIM"), QDateTime(range->end, QTime(23, 59, 59), Qt::UTC));
@@ -79,10 +86,11 @@ void bindDocumentFilter(db::Query &list, const QCheckBox *box, const QComboBox *
                         const toolkit::LineEdit *document)
 {
     const bool typed = !document->text().trimmed().isEmpty();
-    const int operation = typed ? int(kDocumentOperations.indexOf(operators->currentText())) : kNoDocumentFilter;
+    const int operation = typed ? operators->currentIndex() : kNoDocumentFilter;
     if (box->isChecked() && !typed) {
-        toolkit::warning(QStringLiteral("Atenção! Favor informar o documento para a opção \"") + operators->currentText()
-                         + QStringLiteral("\"."));
+        toolkit::warning(QCoreApplication::translate("quality::ListFilters",
+                                                     "Atenção! Favor informar o documento para a opção \"%1\".")
+                             .arg(operators->currentText()));
         toolkit::silentAbort();
     }
     list.setParam(QStringLiteral("OPERACAO"), operation);

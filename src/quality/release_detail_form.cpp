@@ -52,12 +52,12 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
       database_(database),
       wording_(std::move(wording))
 {
-    setWindowTitle(QStringLiteral("Detalhes Bloqueio"));
-    B_Novo = addToolButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QString(),
+    setWindowTitle(tr("Detalhes Bloqueio"));
+    B_Novo = addToolButton(QStringLiteral("B_Novo"), tr("&Novo"), QString(),
                            style()->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = addToolButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString(),
+    B_Grava = addToolButton(QStringLiteral("B_Grava"), tr("&Grava"), QString(),
                             style()->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Desbloqueio = addToolButton(QStringLiteral("B_Desbloqueio"), QStringLiteral("&Desbloquear"), QString(),
+    B_Desbloqueio = addToolButton(QStringLiteral("B_Desbloqueio"), tr("&Desbloquear"), QString(),
                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
     B_Novo->setEnabled(false);
     placeExitLast();
@@ -69,7 +69,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     Qr_Lote_Entrada.afterOpen = [this](db::Query &) { Qr_Lote_EntradaAfterOpen(); };
 
     QWidget *client = clientArea();
-    GroupBoxBloqueio = new QGroupBox(QStringLiteral("  Bloqueio  "), client);
+    GroupBoxBloqueio = new QGroupBox(tr("  Bloqueio  "), client);
     GroupBoxBloqueio->setObjectName(QStringLiteral("GroupBoxBloqueio"));
     DBText5 = valueLabel(QStringLiteral("DBText5"), GroupBoxBloqueio);
     DBText1 = valueLabel(QStringLiteral("DBText1"), GroupBoxBloqueio);
@@ -148,11 +148,10 @@ QGridLayout *ReleaseDetailForm::releaseInputsLayout(bool reasonFirst)
         line->addWidget(description, 1);
         inputs->addLayout(line, row, 1);
     };
-    codeRow(reasonFirst ? 1 : 0, QStringLiteral("Setor Responsável"), Edt_SetorResponsavel, btnSetorResponsavel,
+    codeRow(reasonFirst ? 1 : 0, tr("Setor Responsável"), Edt_SetorResponsavel, btnSetorResponsavel,
             Lbl_SetorResponsavel);
-    codeRow(reasonFirst ? 0 : 1, QStringLiteral("Motivo Desbloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio,
-            Lbl_MotivoBloqueio);
-    inputs->addWidget(new QLabel(QStringLiteral("Parecer"), client), 2, 0, Qt::AlignTop);
+    codeRow(reasonFirst ? 0 : 1, tr("Motivo Desbloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
+    inputs->addWidget(new QLabel(tr("Parecer"), client), 2, 0, Qt::AlignTop);
     inputs->addWidget(DBMemo2, 2, 1);
     inputs->setColumnStretch(1, 1);
     DBMemo2->setMaximumHeight(70);
@@ -220,11 +219,11 @@ qint64 ReleaseDetailForm::Edt_MotivoBloqueioExit()
 
 ReleaseDetailForm::ReleaseInputs ReleaseDetailForm::checkReleaseInputs()
 {
-    const QString missingField = wording_.prefix + QStringLiteral("É necessário informar o campo \"%1\".");
+    const QString missingField = wording_.prefix + tr("É necessário informar o campo \"%1\".");
     if (Edt_SetorResponsavel->value() == 0)
-        toolkit::refuse(Edt_SetorResponsavel, missingField.arg(QStringLiteral("Setor Responsável")));
+        toolkit::refuse(Edt_SetorResponsavel, missingField.arg(tr("Setor Responsável")));
     if (Edt_MotivoBloqueio->value() == 0)
-        toolkit::refuse(Edt_MotivoBloqueio, missingField.arg(QStringLiteral("Motivo Desbloqueio")));
+        toolkit::refuse(Edt_MotivoBloqueio, missingField.arg(tr("Motivo Desbloqueio")));
     // A code typed and never left was never checked: an inactive sector or a reason of the
     // wrong kind must not release. The checks give the internal ids the release writes.
     ReleaseInputs inputs;
@@ -235,8 +234,8 @@ ReleaseDetailForm::ReleaseInputs ReleaseDetailForm::checkReleaseInputs()
         toolkit::refuse(DBMemo2, wording_.prefix + wording_.missingOpinion);
     if (opinion.size() < kMinOpinion)
         toolkit::refuse(DBMemo2, wording_.prefix
-                            + QStringLiteral("Para realizar o Desbloqueio, é necessário informar o Parecer com valor "
-                                             "maior que 10 caracteres!."));
+                                     + tr("Para realizar o Desbloqueio, é necessário informar o Parecer com valor "
+                                          "maior que 10 caracteres!."));
     return inputs;
 }
 
@@ -255,12 +254,12 @@ void ReleaseDetailForm::B_DesbloqueioClick()
         outcome = releaseBlockDocument(database_, releaseScope(), release);
     } catch (const std::exception &e) {
         afterRelease();
-        toolkit::error(QStringLiteral("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));
+        toolkit::error(tr("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));
         reject();
         return;
     }
     afterRelease();
-    if (const QString notice = leftAloneNotice(outcome, false); !notice.isEmpty())
+    if (const QString notice = leftAloneNotice(outcome, WriteKind::Release); !notice.isEmpty())
         toolkit::warning(notice);
     accept();
 }

@@ -64,8 +64,7 @@ const QStringList kReturnBlockSql = {
 
 TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Database &database, QWidget *parent)
     : ReleaseDetailForm(database, kReturnBlockSql, true,
-                        {QStringLiteral("ATENÇÃO! "),
-                         QStringLiteral("É necessário informar o campo Parecer para o Desbloqueio!.")},
+                        {tr("ATENÇÃO! "), tr("É necessário informar o campo Parecer para o Desbloqueio!.")},
                         parent)
 {
     setObjectName(QStringLiteral("F_BloqueioProducaoDetalheDevolucao"));
@@ -74,25 +73,25 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
     QGridLayout *inputs = releaseInputsLayout(true);
 
     auto *block = new QGridLayout(GroupBoxBloqueio);
-    addCaptioned(block, 0, 0, QStringLiteral("Número Documento"), Edt_NumeroDocumento, 3);
-    addCaptioned(block, 1, 0, QStringLiteral("Observação"), DBMemo1, 3);
-    addCaptioned(block, 2, 0, QStringLiteral("Data"), DBText1);
-    addCaptioned(block, 2, 2, QStringLiteral("Usuário"), DBText5);
-    addCaptioned(block, 3, 0, QStringLiteral("Setor Responsável"), DBText4);
-    addCaptioned(block, 3, 2, QStringLiteral("Motivo"), DBText6);
+    addCaptioned(block, 0, 0, tr("Número Documento"), Edt_NumeroDocumento, 3);
+    addCaptioned(block, 1, 0, tr("Observação"), DBMemo1, 3);
+    addCaptioned(block, 2, 0, tr("Data"), DBText1);
+    addCaptioned(block, 2, 2, tr("Usuário"), DBText5);
+    addCaptioned(block, 3, 0, tr("Setor Responsável"), DBText4);
+    addCaptioned(block, 3, 2, tr("Motivo"), DBText6);
     block->setColumnStretch(1, 1);
     block->setColumnStretch(3, 1);
     DBMemo1->setMaximumHeight(50);
 
-    auto *situation = new QGroupBox(QStringLiteral("  Situação  "), client);
+    auto *situation = new QGroupBox(tr("  Situação  "), client);
     situation->setObjectName(QStringLiteral("GroupBoxSituacao"));
     DBTextResultado = valueLabel(QStringLiteral("DBTextResultado"), situation);
     DBTextSituacao = valueLabel(QStringLiteral("DBTextSituacao"), situation);
     auto *situationLayout = new QGridLayout(situation);
-    addCaptioned(situationLayout, 0, 0, QStringLiteral("Resultado"), DBTextResultado);
+    addCaptioned(situationLayout, 0, 0, tr("Resultado"), DBTextResultado);
     situationLayout->addWidget(DBTextSituacao, 1, 1);
 
-    auto *returned = new QGroupBox(QStringLiteral(" Devolução  "), client);
+    auto *returned = new QGroupBox(tr(" Devolução  "), client);
     returned->setObjectName(QStringLiteral("GroupBoxDevolucao"));
     DBTextBO = valueLabel(QStringLiteral("DBTextBO"), returned);
     DBTextPedido = valueLabel(QStringLiteral("DBTextPedido"), returned);
@@ -100,11 +99,11 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
     DBTextEspecie = valueLabel(QStringLiteral("DBTextEspecie"), returned);
     DBTextSerie = valueLabel(QStringLiteral("DBTextSerie"), returned);
     auto *returnedLayout = new QGridLayout(returned);
-    addCaptioned(returnedLayout, 0, 0, QStringLiteral("Boletim Ocorrência"), DBTextBO);
-    addCaptioned(returnedLayout, 0, 2, QStringLiteral("Pedido"), DBTextPedido);
-    addCaptioned(returnedLayout, 1, 0, QStringLiteral("Nota Devolução"), DBTextNotaEntrada);
-    addCaptioned(returnedLayout, 1, 2, QStringLiteral("Espécie"), DBTextEspecie);
-    addCaptioned(returnedLayout, 2, 0, QStringLiteral("Série"), DBTextSerie);
+    addCaptioned(returnedLayout, 0, 0, tr("Boletim Ocorrência"), DBTextBO);
+    addCaptioned(returnedLayout, 0, 2, tr("Pedido"), DBTextPedido);
+    addCaptioned(returnedLayout, 1, 0, tr("Nota Devolução"), DBTextNotaEntrada);
+    addCaptioned(returnedLayout, 1, 2, tr("Espécie"), DBTextEspecie);
+    addCaptioned(returnedLayout, 2, 0, tr("Série"), DBTextSerie);
 
     auto *groups = new QHBoxLayout;
     groups->addWidget(GroupBoxBloqueio, 3);
@@ -187,10 +186,10 @@ int TF_BloqueioProducaoDetalheDevolucao::StageReturnLabels()
 bool TF_BloqueioProducaoDetalheDevolucao::prepareRelease()
 {
     if (StageReturnLabels() == 0) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!"));
+        toolkit::warning(tr("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!"));
         return false;
     }
-    if (!toolkit::confirm(QStringLiteral("Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?"))) {
+    if (!toolkit::confirm(tr("Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?"))) {
         afterRelease();
         return false;
     }

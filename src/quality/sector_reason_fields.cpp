@@ -4,6 +4,7 @@
 #include "lineedits.h"
 #include "query.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace quality {
@@ -38,11 +39,41 @@ QString typeLetter(ReasonKind kind)
     return kind == ReasonKind::Block ? QStringLiteral("B") : QStringLiteral("D");
 }
 
+// What a refused code says, whole sentences so each language can order its words; %1 is the
+// registered description.
+struct Refusals {
+    QString unknown;
+    QString inactive;
+};
+
+Refusals sectorRefusals()
+{
+    return {QCoreApplication::translate("quality::SectorReasonFields", "Setor Responsável inválido ou não cadastrado."),
+            QCoreApplication::translate("quality::SectorReasonFields", "Setor Responsável %1 inativo no sistema.")};
+}
+
+Refusals reasonRefusals(ReasonKind kind)
+{
+    if (kind == ReasonKind::Block)
+        return {QCoreApplication::translate("quality::SectorReasonFields", "Motivo Bloqueio inválido ou não cadastrado."),
+                QCoreApplication::translate("quality::SectorReasonFields", "Motivo Bloqueio %1 inativo no sistema.")};
+    return {QCoreApplication::translate("quality::SectorReasonFields", "Motivo Desbloqueio inválido ou não cadastrado."),
+            QCoreApplication::translate("quality::SectorReasonFields", "Motivo Desbloqueio %1 inativo no sistema.")};
+}
+
+// A reason of the other kind; the warning names the reason "Motivo Bloqueio" whatever the kind.
+QString wrongKindRefusal(ReasonKind kind)
+{
+    return kind == ReasonKind::Block
+               ? QCoreApplication::translate("quality::SectorReasonFields", "Motivo Bloqueio %1 não é do tipo de Bloqueio.")
+               : QCoreApplication::translate("quality::SectorReasonFields",
+                                             "Motivo Bloqueio %1 não é do tipo de Desbloqueio.");
+}
 
 // Resolves a registered code: unknown, inactive, or what `extraCheck` says refuses it; the
 // internal id `idColumn` when it resolves, else 0.
 qint64 resolveRegistered(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
-                         const QString &statement, const QString &name, const QString &idColumn,
+                         const QString &statement, const Refusals &refusals, const QString &idColumn,
                          const std::function<QString(const db::Query &)> &extraCheck = {})
 {
     db::Query query(database);
@@ -52,10 +83,10 @@ qint64 resolveRegistered(db::Database &database, toolkit::NumEdit *field, QLabel
     qint64 id = 0;
     resolveCodeField(field, caption, blankCaption, query, [&](const db::Query &row) -> CodeResolution {
         if (row.recordCount() == 0)
-            return {name + QStringLiteral(" inválido ou não cadastrado.")};
+            return {refusals.unknown};
         const QString description = row.field(QStringLiteral("DESCRICAO")).toText();
         if (row.field(QStringLiteral("ATIVO")).toInt() == 0)
-            return {name + u' ' + description + QStringLiteral(" inativo no sistema.")};
+            return {refusals.inactive.arg(description)};
         if (extraCheck) {
             if (const QString refusal = extraCheck(row); !refusal.isEmpty())
                 return {refusal};
@@ -70,22 +101,19 @@ qint64 resolveRegistered(db::Database &database, toolkit::NumEdit *field, QLabel
 
 qint64 resolveSectorCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption)
 {
-    return resolveRegistered(database, field, caption, blankCaption, kSectorLookup, QStringLiteral("Setor Responsável"),
+    return resolveRegistered(database, field, caption, blankCaption, kSectorLookup, sectorRefusals(),
                              QStringLiteral("ID_SETOR_INDUSTRIA"));
 }
 
 qint64 resolveReasonCode(db::Database &database, toolkit::NumEdit *field, QLabel *caption, const QString &blankCaption,
                          ReasonKind kind)
 {
-    const QString kindName = kind == ReasonKind::Block ? QStringLiteral("Bloqueio") : QStringLiteral("Desbloqueio");
-    return resolveRegistered(database, field, caption, blankCaption, kReasonLookup, QStringLiteral("Motivo ") + kindName,
-                QStringLiteral("ID_MOTIVO_BLOQUEIO"), [&](const db::Query &reason) {
-                    if (reason.field(QStringLiteral("TIPO")).toText() == typeLetter(kind))
-                        return QString();
-                    // The type warning names the reason "Motivo Bloqueio" whatever the kind.
-                    return QStringLiteral("Motivo Bloqueio ") + reason.field(QStringLiteral("DESCRICAO")).toText()
-                         + QStringLiteral(" não é do tipo de ") + kindName + u'.';
-                });
+    return resolveRegistered(database, field, caption, blankCaption, kReasonLookup, reasonRefusals(kind),
+                             QStringLiteral("ID_MOTIVO_BLOQUEIO"), [&](const db::Query &reason) {
+                                 if (reason.field(QStringLiteral("TIPO")).toText() == typeLetter(kind))
+                                     return QString();
+                                 return wrongKindRefusal(kind).arg(reason.field(QStringLiteral("DESCRICAO")).toText());
+                             });
 }
 
 void pickSectorCode(toolkit::NumEdit *field, const std::function<void()> &exit)

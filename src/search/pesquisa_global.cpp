@@ -47,9 +47,9 @@ bool isEnter(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-QAction *menuCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+QAction *menuCommand(QMenu *menu, const QString &name, const QKeySequence &shortcut)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
@@ -62,12 +62,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Database &database, QWidget *parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     toolkit::orderAccelerators(this);
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setPalette(toolkit::formPalette(palette()));
     buildControls();
     buildMenus();
+    retranslate();
     resize(540, 438);
 
     // The grid shows whatever the query holds, after every open and close, failures included.
@@ -87,19 +87,19 @@ void TF_PesquisaGlobal5::buildControls()
     const shell::ToolbarStrip strip = shell::makeToolbarStrip(this);
     Panel_ToolBar = strip.Panel_ToolBar;
     ToolBar1 = strip.ToolBar1;
-    B_OK = shell::addToolbarButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
+    // Captions come with retranslate().
+    B_OK = shell::addToolbarButton(ToolBar1, QStringLiteral("B_OK"), QString(), QString(),
                                    style()->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(),
+    B_Cancela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Cancela"), QString(), QString(),
                                         style()->standardIcon(QStyle::SP_DialogCancelButton));
     ToolBar1->addSeparator();
-    B_Localiza = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                         QStringLiteral("Localiza um registro"),
+    B_Localiza = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Localiza"), QString(), QString(),
                                          style()->standardIcon(QStyle::SP_FileDialogContentsView));
     B_Localiza->setEnabled(false);
     // A tool bar shows and hides its widgets through their actions.
     localizaAction_ = ToolBar1->actions().constLast();
     // Kept for its name only: never shown, no action.
-    B_Tabela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
+    B_Tabela = shell::addToolbarButton(ToolBar1, QStringLiteral("B_Tabela"), QString(), QString(),
                                        style()->standardIcon(QStyle::SP_FileDialogListView));
     ToolBar1->actions().constLast()->setVisible(false);
 
@@ -116,12 +116,12 @@ void TF_PesquisaGlobal5::buildControls()
     ComboBox2->addItems(operatorCaptions());
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     auto *panelLayout = new QGridLayout(Panel1);
     panelLayout->setContentsMargins(6, 6, 6, 4);
@@ -193,10 +193,10 @@ void TF_PesquisaGlobal5::buildMenus()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Localizar1 = menuCommand(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), Qt::Key_F3);
+    Localizar1 = menuCommand(PopupMenu1, QStringLiteral("Localizar1"), Qt::Key_F3);
     PopupMenu1->addSeparator();
-    OK1 = menuCommand(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), Qt::Key_Enter);
-    Cancela1 = menuCommand(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), Qt::Key_Escape);
+    OK1 = menuCommand(PopupMenu1, QStringLiteral("OK1"), Qt::Key_Enter);
+    Cancela1 = menuCommand(PopupMenu1, QStringLiteral("Cancela1"), Qt::Key_Escape);
     // F3 and Esc work with the menu closed. Enter is not a window short-cut: its meaning
     // depends on the focused control (keyPressEvent).
     Localizar1->setShortcutContext(Qt::WindowShortcut);
@@ -209,7 +209,7 @@ void TF_PesquisaGlobal5::buildMenus()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar2 = menuCommand(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral("Localizar"), Qt::Key_Enter);
+    Localizar2 = menuCommand(PopupMenu2, QStringLiteral("Localizar2"), Qt::Key_Enter);
     connect(Localizar2, &QAction::triggered, this, toolkit::guarded([this] { Localizar2Click(); }));
 
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,6 +221,33 @@ void TF_PesquisaGlobal5::buildMenus()
     Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Word_Search, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu2->popup(Word_Search->mapToGlobal(pos)); });
+}
+
+void TF_PesquisaGlobal5::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Tabela->setText(tr("&Tabela"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    const QStringList operators = operatorCaptions();
+    for (int i = 0; i < operators.size(); ++i)
+        ComboBox2->setItemText(i, operators.at(i));
+    Localizar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar2->setText(tr("Localizar"));
+}
+
+void TF_PesquisaGlobal5::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, int searchColumn,
@@ -248,7 +275,7 @@ db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, i
     for (int c = 0; c < Query.fieldCount(); ++c)
         columnTypes_.insert(Query.fieldDef(c).name, Query.fieldDef(c).type);
     if (resultColumn < 1 || resultColumn > Query.fieldCount())
-        throw std::out_of_range(QStringLiteral("A coluna de resultado %1 não existe no comando de pesquisa.")
+        throw std::out_of_range(tr("A coluna de resultado %1 não existe no comando de pesquisa.")
                                     .arg(resultColumn)
                                     .toStdString());
 

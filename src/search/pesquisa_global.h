@@ -81,6 +81,8 @@ public:
     db::Query Query;
 
 protected:
+    // The one dialog outlives a change of language: its captions follow.
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -96,6 +98,7 @@ private:
 
     void buildControls();
     void buildMenus();
+    void retranslate();
     // Reopens the query under the busy cursor; the grid follows through the query's events.
     void reopen();
     void queryOpened();

@@ -2,11 +2,34 @@
 
 #include "formats.h"
 
+#include <QCoreApplication>
+
+#include <array>
 #include <variant>
 
 namespace search {
 
 namespace {
+
+const char *const kContext = "search::SearchCondition";
+
+// The operator list: what the user picks, and what a comparison writes into the statement
+// (patterns write LIKE). The caption is never SQL: it is in the user's language.
+struct Operator {
+    const char *caption;
+    const char *symbol;
+};
+const std::array<Operator, 9> kOperators = {{
+    {QT_TRANSLATE_NOOP("search::SearchCondition", "Iniciado"), ""},
+    {QT_TRANSLATE_NOOP("search::SearchCondition", "Finalizado"), ""},
+    {QT_TRANSLATE_NOOP("search::SearchCondition", "Contendo"), ""},
+    {"=", "="},
+    {"<", "<"},
+    {"<=", "<="},
+    {">", ">"},
+    {">=", ">="},
+    {"<>", "<>"},
+}};
 
 bool isNumber(db::FieldType type)
 {
@@ -47,13 +70,11 @@ std::optional<db::Value> typedValue(db::FieldType type, const QString &text)
 
 } // namespace
 
-const QStringList &operatorCaptions()
+QStringList operatorCaptions()
 {
-    static const QStringList captions = {
-        QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-        QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-        QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>"),
-    };
+    QStringList captions;
+    for (const Operator &o : kOperators)
+        captions << QCoreApplication::translate(kContext, o.caption);
     return captions;
 }
 
@@ -69,7 +90,7 @@ std::optional<SearchCondition> searchCondition(const QString &column, db::FieldT
 {
     const QString name = quotedName(column);
     const QString text = typed.trimmed();
-    const QString symbol = operatorCaptions().at(op - 1);
+    const QString symbol = QString::fromLatin1(kOperators.at(size_t(op - 1)).symbol);
     const bool pattern = op <= opContendo;
     if (!pattern && (isNumber(type) || type == db::FieldType::DateTime)) {
         const std::optional<db::Value> value = typedValue(type, text);
@@ -114,11 +135,13 @@ std::optional<SearchCondition> searchCondition(const QString &column, db::FieldT
 QString unreadableValueWarning(const QString &column, db::FieldType type, const QString &typed)
 {
     if (type == db::FieldType::DateTime)
-        return QStringLiteral("ATENÇÃO! \"%1\" não é uma data válida para a coluna %2. Informe a data como dd/mm/aaaa "
-                              "(e a hora como hh:mm:ss, se quiser). Por favor verifique.")
+        return QCoreApplication::translate("search::SearchCondition",
+                                           "ATENÇÃO! \"%1\" não é uma data válida para a coluna %2. Informe a data "
+                                           "como dd/mm/aaaa (e a hora como hh:mm:ss, se quiser). Por favor verifique.")
             .arg(typed.trimmed(), column);
-    return QStringLiteral("ATENÇÃO! \"%1\" não é um número válido para a coluna %2. Informe o número como a "
-                          "lista o mostra, com vírgula decimal (1.234,5). Por favor verifique.")
+    return QCoreApplication::translate("search::SearchCondition",
+                                       "ATENÇÃO! \"%1\" não é um número válido para a coluna %2. Informe o número "
+                                       "como a lista o mostra, com vírgula decimal (1.234,5). Por favor verifique.")
         .arg(typed.trimmed(), column);
 }
 

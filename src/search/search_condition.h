@@ -23,8 +23,9 @@ enum SearchOperator {
     opDiferente,
 };
 
-// The operator list in its order; positions 1 to 3 are patterns, the rest comparisons.
-const QStringList &operatorCaptions();
+// The operator list in its order, in the current language; positions 1 to 3 are patterns, the
+// rest comparisons.
+QStringList operatorCaptions();
 
 enum class LetterCase { Upper, Lower, Identical };
 

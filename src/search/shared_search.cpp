@@ -1,5 +1,7 @@
 #include "shared_search.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace search {
@@ -11,7 +13,9 @@ TF_PesquisaGlobal5 *g_dialog = nullptr;
 TF_PesquisaGlobal5 &F_PesquisaGlobal5()
 {
     if (!g_dialog)
-        throw std::logic_error("O diálogo de pesquisa ainda não foi criado.");
+        throw std::logic_error(
+            QCoreApplication::translate("search::SharedSearch", "O diálogo de pesquisa ainda não foi criado.")
+                .toStdString());
     return *g_dialog;
 }
 

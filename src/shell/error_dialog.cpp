@@ -61,7 +61,7 @@ TF_Erro::TF_Erro(db::Database &database, ListFactory listFactory, QWidget *paren
 {
     setObjectName(QStringLiteral("F_Erro"));
     toolkit::orderAccelerators(this);
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
     QPalette palette = this->palette();
@@ -93,7 +93,7 @@ TF_Erro::TF_Erro(db::Database &database, ListFactory listFactory, QWidget *paren
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setText(tr("&OK"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
@@ -108,10 +108,10 @@ TF_Erro::TF_Erro(db::Database &database, ListFactory listFactory, QWidget *paren
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString::fromUtf8("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(tr("Copiar informações técnicas"));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     connect(Copiarinformaestcnicas1, &QAction::triggered, this, toolkit::guarded([this] { Copiarinformaestcnicas1Click(); }));
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(tr("Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
@@ -202,8 +202,8 @@ void TF_Erro::resetInconsistencies()
 
 QString TF_Erro::technicalInformation() const
 {
-    return QStringLiteral("****** Mensagem Exibida ******\n") + Memo1->toPlainText() + QStringLiteral("\n\n")
-           + QString::fromUtf8("****** Mensagem Técnica ******\n") + sMensagemTecnica + QStringLiteral("\n");
+    return tr("****** Mensagem Exibida ******\n%1\n\n****** Mensagem Técnica ******\n%2\n")
+        .arg(Memo1->toPlainText(), sMensagemTecnica);
 }
 
 void TF_Erro::SpeedButton1Click()

@@ -5,6 +5,7 @@
 #include "progress_window.h"
 #include "services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -13,6 +14,10 @@ namespace shell {
 
 namespace {
 
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(shell::GridExport)
+};
+
 struct ExportCancelled {};
 
 // The grid's rows as the writers read them, stepping the progress window at each new row;
@@ -20,7 +25,7 @@ struct ExportCancelled {};
 class ProgressSheet : public toolkit::SheetSource {
 public:
     explicit ProgressSheet(const toolkit::SheetSource &rows)
-        : rows_(rows), progress_(QStringLiteral("Exportando dados do grid..."))
+        : rows_(rows), progress_(ExportTexts::tr("Exportando dados do grid..."))
     {
     }
 
@@ -44,14 +49,9 @@ private:
 QString askExportFileName()
 {
     toolkit::SaveFileRequest request;
-    request.title = QStringLiteral("Exportar dados do grid");
-    request.filters = {QStringLiteral("Excel XLSX (*.xlsx)"), QStringLiteral("Excel XLS (*.xls)")};
-    const QString name = toolkit::askSaveFileName(request);
-    if (name.isEmpty())
-        return {};
-    if (QFileInfo::exists(name) && !toolkit::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")))
-        return {};
-    return name;
+    request.title = ExportTexts::tr("Exportar dados do grid");
+    request.filters = {ExportTexts::tr("Excel XLSX (*.xlsx)"), ExportTexts::tr("Excel XLS (*.xls)")};
+    return toolkit::askFileToWrite(request);
 }
 
 void exportGridToExcel(const toolkit::DataGrid &grid)
@@ -61,7 +61,7 @@ void exportGridToExcel(const toolkit::DataGrid &grid)
         return;
     const QString extension = QFileInfo(name).suffix().toUpper();
     if (extension != u"XLS" && extension != u"XLSX")
-        throw std::runtime_error("Extensão de arquivo não suportada!");
+        throw std::runtime_error(ExportTexts::tr("Extensão de arquivo não suportada!").toStdString());
     try {
         toolkit::BusyCursor busy;
         const toolkit::GridSheet gridRows(grid);
@@ -71,10 +71,10 @@ void exportGridToExcel(const toolkit::DataGrid &grid)
         else
             toolkit::writeXlsx(name, sheet);
     } catch (const ExportCancelled &) {
-        toolkit::information(QStringLiteral("Exportação cancelada. Nenhum arquivo foi gravado."));
+        toolkit::information(ExportTexts::tr("Exportação cancelada. Nenhum arquivo foi gravado."));
         return;
     }
-    toolkit::information(QStringLiteral("Exportação do grid concluída."));
+    toolkit::information(ExportTexts::tr("Exportação do grid concluída."));
 }
 
 } // namespace shell

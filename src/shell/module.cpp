@@ -50,8 +50,7 @@ Module::~Module()
     if (sharedDialogsCreated_)
         wiring_->releaseSharedDialogs();
     DataModule_Library.reset();
-    if (translationsInstalled_)
-        toolkit::removeQtTranslations();
+    catalogues_.reset();
     ownApplication_.reset();
 }
 
@@ -60,10 +59,13 @@ void Module::ensureApplication()
     if (!QCoreApplication::instance())
         ownApplication_ = std::make_unique<QApplication>(g_argc, g_argv);
     else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        throw db::Error(QStringLiteral("O programa hospedeiro criou uma aplicação Qt sem interface gráfica; "
-                                       "o módulo precisa de uma QApplication."));
-    if (!translationsInstalled_)
-        translationsInstalled_ = toolkit::installQtTranslations();
+        throw db::Error(QCoreApplication::translate("shell::Module",
+                                                    "O programa hospedeiro criou uma aplicação Qt sem interface "
+                                                    "gráfica; o módulo precisa de uma QApplication."));
+    if (!catalogues_) {
+        catalogues_ = std::make_unique<toolkit::LanguageCatalogues>();
+        catalogues_->activate(DataModule_Library->siLangDispatcher_Main.activeLanguage());
+    }
     if (!sharedDialogsCreated_) {
         wiring_->createSharedDialogs(*DataModule_Library);
         sharedDialogsCreated_ = true;
@@ -83,6 +85,20 @@ void Module::DBSync(const qc_db_handle &handle)
     database.adopt(handle);
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         languageNumber(database.paramValue(QStringLiteral("LANGUAGE"))));
+    applyLanguage();
+}
+
+void Module::applyLanguage()
+{
+    const int language = DataModule_Library->siLangDispatcher_Main.activeLanguage();
+    if (catalogues_->activeLanguage() == language)
+        return;
+    catalogues_->activate(language);
+    // The shared dialogs wrote their texts when they were made: make them again in the new
+    // language, as every window made from now on will be.
+    wiring_->releaseSharedDialogs();
+    wiring_->createSharedDialogs(*DataModule_Library);
+    wiring_->installErrorTranslator();
 }
 
 QString Module::sessionInfo() const
@@ -108,7 +124,8 @@ void Module::Ex_F_BloqueioProducao(bool modal)
     }
     const QDateTime server = serverDateTime(DataModule_Library->Database1);
     if (clockTooFar(server, localClock_())) {
-        toolkit::warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        toolkit::warning(QCoreApplication::translate(
+            "shell::Module", "Data/hora do servidor é muito diferente do computador local."));
     } else {
         screen->exec();
     }

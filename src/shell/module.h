@@ -11,6 +11,10 @@
 class QApplication;
 class QDialog;
 
+namespace toolkit {
+class LanguageCatalogues;
+}
+
 namespace shell {
 
 class TDataModule_Library;
@@ -54,14 +58,16 @@ public:
 
 private:
     void ensureApplication();
+    // Installs the catalogues of the language DBSync has set.
+    void applyLanguage();
 
     std::unique_ptr<ModuleWiring> wiring_;
     Clock localClock_;
     std::unique_ptr<TDataModule_Library> DataModule_Library;
     std::unique_ptr<QApplication> ownApplication_;
+    std::unique_ptr<toolkit::LanguageCatalogues> catalogues_;
     std::vector<std::unique_ptr<QDialog>> openScreens_; // non-modal screens live until LibExit
     QDialog *latestScreen_ = nullptr;
-    bool translationsInstalled_ = false;
     bool sharedDialogsCreated_ = false;
 };
 

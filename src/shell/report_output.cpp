@@ -1,10 +1,9 @@
 #include "report_output.h"
 
 #include "guard.h"
-#include "messages.h"
 #include "services.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -43,12 +42,10 @@ void printReport(const QString &docName, const std::function<void(QPagedPaintDev
     }
     // No printer on this machine: the report goes into a PDF file instead.
     toolkit::SaveFileRequest request;
-    request.title = QStringLiteral("Salvar relatório em PDF");
-    request.filters = {QStringLiteral("PDF (*.pdf)")};
-    const QString name = toolkit::askSaveFileName(request);
+    request.title = QCoreApplication::translate("shell::ReportOutput", "Salvar relatório em PDF");
+    request.filters = {QCoreApplication::translate("shell::ReportOutput", "PDF (*.pdf)")};
+    const QString name = toolkit::askFileToWrite(request);
     if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name) && !toolkit::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")))
         return;
     toolkit::BusyCursor busy;
     QPrinter printer(QPrinter::HighResolution);

@@ -1,8 +1,11 @@
 #include "routines.h"
 
+#include "codefield.h"
 #include "database.h"
 #include "error.h"
 #include "query.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -29,7 +32,7 @@ struct StagedKey {
 
 [[noreturn]] void refuseKey(const QString &why)
 {
-    throw db::Error(QStringLiteral("Chave inválida para a lista: %1").arg(why));
+    throw db::Error(QCoreApplication::translate("shell::Routines", "Chave inválida para a lista: %1").arg(why));
 }
 
 // The column for a value's type; a value of another type, or one the column cannot hold,
@@ -48,22 +51,23 @@ StagedKey stagedKey(const QVariant &value)
         // NUMERO holds whole numbers: the keys are ids.
         const std::optional<qint64> whole = db::wholeNumber(value.toDouble());
         if (!whole)
-            refuseKey(QStringLiteral("%1 não é um número inteiro.").arg(value.toDouble(), 0, 'g', 17));
+            refuseKey(QCoreApplication::translate("shell::Routines", "%1 não é um número inteiro.")
+                          .arg(value.toDouble(), 0, 'g', 17));
         return {QStringLiteral("numero ) "), QString::number(*whole)};
     }
     case QMetaType::QDate:
     case QMetaType::QDateTime: {
         const QString iso = db::toIsoText(db::Value(value.toDateTime()).toDateTime());
         if (iso.isEmpty())
-            refuseKey(QStringLiteral("a data não é válida."));
+            refuseKey(QCoreApplication::translate("shell::Routines", "a data não é válida."));
         return {QStringLiteral("data )"), iso};
     }
     case QMetaType::QString:
         if (value.toString().isEmpty())
-            refuseKey(QStringLiteral("o texto está vazio."));
+            refuseKey(QCoreApplication::translate("shell::Routines", "o texto está vazio."));
         return {QStringLiteral("caracter ) "), value.toString()};
     default:
-        throw db::Error(QStringLiteral("Tipo de dado inválido!"));
+        throw db::Error(QCoreApplication::translate("shell::Routines", "Tipo de dado inválido!"));
     }
 }
 
@@ -93,13 +97,17 @@ db::Value lookupKey(db::FieldType type, const db::Value &key, const QString &key
             return whole;
         const double number = text.toDouble(&ok);
         if (!ok || !std::isfinite(number))
-            throw db::Error(QStringLiteral("Chave inválida para %1: \"%2\" não é um número.").arg(keyColumn, text));
+            throw db::Error(QCoreApplication::translate("shell::Routines",
+                                                        "Chave inválida para %1: \"%2\" não é um número.")
+                                .arg(keyColumn, text));
         return number;
     }
     case db::FieldType::DateTime: {
         const QDateTime when = key.toDateTime();
         if (!when.isValid())
-            throw db::Error(QStringLiteral("Chave inválida para %1: \"%2\" não é uma data.").arg(keyColumn, text));
+            throw db::Error(QCoreApplication::translate("shell::Routines",
+                                                        "Chave inválida para %1: \"%2\" não é uma data.")
+                                .arg(keyColumn, text));
         return when;
     }
     default:
@@ -112,7 +120,7 @@ db::Value lookupKey(db::FieldType type, const db::Value &key, const QString &key
 QString companyName(db::Database &database, qint64 codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
-        return QStringLiteral("<Todas>");
+        return toolkit::emptyCaptionText(toolkit::EmptyCaption::Todas);
     db::Query query(database);
     query.setSql(kCompanyName);
     query.setParam(QStringLiteral("EMPRESA"), codigoEmpresa);

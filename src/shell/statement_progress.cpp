@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "progress_window.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <memory>
@@ -20,8 +21,9 @@ void installStatementProgress(db::Database &database)
     database.setStatementRunner([busy](db::Connection &connection, const QString &activity,
                                        const std::function<void()> &call) {
         if (*busy)
-            throw db::Error(QStringLiteral("O banco de dados ainda está respondendo à operação anterior. "
-                                           "Aguarde o fim dela e tente novamente."));
+            throw db::Error(QCoreApplication::translate("shell::StatementProgress",
+                                                        "O banco de dados ainda está respondendo à operação "
+                                                        "anterior. Aguarde o fim dela e tente novamente."));
         *busy = true;
         const auto idle = qScopeGuard([busy] { *busy = false; });
         try {

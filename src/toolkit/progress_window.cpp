@@ -31,21 +31,21 @@ bool onGuiThread()
 
 QString elapsedText(qint64 ms)
 {
-    return QStringLiteral("Tempo decorrido: %1 s").arg(formatNumber(ms / 1000.0, 1));
+    return ProgressWindow::tr("Tempo decorrido: %1 s").arg(formatNumber(ms / 1000.0, 1));
 }
 
 } // namespace
 
 QString progressActivityText(const QString &activity)
 {
-    return activity.isEmpty() ? QStringLiteral("Consultando o banco de dados...") : activity;
+    return activity.isEmpty() ? ProgressWindow::tr("Consultando o banco de dados...") : activity;
 }
 
 ProgressWindow::ProgressWindow(const QString &activity, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Progresso"));
-    setWindowTitle(QStringLiteral("Aguarde"));
+    setWindowTitle(tr("Aguarde"));
     setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     lblAtividade = new QLabel(progressActivityText(activity), this);
@@ -57,7 +57,7 @@ ProgressWindow::ProgressWindow(const QString &activity, QWidget *parent)
     lblRegistros->setObjectName(QStringLiteral("lblRegistros"));
     lblTempo = new QLabel(elapsedText(0), this);
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    btnCancelar = new QPushButton(tr("&Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setAutoDefault(false);
     connect(btnCancelar, &QPushButton::clicked, this, &ProgressWindow::cancel);
@@ -78,7 +78,7 @@ ProgressWindow::ProgressWindow(const QString &activity, QWidget *parent)
 
 void ProgressWindow::setRows(qint64 rows)
 {
-    lblRegistros->setText(QStringLiteral("Registros lidos: ") + formatThousands(rows));
+    lblRegistros->setText(tr("Registros lidos: %1").arg(formatThousands(rows)));
     // The window comes up once the work has run for the delay.
     if (clock_.isValid())
         lblTempo->setText(elapsedText(kProgressDelayMs + clock_.elapsed()));
@@ -94,7 +94,7 @@ void ProgressWindow::cancel()
     if (cancelled_)
         return;
     cancelled_ = true;
-    lblAtividade->setText(QStringLiteral("Cancelando..."));
+    lblAtividade->setText(tr("Cancelando..."));
     btnCancelar->setEnabled(false);
     emit cancelRequested();
 }

@@ -1,8 +1,11 @@
 #include "services.h"
 
+#include "messages.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace toolkit {
@@ -44,6 +47,17 @@ SaveFileService *setSaveFileService(SaveFileService *service)
 QString askSaveFileName(const SaveFileRequest &request)
 {
     return saveFileService().askSaveFileName(request);
+}
+
+QString askFileToWrite(const SaveFileRequest &request)
+{
+    const QString name = askSaveFileName(request);
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo::exists(name)
+        && !confirm(QCoreApplication::translate("toolkit::Services", "Arquivo já existe. Deseja substituí-lo?")))
+        return {};
+    return name;
 }
 
 QString suffixOfFilter(const QString &filter)

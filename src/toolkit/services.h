@@ -46,6 +46,10 @@ SaveFileService *setSaveFileService(SaveFileService *service);
 // Shortcut for saveFileService().askSaveFileName(request).
 QString askSaveFileName(const SaveFileRequest &request);
 
+// askSaveFileName, then "Arquivo já existe. Deseja substituí-lo?" when the file exists. Empty
+// when the user gives up either.
+QString askFileToWrite(const SaveFileRequest &request);
+
 // QFileDialog, Qt's own (not the platform's) so it behaves the same everywhere, modal over the
 // active window.
 class QtSaveFileService : public SaveFileService {

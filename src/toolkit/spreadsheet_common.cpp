@@ -57,7 +57,7 @@ QStringView cellText(const QString &text)
 
 QString sheetName(int index)
 {
-    return QStringLiteral("Plan%1").arg(index + 1);
+    return SheetTexts::tr("Plan%1").arg(index + 1);
 }
 
 QList<SheetRows> splitRows(qint64 rowCount, qint64 maxDataRows)
@@ -131,23 +131,23 @@ QList<double> columnWidths(const SheetSource &source)
 QString reasonOf(int errnoValue)
 {
     switch (errnoValue) {
-    case ENOENT: return QStringLiteral("a pasta não existe");
-    case ENOTDIR: return QStringLiteral("o caminho não leva a uma pasta");
-    case EISDIR: return QStringLiteral("o nome é de uma pasta");
+    case ENOENT: return SheetTexts::tr("a pasta não existe");
+    case ENOTDIR: return SheetTexts::tr("o caminho não leva a uma pasta");
+    case EISDIR: return SheetTexts::tr("o nome é de uma pasta");
     case EACCES:
-    case EPERM: return QStringLiteral("sem permissão de gravação na pasta");
-    case EROFS: return QStringLiteral("a pasta é somente leitura");
+    case EPERM: return SheetTexts::tr("sem permissão de gravação na pasta");
+    case EROFS: return SheetTexts::tr("a pasta é somente leitura");
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("não há espaço livre no disco");
-    case EFBIG: return QStringLiteral("o arquivo passa do tamanho permitido");
-    case ENAMETOOLONG: return QStringLiteral("o nome é longo demais");
+    case EDQUOT: return SheetTexts::tr("não há espaço livre no disco");
+    case EFBIG: return SheetTexts::tr("o arquivo passa do tamanho permitido");
+    case ENAMETOOLONG: return SheetTexts::tr("o nome é longo demais");
     default: return QString::fromLocal8Bit(std::strerror(errnoValue));
     }
 }
 
 void throwWriteError(const QString &path, const QString &reason)
 {
-    throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+    throw std::runtime_error(SheetTexts::tr("Não foi possível gravar o arquivo \"%1\": %2.")
                                  .arg(QDir::toNativeSeparators(path), reason)
                                  .toStdString());
 }
@@ -221,7 +221,7 @@ void PendingFile::commit()
 ScratchFile::ScratchFile(const QString &targetPath) : target_(targetPath), file_(std::tmpfile())
 {
     if (!file_)
-        throwWriteError(target_, QStringLiteral("não foi possível criar um arquivo temporário (%1)")
+        throwWriteError(target_, SheetTexts::tr("não foi possível criar um arquivo temporário (%1)")
                                      .arg(reasonOf(errno)));
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
 }

@@ -5,6 +5,7 @@
 
 #include "spreadsheet.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,6 +14,11 @@
 #include <optional>
 
 namespace toolkit::sheet {
+
+// The writers' visible texts (sheet names, why a file could not be written), one catalogue context.
+struct SheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(toolkit::Spreadsheet)
+};
 
 inline constexpr int MaxCellText = 32767;
 

@@ -1,38 +1,45 @@
 #include "texts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace toolkit {
 
 namespace {
 
-const QHash<QString, QString> &builtIns()
+// The catalogue context of the built-in texts.
+constexpr const char *kContext = "toolkit::Texts";
+
+// Portuguese source texts, translated when looked up: the table is built before any language
+// is chosen.
+const QHash<QString, const char *> &builtIns()
 {
-    static const QHash<QString, QString> table = {
-        {text_id::ButtonOk, QStringLiteral("OK")},
-        {text_id::ButtonYes, QStringLiteral("&Sim")},
-        {text_id::ButtonNo, QStringLiteral("&Não")},
-        {text_id::CaptionWarning, QStringLiteral("Atenção")},
-        {text_id::CaptionConfirmation, QStringLiteral("Confirmação")},
-        {text_id::CaptionError, QStringLiteral("Erro")},
-        {text_id::CaptionInformation, QStringLiteral("Informação")},
-        {text_id::AllFeminine, QStringLiteral("<Todas>")},
-        {text_id::AllMasculine, QStringLiteral("<Todos>")},
+    static const QHash<QString, const char *> table = {
+        {text_id::ButtonOk, QT_TRANSLATE_NOOP("toolkit::Texts", "OK")},
+        {text_id::ButtonYes, QT_TRANSLATE_NOOP("toolkit::Texts", "&Sim")},
+        {text_id::ButtonNo, QT_TRANSLATE_NOOP("toolkit::Texts", "&Não")},
+        {text_id::CaptionWarning, QT_TRANSLATE_NOOP("toolkit::Texts", "Atenção")},
+        {text_id::CaptionConfirmation, QT_TRANSLATE_NOOP("toolkit::Texts", "Confirmação")},
+        {text_id::CaptionError, QT_TRANSLATE_NOOP("toolkit::Texts", "Erro")},
+        {text_id::CaptionInformation, QT_TRANSLATE_NOOP("toolkit::Texts", "Informação")},
+        {text_id::AllFeminine, QT_TRANSLATE_NOOP("toolkit::Texts", "<Todas>")},
+        {text_id::AllMasculine, QT_TRANSLATE_NOOP("toolkit::Texts", "<Todos>")},
         {text_id::InvalidDate,
-         QStringLiteral("Data inválida: \"%1\". Informe uma data existente no formato dd/mm/aaaa.")},
-        {text_id::UnknownError, QStringLiteral("Erro desconhecido.")},
-        {text_id::GridGroupedBy, QStringLiteral("Agrupado por: %1")},
-        {text_id::GridSortAscending, QStringLiteral("Ordenar crescente")},
-        {text_id::GridSortDescending, QStringLiteral("Ordenar decrescente")},
-        {text_id::GridClearSort, QStringLiteral("Remover ordenação")},
-        {text_id::GridGroupByColumn, QStringLiteral("Agrupar por esta coluna")},
-        {text_id::GridClearGrouping, QStringLiteral("Remover agrupamento")},
-        {text_id::GridExpandAll, QStringLiteral("Expandir tudo")},
-        {text_id::GridCollapseAll, QStringLiteral("Recolher tudo")},
-        {text_id::GridFilterRow, QStringLiteral("Linha de filtro")},
-        {text_id::GridClearFilters, QStringLiteral("Limpar filtros")},
-        {text_id::GridFitColumns, QStringLiteral("Ajustar colunas à largura")},
-        {text_id::GridColumns, QStringLiteral("Colunas")},
+         QT_TRANSLATE_NOOP("toolkit::Texts",
+                           "Data inválida: \"%1\". Informe uma data existente no formato dd/mm/aaaa.")},
+        {text_id::UnknownError, QT_TRANSLATE_NOOP("toolkit::Texts", "Erro desconhecido.")},
+        {text_id::GridGroupedBy, QT_TRANSLATE_NOOP("toolkit::Texts", "Agrupado por: %1")},
+        {text_id::GridSortAscending, QT_TRANSLATE_NOOP("toolkit::Texts", "Ordenar crescente")},
+        {text_id::GridSortDescending, QT_TRANSLATE_NOOP("toolkit::Texts", "Ordenar decrescente")},
+        {text_id::GridClearSort, QT_TRANSLATE_NOOP("toolkit::Texts", "Remover ordenação")},
+        {text_id::GridGroupByColumn, QT_TRANSLATE_NOOP("toolkit::Texts", "Agrupar por esta coluna")},
+        {text_id::GridClearGrouping, QT_TRANSLATE_NOOP("toolkit::Texts", "Remover agrupamento")},
+        {text_id::GridExpandAll, QT_TRANSLATE_NOOP("toolkit::Texts", "Expandir tudo")},
+        {text_id::GridCollapseAll, QT_TRANSLATE_NOOP("toolkit::Texts", "Recolher tudo")},
+        {text_id::GridFilterRow, QT_TRANSLATE_NOOP("toolkit::Texts", "Linha de filtro")},
+        {text_id::GridClearFilters, QT_TRANSLATE_NOOP("toolkit::Texts", "Limpar filtros")},
+        {text_id::GridFitColumns, QT_TRANSLATE_NOOP("toolkit::Texts", "Ajustar colunas à largura")},
+        {text_id::GridColumns, QT_TRANSLATE_NOOP("toolkit::Texts", "Colunas")},
     };
     return table;
 }
@@ -55,13 +62,13 @@ QString toolkitText(const QString &id)
     const auto over = overrides().constFind(id);
     if (over != overrides().constEnd())
         return *over;
-    const auto builtIn = builtIns().constFind(id);
-    return builtIn != builtIns().constEnd() ? *builtIn : id;
+    return builtIns().contains(id) ? builtInText(id) : id;
 }
 
 QString builtInText(const QString &id)
 {
-    return builtIns().value(id);
+    const char *source = builtIns().value(id);
+    return source ? QCoreApplication::translate(kContext, source) : QString();
 }
 
 void overrideToolkitText(const QString &id, const QString &text)

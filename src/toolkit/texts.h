@@ -3,7 +3,8 @@
 #include <QString>
 
 // The toolkit's own visible texts (button captions, box titles, empty captions, warnings),
-// looked up by id. Built-in texts are Portuguese; a translation file can override any of them
+// looked up by id. Built-in texts are Portuguese source texts, given in the active language
+// (Qt's translators) each time they are looked up; a translation file can override any of them
 // (see translation.h). Screen texts do not live here: screens write their own literals.
 namespace toolkit {
 
@@ -39,7 +40,7 @@ inline constexpr const char *GridColumns = "Grid.Columns";
 QString toolkitText(const char *id);
 QString toolkitText(const QString &id);
 
-// The built-in text of an id (empty when the id is unknown).
+// The built-in text of an id in the active language (empty when the id is unknown).
 QString builtInText(const QString &id);
 
 // Replaces the text of one id until resetToolkitTexts().

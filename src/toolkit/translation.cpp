@@ -1,5 +1,6 @@
 #include "translation.h"
 
+#include "language.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -7,10 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTranslator>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,11 +34,25 @@ QString unquote(const QString &value)
     return value;
 }
 
-QPointer<QTranslator> &qtTranslator()
+struct CatalogueNames {
+    const char *qt;
+    const char *module; // nullptr: the source language
+};
+
+CatalogueNames catalogueNames(int language)
 {
-    static QPointer<QTranslator> translator;
-    return translator;
+    switch (language) {
+    case LanguageDispatcher::Spanish:
+        return {"qtbase_es", "qc_es"};
+    case LanguageDispatcher::English:
+        return {"qtbase_en", "qc_en"};
+    default:
+        return {"qtbase_pt_BR", nullptr};
+    }
 }
+
+// The address of a function of this binary names the file it was loaded from.
+void anchor() {}
 
 } // namespace
 
@@ -118,26 +134,50 @@ bool loadToolkitTranslations(const QString &folder)
     return true;
 }
 
-bool installQtTranslations()
+QString moduleFolder()
 {
-    if (qtTranslator())
-        return true;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    qtTranslator() = translator;
-    return true;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&anchor), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+    return QCoreApplication::applicationDirPath();
 }
 
-void removeQtTranslations()
+LanguageCatalogues::LanguageCatalogues(QString moduleFolder) : moduleFolder_(std::move(moduleFolder)) {}
+
+LanguageCatalogues::~LanguageCatalogues()
 {
-    if (QTranslator *translator = qtTranslator()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeAll();
+}
+
+void LanguageCatalogues::removeAll()
+{
+    for (const auto &translator : installed_)
+        QCoreApplication::removeTranslator(translator.get());
+    installed_.clear();
+}
+
+bool LanguageCatalogues::activate(int language)
+{
+    if (language < LanguageDispatcher::Portuguese || language > LanguageDispatcher::LanguageCount)
+        language = LanguageDispatcher::Portuguese;
+    removeAll();
+    active_ = language;
+    const CatalogueNames names = catalogueNames(language);
+    bool complete = true;
+    const auto install = [&](const char *name, const QString &folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QLatin1String(name), folder)) {
+            qWarning("Translation catalogue %s not found in %s", name, qUtf8Printable(folder));
+            complete = false;
+            return;
+        }
+        QCoreApplication::installTranslator(translator.get());
+        installed_.push_back(std::move(translator));
+    };
+    install(names.qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (names.module)
+        install(names.module, moduleFolder_);
+    return complete;
 }
 
 } // namespace toolkit

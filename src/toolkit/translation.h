@@ -4,8 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-// Portuguese for the toolkit: Qt's own texts (context menus, standard dialogs) from Qt's
-// pt_BR catalogue, and our toolkit texts (texts.h) from an optional translation file.
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
+// The module's languages: Qt's catalogues and the module's own for the active language, and
+// the toolkit texts (texts.h) overridden by an optional translation file.
 //
 // The translation file, traducaodevexpress.ini, sits in the host executable's folder. UTF-8, one
 // entry per line, blanks around names and values ignored:
@@ -46,10 +51,33 @@ TranslationFile readTranslationFile(const QString &path);
 // No file: false, texts untouched. Unreadable file: throws as readTranslationFile.
 bool loadToolkitTranslations(const QString &folder);
 
-// Installs Qt's pt_BR catalogue (qtbase_pt_BR.qm from Qt's translations folder) into the
-// running application, once. False when the catalogue is missing.
-bool installQtTranslations();
-// Takes it out again (the plug-in leaves its host as it found it).
-void removeQtTranslations();
+// The folder of the binary that holds this code: the plug-in's folder, where its catalogues
+// (qc_es.qm, qc_en.qm) are installed beside it.
+QString moduleFolder();
+
+// The catalogues of the active language, installed into the running application: Qt's own
+// (standard dialogs, context menus) and the module's. Portuguese is the module's source language
+// and needs only Qt's pt_BR catalogue. Dropping the object takes them out again, so the plug-in
+// leaves its host as it found it. Needs a QCoreApplication.
+class LanguageCatalogues {
+public:
+    explicit LanguageCatalogues(QString moduleFolder = toolkit::moduleFolder());
+    ~LanguageCatalogues();
+    LanguageCatalogues(const LanguageCatalogues &) = delete;
+    LanguageCatalogues &operator=(const LanguageCatalogues &) = delete;
+
+    // Replaces the installed catalogues with those of language (1 Portuguese, 2 Spanish,
+    // 3 English; anything else 1). False when one of them could not be loaded: its texts stay
+    // in the source language.
+    bool activate(int language);
+    int activeLanguage() const { return active_; }
+
+private:
+    void removeAll();
+
+    QString moduleFolder_;
+    std::vector<std::unique_ptr<QTranslator>> installed_;
+    int active_ = 0;
+};
 
 } // namespace toolkit

@@ -243,7 +243,7 @@ public:
         QByteArray globals = composeGlobals(parts.size());
         const quint64 streamSize = quint64(globals.size()) + cells_.size();
         if (streamSize > 0xFFFFFFFFull)
-            sheet::throwWriteError(out_.path(), QStringLiteral("dados demais para o formato XLS"));
+            sheet::throwWriteError(out_.path(), sheet::SheetTexts::tr("dados demais para o formato XLS"));
         for (qsizetype i = 0; i < sheetOffsets.size(); ++i)
             qToLittleEndian(quint32(globals.size() + sheetOffsets[i]), globals.data() + sheetPositions_[i]);
 
@@ -515,7 +515,8 @@ private:
 void writeXls(const QString &path, const SheetSource &source)
 {
     if (source.columnCount() > MaxColumns)
-        sheet::throwWriteError(path, QStringLiteral("o formato XLS comporta no máximo %1 colunas").arg(MaxColumns));
+        sheet::throwWriteError(path,
+                               sheet::SheetTexts::tr("o formato XLS comporta no máximo %1 colunas").arg(MaxColumns));
     XlsExport(path, source).run();
 }
 

@@ -137,8 +137,8 @@ public:
             const int saved = errno;
             if (isDiskError(saved))
                 out_.fail(saved);
-            sheet::throwWriteError(out_.path(),
-                                   QStringLiteral("a gravação ficou incompleta; verifique o espaço livre em disco"));
+            sheet::throwWriteError(
+                out_.path(), sheet::SheetTexts::tr("a gravação ficou incompleta; verifique o espaço livre em disco"));
         }
         out_.commit();
     }
@@ -170,7 +170,7 @@ private:
         if (!ws) { // its temporary file could not be made
             if (isDiskError(errno))
                 out_.fail(errno);
-            sheet::throwWriteError(out_.path(), QStringLiteral("não foi possível criar um arquivo temporário"));
+            sheet::throwWriteError(out_.path(), sheet::SheetTexts::tr("não foi possível criar um arquivo temporário"));
         }
         const int columns = source_.columnCount();
         for (int c = 0; c < columns; ++c) {
@@ -238,9 +238,9 @@ private:
         switch (error) {
         case LXW_ERROR_CREATING_XLSX_FILE:
         case LXW_ERROR_CREATING_TMPFILE:
-            sheet::throwWriteError(out_.path(), QStringLiteral("não foi possível criar o arquivo"));
+            sheet::throwWriteError(out_.path(), sheet::SheetTexts::tr("não foi possível criar o arquivo"));
         default:
-            sheet::throwWriteError(out_.path(), QStringLiteral("falha do gravador XLSX (%1)")
+            sheet::throwWriteError(out_.path(), sheet::SheetTexts::tr("falha do gravador XLSX (%1)")
                                                     .arg(QString::fromUtf8(lxw_strerror(error))));
         }
     }
@@ -260,7 +260,8 @@ private:
 void writeXlsx(const QString &path, const SheetSource &source)
 {
     if (source.columnCount() > MaxColumns)
-        sheet::throwWriteError(path, QStringLiteral("o formato XLSX comporta no máximo %1 colunas").arg(MaxColumns));
+        sheet::throwWriteError(path,
+                               sheet::SheetTexts::tr("o formato XLSX comporta no máximo %1 colunas").arg(MaxColumns));
     XlsxExport(path, source).run();
 }
 

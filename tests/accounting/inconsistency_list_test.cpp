@@ -6,6 +6,7 @@
 #include "error.h"
 #include "error_dialog.h"
 #include "formats.h"
+#include "marked_language.h"
 #include "grid_model.h"
 #include "messages.h"
 #include "pdf_text.h"
@@ -285,6 +286,37 @@ TEST_P(InconsistencyList, TheErrorDialogShowsTheRecordedRowsAndDeletesThemAfterw
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InconsistencyList, testing_support::kEngines, testing_support::engineName);
+
+// In another language the form, its grid (the footer's literal included) and every page of the
+// report read in it; the title is not fixed before the language is chosen.
+TEST_P(InconsistencyList, InAnotherLanguageTheListAndItsReportReadInIt)
+{
+    record(1, "NF-e", "Conta sem contrapartida");
+    testing_support::MarkedLanguage language;
+    TF_ProcessarContabilizacaoInconsistencia form(database);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("[Inconsistências Contábeis]"));
+    EXPECT_EQ(form.B_Imprime->text(), "[&Imprime]");
+    const toolkit::GridModel &model = form.cxGrid1->model();
+    QStringList captions;
+    for (const toolkit::GridColumn &c : model.columns())
+        captions << c.caption;
+    EXPECT_EQ(captions, (QStringList{"[Empresa]", "[Data]", "[Chave]", QString::fromUtf8("[Espécie]"), "[Documento]",
+                                     QString::fromUtf8("[Descrição]")}));
+    EXPECT_EQ(model.footerText(0), "[Total:]1");
+    EXPECT_EQ(form.sPeriodoContabil, "[" + today + " a " + today + "]");
+
+    const QString file = folder.filePath("relatorio.pdf");
+    {
+        QPdfWriter writer(file);
+        form.printReport(writer);
+    }
+    const QString text = testing_support::pdfText(file);
+    for (const char *expected : {"[Relação Inconsistências Contabilização]", "[Empresa: FRIGORÍFICO SÃO JOÃO LTDA]",
+                                 "[Período: [", "[Espécie]", "[Descrição]", "[Emissão: ", "[Pag.: 1]",
+                                 "Conta sem contrapartida"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
 
 // A row taller than a page continues on the next one, with every page's header and footer.
 TEST(InconsistencyReportPages, ARowLongerThanAPageContinuesOnTheNextPage)

@@ -1,6 +1,7 @@
 #include "database.h"
 #include "engines.h"
 #include "error.h"
+#include "marked_language.h"
 #include "pg_connection.h"
 #include "query.h"
 #include "sqlite_connection.h"
@@ -121,13 +122,19 @@ TEST(DatabaseOwn, FailingHookAbortsTheQueryButKeepsTheConnection)
     EXPECT_EQ(count(database, "SELECT 1"), 1);
 }
 
+// Has the server end the database's connection from another one.
+void terminateFromOutside(db::Database &database)
+{
+    const qint64 pid = count(database, "SELECT pg_backend_pid()");
+    auto other = testing_support::openPostgresScratch();
+    other->run(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid), {});
+}
+
 TEST(DatabaseLost, PostgresConnectionKilledByTheServerIsAnErrorNotACrash)
 {
     db::Database database;
     database.adopt(testing_support::openPostgresScratch());
-    const qint64 pid = count(database, "SELECT pg_backend_pid()");
-    auto other = testing_support::openPostgresScratch();
-    other->run(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid), {});
+    terminateFromOutside(database);
     // Worded here both times: the server that words errors is gone. The engine's text stays
     // for the technical information.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -139,6 +146,29 @@ TEST(DatabaseLost, PostgresConnectionKilledByTheServerIsAnErrorNotACrash)
                 << e.message().toStdString();
             EXPECT_NE(e.technical(), e.message());
         }
+    }
+}
+
+// The client-side wordings are looked up when raised, in the language active then.
+TEST(DatabaseLost, TheClientSideWordingsFollowTheActiveLanguage)
+{
+    int argc = 1;
+    char name[] = "db_tests";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    db::Database database;
+    database.adopt(testing_support::openPostgresScratch());
+    const testing_support::MarkedLanguage catalogue({}, testing_support::MarkedLanguage::Mark::ContextAndText);
+
+    EXPECT_TRUE(db::Cancelled().message().startsWith(QString::fromUtf8("[db::Error]A operação foi cancelada")));
+    terminateFromOutside(database);
+    try {
+        count(database, "SELECT 1");
+        FAIL() << "a dead connection answered";
+    } catch (const db::ConnectionLost &e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("[db::PgConnection]A conexão com o banco de dados foi")))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.technical().startsWith("[")) << "the engine's own text stays as it came";
     }
 }
 

@@ -10,12 +10,15 @@
 #include "impressao_etiquetas_mensagem.h"
 #include "inquiry_plant.h"
 #include "messages.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "suite_fixture.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +55,40 @@ void withModals(const std::function<void()> &trigger, const std::function<bool(Q
     });
     timer.start();
     trigger();
+}
+
+bool isMarked(const QString &text)
+{
+    return text.startsWith(u'[') && text.endsWith(u']');
+}
+
+// The captions under `window` (labels, buttons, group box titles) that read unmarked, leaving out
+// the widgets `isData` says show database text; "name=caption" joined by "|".
+std::string unmarkedCaptions(const QWidget &window, const std::function<bool(const QWidget &)> &isData)
+{
+    QStringList unmarked;
+    const auto look = [&](const QWidget *widget, const QString &caption) {
+        if (!caption.isEmpty() && !isMarked(caption) && !isData(*widget))
+            unmarked << widget->objectName() + u'=' + caption;
+    };
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        look(label, label->text());
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        look(button, button->text());
+    for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+        look(box, box->title());
+    return unmarked.join(u'|').toStdString();
+}
+
+std::string unmarkedHeaders(const toolkit::DataGrid &grid)
+{
+    QStringList unmarked;
+    for (int column = 0; column < grid.model().columnCount(); ++column) {
+        const QString header = grid.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!isMarked(header))
+            unmarked << header;
+    }
+    return unmarked.join(u'|').toStdString();
 }
 
 class InquiryScreen : public ::testing::TestWithParam<Engine> {
@@ -204,6 +241,28 @@ TEST_P(InquiryScreen, BadCodesEndInTheMessageBox)
     EXPECT_EQ(open(QStringLiteral("1234")), QStringList{u("Caixa não localizada !")}) << "a length without a layout";
 }
 
+// The inquiry in each language of the catalogues the build compiles: captions, and the message
+// box's warning for a box that is not there.
+TEST_P(InquiryScreen, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *exit, *notFound;
+    } cases[] = {
+        {1, "Consulta Etiqueta", "<F10> &Sair", "Caixa não localizada !"},
+        {2, "Consulta de etiqueta", "<F10> &Salir", "¡Caja no encontrada!"},
+        {3, "Label inquiry", "<F10> &Exit", "Box not found!"},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        form = std::make_unique<TF_ConsultaEtiqueta>(database);
+        EXPECT_EQ(form->windowTitle(), u(c.title));
+        EXPECT_EQ(form->B_Sair->text(), u(c.exit));
+        EXPECT_EQ(open(QStringLiteral("NOPE000099")), QStringList{u(c.notFound)}) << c.language;
+    }
+}
+
 TEST_P(InquiryScreen, RestoringTheMinimizedWindowReadsTheCodeNoMore)
 {
     testing_support::exec(database, QStringLiteral("SELECT velda_set_empresa(2)"));
@@ -332,6 +391,51 @@ TEST_P(InquiryScreen, DatabaseErrorsReachTheErrorHandler)
     });
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(QStringLiteral("enderecamento_caixa"))) << errors.front().toStdString();
+}
+
+// Every caption, hint, column title and message of the inquiry is looked up when its window is
+// made; what the database wrote (values, status, history cards) never is.
+TEST_P(InquiryScreen, CaptionsAreTranslatedAndDatabaseTextIsNot)
+{
+    // Only the inquiry's texts are marked: database text that went through translation stands out.
+    const testing_support::MarkedLanguage marking({"inquiry::"});
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    const auto isData = [this](const QWidget &widget) {
+        return widget.objectName().startsWith(QStringLiteral("txt")) || &widget == form->lblEndereco
+            || &widget == form->pnlStatus || form->ctrlgrdOperacao->isAncestorOf(&widget);
+    };
+    open(QStringLiteral("HIST000001"), [&] {
+        EXPECT_EQ(form->windowTitle(), u("[Consulta Etiqueta]"));
+        EXPECT_EQ(unmarkedCaptions(*form, isData), "");
+        for (const QToolButton *button : {form->btnLocalizar, form->B_DetalhesEtiqueta, form->B_Recolhimento})
+            EXPECT_TRUE(isMarked(button->toolTip())) << button->toolTip().toStdString();
+        EXPECT_EQ(form->shownField(QStringLiteral("DESCRICAO")), QStringLiteral("1004 - Traseiro com osso"));
+        EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("Requisitada"));
+        QStringList cardTexts;
+        for (const QLabel *label : form->ctrlgrdOperacao->findChildren<QLabel *>())
+            cardTexts << label->text();
+        EXPECT_TRUE(cardTexts.contains(u("Usuário: maria"))) << cardTexts.join(u'|').toStdString();
+        EXPECT_FALSE(std::any_of(cardTexts.cbegin(), cardTexts.cend(), isMarked));
+    });
+
+    form = std::make_unique<TF_ConsultaEtiqueta>(database);
+    EXPECT_EQ(open(QStringLiteral("NOPE000099")), QStringList{u("[Caixa não localizada !]")});
+
+    inquiry::TF_ConsultaEtiquetaDetalhe detail(database);
+    EXPECT_TRUE(isMarked(detail.windowTitle()));
+    EXPECT_EQ(unmarkedHeaders(*detail.cxGridPrincipal), "");
+    detail.exibirDetalhes(db::Value(qint64(-1)), QDate(2024, 3, 1));
+    EXPECT_EQ(messages.texts(), QStringList{u("[Etiqueta informada não possui detalhes!]")});
+    messages.clear();
+
+    inquiry::TF_ConsultaEtiquetaEnderecamento addressing(database);
+    EXPECT_TRUE(isMarked(addressing.windowTitle()));
+    EXPECT_EQ(unmarkedHeaders(*addressing.cxGrid1), "");
+
+    TF_ImpressaoEtiquetasMensagem box;
+    EXPECT_EQ(unmarkedCaptions(box, [](const QWidget &) { return false; }), "");
+    EXPECT_EQ(box.N1->text(), u("[&Não]"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("F_ImpressaoEtiquetasMensagem")) << "the form's name, not a caption";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InquiryScreen, testing_support::kEngines, testing_support::engineName);

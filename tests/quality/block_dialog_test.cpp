@@ -11,6 +11,7 @@
 #include "query.h"
 #include "routines.h"
 #include "suite_fixture.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QHash>
@@ -112,6 +113,34 @@ TEST_P(BlockDialog, CaptionsFollowTheOperation)
     testing_support::keepPicture(*release, "TF_BloqueioProducaoDetalhe");
 }
 
+// The release dialog in each language of the catalogues the build compiles.
+TEST_P(BlockDialog, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *button, *opinion, *warning;
+    } cases[] = {
+        {1, "Desbloquear Produção", "Des&bloquear", "Parecer",
+         "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."},
+        {2, "Desbloquear producción", "Des&bloquear", "Dictamen",
+         "¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar el dictamen!."},
+        {3, "Release production", "&Release", "Opinion",
+         "OPERATION NOT ALLOWED! To release, an opinion must be entered!."},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        auto release = dialog("D");
+        EXPECT_EQ(release->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(release->B_Bloquear->text(), QString::fromUtf8(c.button));
+        EXPECT_EQ(release->Lbl_ObservacaoParecer->text(), QString::fromUtf8(c.opinion));
+        fill(*release, "1", "2", "", "   ");
+        press(*release);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+    }
+}
+
 TEST_P(BlockDialog, RefusalsStopBeforeAnythingIsWritten)
 {
     const QString notFound = QString::fromUtf8("ATENÇÃO! %1 não localizada.Por favor verifique.");
@@ -145,6 +174,38 @@ TEST_P(BlockDialog, RefusalsStopBeforeAnythingIsWritten)
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), 0);
+}
+
+// A box changed by someone else between the staging and the block is left alone and named
+// afterwards; a recall's block names shipping and cancelling too, since it leaves those alone.
+TEST_P(BlockDialog, LeftAloneBoxesAreNamedInTheWordingOfTheBlock)
+{
+    const struct {
+        bool onlyInStock;
+        const char *meanwhile;
+        const char *warning;
+    } cases[] = {
+        {false, "UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE numero_caixa = '02'",
+         "ATENÇÃO! 1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e não foi(ram) bloqueada(s) "
+         "novamente: 02."},
+        {true, "UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE numero_caixa = '02'",
+         "ATENÇÃO! 1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e "
+         "não foi(ram) bloqueada(s): 02."},
+    };
+    for (const auto &c : cases) {
+        testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET bloqueado = 0, expedido = 0, cancelado = 0");
+        shell::clearKeyList(database, 1);
+        shell::addKeyToList(database, 1, 1);
+        shell::addKeyToList(database, 1, 2);
+        testing_support::exec(database, QString::fromUtf8(c.meanwhile));
+        auto d = dialog("B");
+        d->V_SomenteEmEstoque = c.onlyInStock;
+        fill(*d, "1", "1", "RNC", "");
+        press(*d);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.meanwhile;
+        messages.clear();
+        EXPECT_EQ(count("SELECT bloqueado FROM velda_pcp.lote_entrada WHERE numero_caixa = '01'"), 1);
+    }
 }
 
 TEST_P(BlockDialog, ANotFoundCodeLeavesTheDescriptionEmpty)

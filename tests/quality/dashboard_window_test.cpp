@@ -7,6 +7,7 @@
 #include "data_grid.h"
 #include "database.h"
 #include "engines.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "printers.h"
 #include "suite_fixture.h"
@@ -14,6 +15,7 @@
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -124,6 +126,33 @@ TEST_P(DashboardWindow, AClickOnABarListsItsDocuments)
     EXPECT_EQ(rows(*w->Grid_Documentos).size(), 2);
     if (GetParam() == Engine::Sqlite)
         testing_support::keepPicture(*w, "TF_PainelBloqueios_documentos");
+}
+
+// In another language the captions, the grids' titles, the charts' series, the age buckets and
+// the sentences around the figures read in it; the figures and the descriptions the database
+// holds stay.
+TEST_P(DashboardWindow, InAnotherLanguageTheCaptionsAndSentencesReadInIt)
+{
+    testing_support::MarkedLanguage language;
+    const auto w = open();
+    EXPECT_EQ(w->windowTitle(), "[Painel de Bloqueios]");
+    EXPECT_EQ(w->findChild<QGroupBox *>("Grp_Motivo")->title(), "[Por Motivo de Bloqueio]");
+    QStringList captions;
+    for (const toolkit::GridColumn &c : w->Grid_Motivo->model().columns())
+        captions << c.caption;
+    EXPECT_EQ(captions, (QStringList{"[Motivo]", QString::fromUtf8("[Descrição]"), "[Caixas]",
+                                     QString::fromUtf8("[Peso Líquido]")}));
+    EXPECT_EQ(w->Grid_Idade->model().columns().at(0).caption, "[Idade]");
+    EXPECT_EQ(rows(*w->Grid_Idade).at(1), "[1 a 3 dias]|1|7,000");
+    EXPECT_EQ(rows(*w->Grid_Motivo).at(0), "22|Embalagem|3|22,000") << "a reason's description is data";
+    EXPECT_EQ(w->Lbl_Empresa->text(), "[Todas as empresas permitidas]");
+    EXPECT_EQ(w->Lbl_Total->text(),
+              "[Bloqueadas agora: [5 caixa(s), 72,000 kg]    Atualizado em 10/03/2026 12:00:00]");
+    EXPECT_EQ(bars(w->Cht_Semanas)->label(), "[Bloqueadas]");
+    emit bars(w->Cht_Motivo)->clicked(1);
+    EXPECT_EQ(w->Lbl_Documentos->text(), "[Motivo: 22 - Embalagem]");
+    emit bars(w->Cht_Idade)->clicked(4);
+    EXPECT_EQ(w->Lbl_Documentos->text(), "[Idade: [Mais de 30 dias]]");
 }
 
 TEST_P(DashboardWindow, AtualizarCountsANewBlockAndClearsTheDocuments)

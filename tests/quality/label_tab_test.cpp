@@ -3,6 +3,7 @@
 
 #include "block_dialog_driver.h"
 #include "grid_driver.h"
+#include "marked_language.h"
 
 #include "block_dialog.h"
 #include "choices.h"
@@ -136,6 +137,20 @@ TEST_P(LabelTab, OriginItemOfAnotherReceivingOrderStopsTheSearchWithOneWarning)
         EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
         messages.clear();
     }
+}
+
+TEST_P(LabelTab, OriginWarningTakesItsWordOrderFromTheCatalogue)
+{
+    testing_support::MarkedLanguage catalogue({"quality::LabelsTab"});
+    catalogue.set("Atenção! O Rastreio Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!",
+                  "Orden \"%2\": el rastreo \"%1\" no pertenece.");
+    auto &s = screenOn(1, 10);
+    s.TbS_Etiquetas->edtOrdemRecebimento->setValue(71);
+    s.TbS_Etiquetas->edtRastreioOrigem->setValue(402);
+    s.B_Localizar->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Orden \"71\": el rastreo \"402\" no pertenece."});
+    EXPECT_FALSE(s.TbS_Etiquetas->Q_LoteEntrada.isActive());
+    messages.clear();
 }
 
 TEST_P(LabelTab, AltLSearchesAlthoughLimparFiltrosCarriesTheLetterToo)

@@ -8,6 +8,7 @@
 #include "database.h"
 #include "engines.h"
 #include "lineedits.h"
+#include "marked_language.h"
 #include "messages.h"
 #include "pdf_text.h"
 #include "pictures.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -168,6 +170,41 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
           "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
+}
+
+// In another language the window, its grid, its summary, its warnings and its report read in
+// it, sentences translated whole around their values; the data (customers, statuses) stays.
+TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
+{
+    testing_support::MarkedLanguage language;
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.Rastrear();
+    EXPECT_EQ(window.windowTitle(), "[Recolhimento de Produto]");
+    EXPECT_EQ((QStringList{window.B_Rastrear->text(), window.B_BloquearEstoque->text(), window.GrB_Chave->title()}),
+              (QStringList{"[&Rastrear]", "[Bloquear em &Estoque]", "[  Chave do Recolhimento  ]"}));
+    EXPECT_EQ(window.cxGridRastreio->model().columns().at(0).caption, "[Etiqueta]");
+    EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "[Mesmo lote de produção]: L-A - [id 1]");
+    EXPECT_TRUE(window.lblResumoClientes->text().startsWith("[Clientes: "));
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 14,500 kg]], [devolvidas [1 cx"))
+        << window.lblResumoClientes->text().toStdString();
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("recolhimento.pdf");
+    {
+        QPdfWriter writer(file);
+        window.printReport(writer);
+    }
+    const QString text = testing_support::pdfText(file);
+    for (const char *expected : {"[Recolhimento de Produto]", "[Chave: [Mesmo lote de produção]]", "[Caixas em estoque]",
+                                 "[Pag.: 1]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+    ASSERT_TRUE(window.iniciarPorEtiqueta(11));
+    window.escolherChave(RecallKey::Traceability);
+    window.Rastrear();
+    EXPECT_EQ(messages.texts(), QStringList{"[ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 ([Mesmo código "
+                                            "de rastreabilidade (empresa, SIF e data de abate)]).]"});
 }
 
 TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)

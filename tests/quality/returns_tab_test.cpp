@@ -13,6 +13,7 @@
 #include "engines.h"
 #include "guard.h"
 #include "lineedits.h"
+#include "marked_language.h"
 #include "pictures.h"
 #include "query.h"
 #include "routines.h"
@@ -96,6 +97,23 @@ protected:
         s.edtEmpresa->setValue(company);
         s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
         return s;
+    }
+
+    // Types both codes and leaves the report field (else the order field); returns its caption.
+    QLabel *leaveCodeField(bool reportField, qint64 order, qint64 report)
+    {
+        quality::ReturnsTab &tab = *screen->TbS_Devolucoes;
+        tab.Edt_Pedido->setValue(order);
+        tab.Edt_BO->setValue(report);
+        QLabel *caption = reportField ? tab.Lbl_DescricaoBO : tab.Lbl_DescricaoPedido;
+        caption->setText("antes");
+        toolkit::guarded([&] {
+            if (reportField)
+                tab.Edt_BOExit();
+            else
+                tab.Edt_PedidoExit();
+        })();
+        return caption;
     }
 
     QStringList column(const char *field) { return shownValues(*screen->TbS_Devolucoes->Grid_Devolucao, field); }
@@ -252,16 +270,7 @@ TEST_P(ReturnsTab, ReportAndOrderExitsWarnAndResolve)
     };
     auto &s = screenOn(1);
     for (const auto &c : cases) {
-        s.TbS_Devolucoes->Edt_Pedido->setValue(c.order);
-        s.TbS_Devolucoes->Edt_BO->setValue(c.report);
-        QLabel *caption = c.reportField ? s.TbS_Devolucoes->Lbl_DescricaoBO : s.TbS_Devolucoes->Lbl_DescricaoPedido;
-        caption->setText("antes");
-        toolkit::guarded([&] {
-            if (c.reportField)
-                s.TbS_Devolucoes->Edt_BOExit();
-            else
-                s.TbS_Devolucoes->Edt_PedidoExit();
-        })();
+        QLabel *caption = leaveCodeField(c.reportField, c.order, c.report);
         const QString warning = QString::fromUtf8(c.warning);
         EXPECT_EQ(messages.texts(), warning.isEmpty() ? QStringList{} : QStringList{warning}) << c.order << " " << c.report;
         EXPECT_EQ(caption->text(), QString::fromUtf8(c.shown)) << c.order << " " << c.report;
@@ -270,6 +279,33 @@ TEST_P(ReturnsTab, ReportAndOrderExitsWarnAndResolve)
         messages.clear();
     }
     EXPECT_TRUE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive()) << "the exits leave the list as it was";
+}
+
+// The typed codes go into whole sentences of the catalogue, wherever its language puts them.
+TEST_P(ReturnsTab, ExitWarningsTakeTheirWordOrderFromTheCatalogue)
+{
+    testing_support::MarkedLanguage catalogue({"quality::ReturnsTab"});
+    catalogue.set("Pedido %1 não pertence ao Boletim de Ocorrência %2.", "I.O. %2: el pedido %1 no pertenece.");
+    catalogue.set("Boletim de Ocorrência %1 não é do tipo de Devolução Física.", "Devolución física: <%1> no lo es.");
+    const struct {
+        bool reportField;
+        qint64 order, report;
+        const char *warning;
+        const char *shown;
+    } cases[] = {
+        {false, 7003, 0, "[Pedido 7003 não pertence a um Boletim de Ocorrência.]", ""},
+        {false, 7001, 93, "I.O. 93: el pedido 7001 no pertenece.", ""},
+        {false, 7004, 0, "", "[Data Emissão 04/03/2024]"},
+        {true, 0, 95, "Devolución física: <Pedido: 7002 - Parcial> no lo es.", ""},
+    };
+    screenOn(1);
+    for (const auto &c : cases) {
+        QLabel *caption = leaveCodeField(c.reportField, c.order, c.report);
+        const QString warning = QString::fromUtf8(c.warning);
+        EXPECT_EQ(messages.texts(), warning.isEmpty() ? QStringList{} : QStringList{warning}) << c.order << " " << c.report;
+        EXPECT_EQ(caption->text(), QString::fromUtf8(c.shown)) << c.order << " " << c.report;
+        messages.clear();
+    }
 }
 
 TEST_P(ReturnsTab, PickListsFollowTheOtherFilterAndResolveTheChoice)

@@ -4,9 +4,12 @@
 #include "choices.h"
 #include "data_grid.h"
 #include "engines.h"
+#include "grid_model.h"
 #include "lineedits.h"
+#include "marked_language.h"
 #include "painel_bloqueios.h"
 #include "pictures.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -261,27 +264,141 @@ TEST_P(ScreenTest, ClearingKeepsTheCompanyAndTheOriginFields)
     EXPECT_FALSE(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.isActive());
 }
 
-// One picture is enough: on SQLite only.
+// The letter after '&' in a caption, lower-cased; none when it carries no accelerator.
+QChar acceleratorOf(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(u'&');
+    return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+}
+
+// The screen in each language from the catalogues the build compiles: Portuguese is the source.
+TEST_P(ScreenTest, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title;
+        const char *search;
+        QStringList tabs;
+        const char *warning;
+    } cases[] = {
+        {1, "Controle de Qualidade", "&Localizar", {"Etiquetas", "Documentos Bloqueados", "Devoluções"},
+         "Empresa não Encontrada!"},
+        {2, "Control de calidad", "B&uscar", {"Etiquetas", "Documentos bloqueados", "Devoluciones"},
+         "¡Empresa no encontrada!"},
+        {3, "Quality control", "&Search", {"Labels", "Blocked documents", "Returns"}, "Company not found!"},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        auto &s = showScreen();
+        EXPECT_EQ(s.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(s.B_Localizar->text(), QString::fromUtf8(c.search));
+        EXPECT_EQ(visibleTabs(s.PgC_ControleQualidade), c.tabs);
+
+        // The Portuguese captions carry L twice (Localizar, Limpar Filtros) and the toolkit gives
+        // it to the first; the translations were given a letter each.
+        QList<QChar> letters;
+        for (QAction *action : c.language == 1 ? QList<QAction *>{} : s.toolBar()->actions())
+            if (auto *button = qobject_cast<QToolButton *>(s.toolBar()->widgetForAction(action))) {
+                const QChar letter = acceleratorOf(button->text());
+                EXPECT_FALSE(letter.isNull() || letters.contains(letter))
+                    << c.language << ": " << button->text().toStdString();
+                letters << letter;
+            }
+
+        typeAndLeave(s.edtEmpresa, "3");
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+    }
+}
+
+// One picture per language is enough: on SQLite only.
 class ScreenPicture : public ScreenTest {};
 
-// Not a check: a picture of the screen with both extra panels open, for people to look at.
+// Not a check: pictures of the screen with both extra panels open, in each language, for people
+// to look at (Spanish captions run longest).
 TEST_P(ScreenPicture, WithBothPanelsOpen)
 {
+    for (const auto &[language, suffix] : {std::pair{1, ""}, std::pair{2, "_es"}, std::pair{3, "_en"}}) {
+        toolkit::LanguageCatalogues catalogues;
+        catalogues.activate(language);
+        auto &s = showScreen();
+        typeAndLeave(s.edtEmpresa, "1");
+        typeAndLeave(s.TbS_Etiquetas->edtAlmoxarifado, "10");
+        s.TbS_Etiquetas->lblMostrarMenosMaisClick();
+        s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
+        s.TbS_Etiquetas->ckbDataProducao->click();
+        s.setWindowState(Qt::WindowNoState);
+        s.resize(1280, 800);
+        QTest::qWait(50);
+        const QString name = QStringLiteral("TF_BloqueioProducao") + QLatin1String(suffix);
+        testing_support::keepPicture(s, name);
+        EXPECT_TRUE(s.TbS_Etiquetas->pnlFiltros2->isVisible());
+        s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
+        testing_support::keepPicture(s, name + QStringLiteral("_documentos"));
+        s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
+        testing_support::keepPicture(s, name + QStringLiteral("_devolucoes"));
+    }
+}
+
+// Titles of a grid's columns that did not come from the catalogue.
+QStringList unmarkedTitles(const toolkit::DataGrid &grid)
+{
+    QStringList titles;
+    for (int c = 0; c < grid.model().columnCount(QModelIndex()); ++c) {
+        const QString title = grid.model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!title.isEmpty() && !title.startsWith(u'['))
+            titles << title;
+    }
+    return titles;
+}
+
+TEST_P(ScreenTest, CaptionsTitlesAndWarningsComeFromTheCatalogue)
+{
+    const testing_support::MarkedLanguage catalogue({"quality::TF_BloqueioProducao", "quality::TabHost",
+                                                     "quality::LabelsTab", "quality::DocumentsTab",
+                                                     "quality::ReturnsTab"});
     auto &s = showScreen();
-    typeAndLeave(s.edtEmpresa, "1");
-    typeAndLeave(s.TbS_Etiquetas->edtAlmoxarifado, "10");
-    s.TbS_Etiquetas->lblMostrarMenosMaisClick();
-    s.TbS_Etiquetas->lblMostrarRastreioOrigemClick();
-    s.TbS_Etiquetas->ckbDataProducao->click();
-    s.setWindowState(Qt::WindowNoState);
-    s.resize(1280, 800);
-    QTest::qWait(50);
-    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao"));
-    EXPECT_TRUE(s.TbS_Etiquetas->pnlFiltros2->isVisible());
+    EXPECT_EQ(s.windowTitle(), "[Controle de Qualidade]");
+    EXPECT_EQ(visibleTabs(s.PgC_ControleQualidade),
+              (QStringList{"[Etiquetas]", "[Documentos Bloqueados]", QString::fromUtf8("[Devoluções]")}));
+    EXPECT_EQ(s.B_Localizar->text() + "|" + s.B_Localizar->toolTip(), "[&Localizar]|[Localizar ]");
+    EXPECT_EQ(s.lblEmp1->text(), "[Empresa]");
+    EXPECT_EQ(s.TbS_Etiquetas->RdG_Situacao->items(), (QStringList{"[Desbloqueados]", "[Bloqueados]", "[Todos]"}));
+    EXPECT_EQ(s.TbS_Etiquetas->lblCamara->text(), QString::fromUtf8("[Câmara]")) << "a caption of the extra band's table";
+    EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->items(),
+              (QStringList{QString::fromUtf8("[Pendente de Análise]"), "[Analisado]", "[Todos]"}));
+    EXPECT_EQ(unmarkedTitles(*s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados), QStringList{});
+    EXPECT_EQ(unmarkedTitles(*s.TbS_Devolucoes->Grid_Devolucao), QStringList{});
+
+    typeAndLeave(s.edtEmpresa, "3");
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("[Empresa não Encontrada!]")});
+    messages.clear();
     s.PgC_ControleQualidade->setCurrentWidget(s.TbS_DocumentosBloqueados);
-    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_documentos"));
-    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
-    testing_support::keepPicture(s, QStringLiteral("TF_BloqueioProducao_devolucoes"));
+    s.B_Localizar->click();
+    EXPECT_EQ(messages.texts(), QStringList{"[Atenção! Informe o campo Empresa!]"}) << "the tabs' shared warning";
+    messages.clear();
+}
+
+// The links' captions are translated, so what they show cannot be read back from them.
+TEST_P(ScreenTest, UnderACatalogueTheFilterLinksStillShowAndHideTheirBands)
+{
+    const testing_support::MarkedLanguage catalogue({"quality::LabelsTab"});
+    auto &s = showScreen();
+    quality::LabelsTab &tab = *s.TbS_Etiquetas;
+    for (const bool shown : {true, false, true}) {
+        tab.lblMostrarMenosMaisClick();
+        tab.lblMostrarRastreioOrigemClick();
+        EXPECT_EQ(tab.pnlFiltros2->isVisible(), shown);
+        EXPECT_EQ(tab.lblMostrarMenosMais->text(), shown ? "[Mostar Menos]" : "[Mostar Mais]");
+        EXPECT_EQ(tab.pnlFiltrosRastreioOrigem->isVisible(), shown);
+        EXPECT_EQ(tab.lblMostrarRastreioOrigem->text(), shown ? "[Ocultar Rastreio Origem]" : "[Mostrar Rastreio Origem]");
+    }
+    s.FormShow();
+    EXPECT_FALSE(tab.pnlFiltros2->isVisible()) << "showing the screen again folds the extra band";
+    EXPECT_EQ(tab.lblMostrarMenosMais->text(), "[Mostar Mais]");
+    tab.lblMostrarMenosMaisClick();
+    EXPECT_TRUE(tab.pnlFiltros2->isVisible()) << "and its link unfolds it at the next click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, testing_support::kEngines, testing_support::engineName);

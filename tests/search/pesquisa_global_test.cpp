@@ -2,6 +2,8 @@
 
 #include "database.h"
 #include "engines.h"
+#include "marked_language.h"
+#include "translation.h"
 #include "error.h"
 #include "messages.h"
 #include "pictures.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -249,6 +252,90 @@ TEST_P(SearchDialog, StatementIsWrappedBetweenMarkersAndTheValueIsBound)
     EXPECT_EQ(shown, (head + QStringList{"/* Clausula ORDER BY */", "ORDER BY \"Descrição\""}));
     EXPECT_EQ(searched, (head + QStringList{"WHERE UPPER(CAST(\"Descrição\" AS VARCHAR(4000))) LIKE :VALOR ESCAPE '\\'",
                                             "/* Clausula ORDER BY */", "ORDER BY \"Descrição\""}));
+}
+
+// In another language the captions, the operator list and the warnings read in it, while the
+// statement keeps its own symbols: a caption is never SQL. The module's one dialog is made
+// before a later change of language, and follows it.
+TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
+{
+    std::optional<testing_support::MarkedLanguage> language(std::in_place);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList operators, menu, searched;
+    QList<int> found;
+    whenShown([&] {
+        for (int i = 0; i < dialog->ComboBox2->count(); ++i)
+            operators << dialog->ComboBox2->itemText(i);
+        for (QAction *a : dialog->PopupMenu1->actions() + dialog->PopupMenu2->actions())
+            if (!a->isSeparator())
+                menu << a->text();
+        choose(Letters::Same, 1, search::opMaiorIgual);
+        type("10");
+        dialog->B_Localiza->click();
+        searched = lines();
+        found = codes();
+    });
+    open();
+    EXPECT_EQ(dialog->windowTitle(), "[Pesquisa ]");
+    EXPECT_EQ((QStringList{dialog->B_OK->text(), dialog->B_Cancela->text(), dialog->B_Localiza->text(),
+                           dialog->B_Localiza->toolTip(), dialog->RadioMaiuscula->text(),
+                           dialog->RadioMinuscula->text(), dialog->RadioIdentico->text()}),
+              (QStringList{"[&OK]", "[&Cancela]", "[&Localizar]", "[Localiza um registro]", "[&Maiúsculas]",
+                           "[Mi&núsculas]", "[&Idêntico]"}));
+    EXPECT_EQ(menu, (QStringList{"[&Localizar]", "[OK]", "[Cancela]", "[Localizar]"}));
+    EXPECT_EQ(operators,
+              (QStringList{"[Iniciado]", "[Finalizado]", "[Contendo]", "[=]", "[<]", "[<=]", "[>]", "[>=]", "[<>]"}));
+    EXPECT_TRUE(searched.contains("WHERE \"Código\" >= :VALOR")) << searched.join('\n').toStdString();
+    EXPECT_EQ(found, (QList<int>{10, 11, 12}));
+
+    whenShown([&] {
+        choose(Letters::Upper, 3, search::opMenor);
+        type("3.5");
+        QTest::keyClick(dialog->Word_Search, Qt::Key_Return);
+    });
+    open();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("[ATENÇÃO! \"3.5\" não é um número válido para a coluna "
+                                                              "Preço. Informe o número como a lista o mostra, com "
+                                                              "vírgula decimal (1.234,5). Por favor verifique.]")});
+    messages.clear();
+
+    language.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog->windowTitle(), "Pesquisa ");
+    EXPECT_EQ(dialog->ComboBox2->itemText(0), "Iniciado");
+    EXPECT_EQ(dialog->Localizar2->text(), "Localizar");
+}
+
+// The dialog in each language of the catalogues the build compiles: its captions, and its
+// warning for a number it cannot read.
+TEST_P(SearchDialog, SpeaksTheLanguageOfTheActiveCatalogue)
+{
+    const struct {
+        int language;
+        const char *title, *cancel, *warning;
+    } cases[] = {
+        {2, "Búsqueda ", "&Cancelar",
+         "¡ATENCIÓN! \"3.5\" no es un número válido para la columna Preço. Informe el número como la lista lo "
+         "muestra, con coma decimal (1.234,5). Por favor, verifique."},
+        {3, "Search ", "&Cancel",
+         "WARNING! \"3.5\" is not a valid number for column Preço. Enter the number as the list shows it, with a "
+         "decimal comma (1.234,5). Please check."},
+    };
+    for (const auto &c : cases) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        whenShown([&] {
+            choose(Letters::Upper, 3, search::opMenor);
+            type("3.5");
+            QTest::keyClick(dialog->Word_Search, Qt::Key_Return);
+        });
+        open();
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog->B_Cancela->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+    }
 }
 
 // One condition per row, on text and on numbers compared as numbers.

@@ -3,11 +3,13 @@
 #include "grid_export.h"
 #include "grid_sheet.h"
 #include "messages.h"
+#include "marked_language.h"
 #include "query.h"
 #include "services.h"
 #include "sqlite_connection.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,31 @@ TEST_F(GridExport, AnExistingFileIsReplacedOnlyOnYes)
     QFile check(path("velho.xlsx"));
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "old");
+}
+
+TEST_F(GridExport, TheDialogAndTheMessagesFollowTheActiveLanguage)
+{
+    using testing_support::MarkedLanguage;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
+    QFile existing(path("velho.xls"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    files.answerNext(path("velho.xls"));
+    messages.answerNext(toolkit::Answer::Yes);
+    exportLeavingOutSelection();
+    ASSERT_EQ(files.requests().size(), 1);
+    const toolkit::SaveFileRequest &request = files.requests().first();
+    EXPECT_EQ(request.title, MarkedLanguage::markedWithContext("shell::GridExport", "Exportar dados do grid"));
+    EXPECT_EQ(request.filters, (QStringList{MarkedLanguage::markedWithContext("shell::GridExport", "Excel XLSX (*.xlsx)"),
+                                            MarkedLanguage::markedWithContext("shell::GridExport", "Excel XLS (*.xls)")}));
+    EXPECT_EQ(toolkit::suffixOfFilter(request.filters.last()), "xls") << "the dialog still finds the extension";
+    EXPECT_EQ(messages.texts(),
+              (QStringList{MarkedLanguage::markedWithContext("toolkit::Services",
+                                                  QString::fromUtf8("Arquivo já existe. Deseja substituí-lo?")),
+                           MarkedLanguage::markedWithContext("shell::GridExport",
+                                                  QString::fromUtf8("Exportação do grid concluída."))}));
+    EXPECT_GT(QFileInfo(path("velho.xls")).size(), 0);
 }
 
 TEST_F(GridExport, CancellingTheDialogDoesNothing)

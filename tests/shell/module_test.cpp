@@ -7,6 +7,7 @@
 #include "query.h"
 #include "suite_fixture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -102,6 +103,36 @@ TEST_P(ModuleTest, SecondDBSyncWithoutRowsEmptiesTheListAndKeepsTheConnection)
     EXPECT_TRUE(module->dataModule().Database1.params().isEmpty());
     EXPECT_EQ(module->dataModule().siLangDispatcher_Main.activeLanguage(), 1);
     EXPECT_EQ(scalar(module->dataModule().Database1, "SELECT 1").toInt(), 1);
+}
+
+// Each DBSync puts the handed-over language into every text made after it, the shared dialogs
+// included, and the module takes its catalogues out again when it goes.
+TEST_P(ModuleTest, DBSyncSwitchesTheLanguageOfTheModuleAndOfQtsDialogs)
+{
+    const char *clockWarning = "Data/hora do servidor é muito diferente do computador local.";
+    const struct {
+        const char *handedOver;
+        const char *warning;
+        const char *qtUndo;
+    } cases[] = {
+        {"2", "La fecha/hora del servidor es muy distinta de la del equipo local.", "&Deshacer"},
+        {"3", "The server's date/time is very different from this computer's.", "&Undo"},
+        {"9", clockWarning, "&Desfazer"},
+        {"2", "La fecha/hora del servidor es muy distinta de la del equipo local.", "&Deshacer"},
+        {"1", clockWarning, "&Desfazer"},
+    };
+    TestWiring::dialogsMade = 0;
+    for (const auto &c : cases) {
+        handOver("LANGUAGE", c.handedOver, 1);
+        module->DBSync(handle);
+        EXPECT_EQ(QCoreApplication::translate("shell::Module", clockWarning), QString::fromUtf8(c.warning))
+            << c.handedOver;
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.qtUndo)) << c.handedOver;
+        EXPECT_EQ(TestWiring::dialogsMade, 1) << "the shared dialogs are made again, once";
+    }
+    module.reset();
+    EXPECT_EQ(QCoreApplication::translate("shell::Module", clockWarning), QString::fromUtf8(clockWarning));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
 
 TEST_P(ModuleTest, ModalOpenRefusesAServerClockTooFarAway)

@@ -55,6 +55,23 @@ TEST_P(PluginTest, FailuresComeBackAsStatusAndText)
     module.libExit();
 }
 
+// The catalogues are found beside the plug-in: after a DBSync in Spanish the module's own
+// messages come back in Spanish.
+TEST_P(PluginTest, SpeaksTheHandedOverLanguageFromTheCataloguesBesideIt)
+{
+    writeHandOver(host, {{"LANGUAGE", "2"}});
+    Plugin module(QStringLiteral(QC_PLUGIN_PATH));
+    module.dbSync(handle);
+    try {
+        module.dbSync(qc_db_handle{QC_ENGINE_POSTGRESQL, nullptr});
+        FAIL() << "a null connection was accepted";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find("no válida: el identificador recibido es nulo"), std::string::npos)
+            << e.what();
+    }
+    module.libExit();
+}
+
 // Unloading leaves the plug-in and the Qt libraries it brought in the process: Qt keeps pointers
 // into both, and a host that links only QtCore would otherwise lose its GUI libraries under them.
 TEST(PluginResidence, ThePlugInAndItsQtLibrariesStayLoadedAfterUnload)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "printers.h"
+#include "marked_language.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +62,42 @@ namespace {
 struct SeenBox {
     QString title;
     QString text;
-    QStringList buttons;
+    QStringList buttons; // sorted
+    Answer answer = Answer::No;
 };
+
+// Shows a box through the Qt service and clicks its button captioned `click`.
+SeenBox showAndClick(MessageKind kind, const QString &click)
+{
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen, &click] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        QAbstractButton *target = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            seen.buttons << b->text();
+            if (b->text() == click)
+                target = b;
+        }
+        seen.buttons.sort();
+        if (target) {
+            target->click();
+        } else {
+            ADD_FAILURE() << "no button " << click.toStdString();
+            box->reject(); // the escape button: a missing caption must not leave the box open
+        }
+    });
+    QtMessageService service;
+    seen.answer = service.show(kind, "Texto da caixa");
+    return seen;
+}
 
 } // namespace
 
 TEST(Messages, QtServiceShowsPortugueseButtonsAndMapsTheAnswer)
 {
-    QtMessageService service;
     const struct {
         MessageKind kind;
         const char *click;
@@ -83,30 +112,29 @@ TEST(Messages, QtServiceShowsPortugueseButtonsAndMapsTheAnswer)
         {MessageKind::Information, "OK", Answer::Ok, {"OK"}, "Informação"},
     };
     for (const auto &c : cases) {
-        SeenBox seen;
-        QTimer::singleShot(0, [&seen, &c] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            QAbstractButton *target = nullptr;
-            for (QAbstractButton *b : box->buttons()) {
-                seen.buttons << b->text();
-                if (b->text() == QString::fromUtf8(c.click))
-                    target = b;
-            }
-            ASSERT_NE(target, nullptr);
-            target->click();
-        });
-        EXPECT_EQ(service.show(c.kind, "Texto da caixa"), c.expected) << c.click;
+        const SeenBox seen = showAndClick(c.kind, QString::fromUtf8(c.click));
+        EXPECT_EQ(seen.answer, c.expected) << c.click;
         EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
         EXPECT_EQ(seen.text, "Texto da caixa");
-        QStringList sorted = seen.buttons;
-        sorted.sort();
         QStringList expected = c.buttons;
         expected.sort();
-        EXPECT_EQ(sorted, expected);
+        EXPECT_EQ(seen.buttons, expected);
     }
+}
+
+TEST(Messages, QtServiceTakesTitleAndButtonsFromTheLanguageActiveWhenShown)
+{
+    using testing_support::MarkedLanguage;
+    const MarkedLanguage catalogue({}, MarkedLanguage::Mark::ContextAndText);
+    const SeenBox confirmation =
+        showAndClick(MessageKind::Confirmation, MarkedLanguage::markedWithContext("toolkit::Texts", "&Sim"));
+    EXPECT_EQ(confirmation.answer, Answer::Yes);
+    EXPECT_EQ(confirmation.title, MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("Confirmação")));
+    EXPECT_EQ(confirmation.buttons, (QStringList{MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("&Não")),
+                                                 MarkedLanguage::markedWithContext("toolkit::Texts", "&Sim")}));
+    EXPECT_EQ(confirmation.text, "Texto da caixa") << "the caller's text is the caller's to translate";
+    const SeenBox warning = showAndClick(MessageKind::Warning, MarkedLanguage::markedWithContext("toolkit::Texts", "OK"));
+    EXPECT_EQ(warning.title, MarkedLanguage::markedWithContext("toolkit::Texts", QString::fromUtf8("Atenção")));
 }
 
 TEST(Guard, AbortIsSilentAndOtherExceptionsShowAPlainErrorBox)

@@ -104,11 +104,38 @@ TEST_F(TranslationFolder, UnreadableFileThrowsNamingIt)
     EXPECT_EQ(toolkitText(text_id::ButtonYes), "&Sim");
 }
 
-TEST(QtTranslations, InstallGivesQtsOwnTextsInPortugueseAndRemoveTakesThemBack)
+TEST(LanguageCatalogues, EachLanguageBringsQtsTextsAndTheModulesAndDroppingTakesThemBack)
 {
-    ASSERT_TRUE(installQtTranslations());
-    EXPECT_TRUE(installQtTranslations()); // once only
-    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Desfazer");
-    removeQtTranslations();
+    const char *moduleText = "Data/hora do servidor é muito diferente do computador local.";
+    {
+        LanguageCatalogues catalogues;
+        const struct {
+            int language;
+            const char *qtUndo;
+            const char *module;
+        } cases[] = {
+            {1, "&Desfazer", moduleText},
+            {2, "&Deshacer", "La fecha/hora del servidor es muy distinta de la del equipo local."},
+            {3, "&Undo", "The server's date/time is very different from this computer's."},
+            {0, "&Desfazer", moduleText},
+        };
+        for (const auto &c : cases) {
+            EXPECT_TRUE(catalogues.activate(c.language)) << c.language;
+            EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.qtUndo)) << c.language;
+            EXPECT_EQ(QCoreApplication::translate("shell::Module", moduleText), QString::fromUtf8(c.module))
+                << c.language;
+        }
+        EXPECT_EQ(catalogues.activeLanguage(), 1) << "a number outside 1..3 is Portuguese";
+    }
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}
+
+TEST(LanguageCatalogues, AMissingModuleCatalogueKeepsThePortugueseAndSaysSo)
+{
+    QTemporaryDir empty;
+    LanguageCatalogues catalogues(empty.path());
+    EXPECT_FALSE(catalogues.activate(2));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Deshacer") << "Qt's own still loads";
+    EXPECT_EQ(QCoreApplication::translate("shell::Module", "Data/hora do servidor é muito diferente do computador local."),
+              QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
 }

@@ -90,7 +90,7 @@ void FigureChart::setFigures(const std::vector<Figure> &figures, const QStringLi
     // Horizontal categories grow upwards: the list goes in reversed, so the first is on top.
     const bool reversed = bars_ == Qt::Horizontal;
     const int n = int(figures.size());
-    auto *set = new QBarSet(QStringLiteral("Caixas"));
+    auto *set = new QBarSet(tr("Caixas"));
     set->setColor(kBlockedColor);
     auto *categories = new QBarCategoryAxis;
     qint64 largest = 0;
@@ -120,8 +120,8 @@ void WeekChart::setWeeks(const std::vector<Week> &weeks)
 {
     QChart *c = chart();
     clear(c);
-    auto *blocked = new QBarSet(QStringLiteral("Bloqueadas"));
-    auto *released = new QBarSet(QStringLiteral("Desbloqueadas"));
+    auto *blocked = new QBarSet(tr("Bloqueadas"));
+    auto *released = new QBarSet(tr("Desbloqueadas"));
     blocked->setColor(kBlockedColor);
     released->setColor(kReleasedColor);
     auto *categories = new QBarCategoryAxis;

@@ -5,6 +5,8 @@
 #include "query.h"
 #include "routines.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
@@ -160,22 +162,22 @@ std::array<QDateTime, kAgeBuckets - 1> ageLimits(const QDateTime &now)
 QString ageBucketCaption(int bucket)
 {
     switch (bucket) {
-    case 0: return QStringLiteral("Menos de 1 dia");
-    case 1: return QStringLiteral("1 a 3 dias");
-    case 2: return QStringLiteral("3 a 7 dias");
-    case 3: return QStringLiteral("7 a 30 dias");
-    default: return QStringLiteral("Mais de 30 dias");
+    case 0: return QCoreApplication::translate("quality::dashboard::AgeBucket", "Menos de 1 dia");
+    case 1: return QCoreApplication::translate("quality::dashboard::AgeBucket", "1 a 3 dias");
+    case 2: return QCoreApplication::translate("quality::dashboard::AgeBucket", "3 a 7 dias");
+    case 3: return QCoreApplication::translate("quality::dashboard::AgeBucket", "7 a 30 dias");
+    default: return QCoreApplication::translate("quality::dashboard::AgeBucket", "Mais de 30 dias");
     }
 }
 
 QString ageBucketShortCaption(int bucket)
 {
     switch (bucket) {
-    case 0: return QStringLiteral("Até 1");
-    case 1: return QStringLiteral("1 a 3");
-    case 2: return QStringLiteral("3 a 7");
-    case 3: return QStringLiteral("7 a 30");
-    default: return QStringLiteral("&gt; 30");
+    case 0: return QCoreApplication::translate("quality::dashboard::AgeBucket", "Até 1");
+    case 1: return QCoreApplication::translate("quality::dashboard::AgeBucket", "1 a 3");
+    case 2: return QCoreApplication::translate("quality::dashboard::AgeBucket", "3 a 7");
+    case 3: return QCoreApplication::translate("quality::dashboard::AgeBucket", "7 a 30");
+    default: return QCoreApplication::translate("quality::dashboard::AgeBucket", "&gt; 30");
     }
 }
 

@@ -3,63 +3,84 @@
 #include "grid_columns.h"
 #include "query.h"
 
+#include <QCoreApplication>
+
 namespace quality::dashboard {
 
 namespace {
 
 using db::FieldType;
 
+// The captions of the dashboard's grids.
+struct Captions {
+    Q_DECLARE_TR_FUNCTIONS(quality::dashboard::Captions)
+};
+
 db::Column column(const char *name, FieldType type)
 {
     return {QString::fromLatin1(name), type};
 }
 
-toolkit::GridColumn count(const QString &view, const char *field, const char *caption, int width = 70)
+toolkit::GridColumn captioned(toolkit::GridColumn c, const QString &caption)
 {
-    toolkit::GridColumn c = columns::summed(columns::plain(view, field, caption, width), toolkit::Summary::Sum, ",0");
+    c.caption = caption;
+    return c;
+}
+
+toolkit::GridColumn plain(const QString &view, const char *field, const QString &caption, int width)
+{
+    return captioned(columns::plain(view, field, "", width), caption);
+}
+
+toolkit::GridColumn weight(const QString &view, const char *field, const QString &caption, int width)
+{
+    return captioned(columns::weight(view, field, "", width), caption);
+}
+
+toolkit::GridColumn count(const QString &view, const char *field, const QString &caption, int width = 70)
+{
+    toolkit::GridColumn c = columns::summed(plain(view, field, caption, width), toolkit::Summary::Sum, ",0");
     c.displayFormat = QStringLiteral(",0");
     return c;
 }
 
 } // namespace
 
-std::vector<toolkit::GridColumn> figureColumns(const QString &view, const char *codeCaption)
+std::vector<toolkit::GridColumn> figureColumns(const QString &view, const QString &codeCaption)
 {
-    using namespace columns;
     std::vector<toolkit::GridColumn> list;
-    if (codeCaption)
+    if (!codeCaption.isEmpty())
         list.push_back(plain(view, "CODIGO", codeCaption, 60));
-    list.push_back(plain(view, "DESCRICAO", codeCaption ? "Descrição" : "Idade", 150));
-    list.push_back(count(view, "CAIXAS", "Caixas"));
-    list.push_back(weight(view, "PESO", "Peso Líquido", 100));
+    const QString described = codeCaption.isEmpty() ? Captions::tr("Idade") : Captions::tr("Descrição");
+    list.push_back(plain(view, "DESCRICAO", described, 150));
+    list.push_back(count(view, "CAIXAS", Captions::tr("Caixas")));
+    list.push_back(weight(view, "PESO", Captions::tr("Peso Líquido"), 100));
     return list;
 }
 
 std::vector<toolkit::GridColumn> weekColumns(const QString &view)
 {
-    using namespace columns;
     return {
-        plain(view, "SEMANA", "Semana", 80),
-        count(view, "BLOQUEADAS", "Bloqueadas"),
-        weight(view, "PESO_BLOQUEADO", "Peso Bloq.", 80),
-        count(view, "DESBLOQUEADAS", "Desbloqueadas", 85),
-        weight(view, "PESO_DESBLOQUEADO", "Peso Desbloq.", 85),
+        plain(view, "SEMANA", Captions::tr("Semana"), 80),
+        count(view, "BLOQUEADAS", Captions::tr("Bloqueadas")),
+        weight(view, "PESO_BLOQUEADO", Captions::tr("Peso Bloq."), 80),
+        count(view, "DESBLOQUEADAS", Captions::tr("Desbloqueadas"), 85),
+        weight(view, "PESO_DESBLOQUEADO", Captions::tr("Peso Desbloq."), 85),
     };
 }
 
 std::vector<toolkit::GridColumn> documentColumns(const QString &view)
 {
-    using namespace columns;
     return {
-        plain(view, "NUMERO_DOCUMENTO", "Documento", 100),
-        plain(view, "CODIGO_EMPRESA", "Empresa", 55),
-        plain(view, "DATA_BLOQUEIO", "Data Bloqueio", 125),
-        plain(view, "IDADE", "Idade (dias)", 75),
-        plain(view, "SETOR", "Setor", 130),
-        plain(view, "MOTIVO", "Motivo", 130),
-        count(view, "CAIXAS", "Caixas"),
-        weight(view, "PESO", "Peso Líquido", 100),
-        plain(view, "USUARIO_BLOQUEIO", "Usuário", 90),
+        plain(view, "NUMERO_DOCUMENTO", Captions::tr("Documento"), 100),
+        plain(view, "CODIGO_EMPRESA", Captions::tr("Empresa"), 55),
+        plain(view, "DATA_BLOQUEIO", Captions::tr("Data Bloqueio"), 125),
+        plain(view, "IDADE", Captions::tr("Idade (dias)"), 75),
+        plain(view, "SETOR", Captions::tr("Setor"), 130),
+        plain(view, "MOTIVO", Captions::tr("Motivo"), 130),
+        count(view, "CAIXAS", Captions::tr("Caixas")),
+        weight(view, "PESO", Captions::tr("Peso Líquido"), 100),
+        plain(view, "USUARIO_BLOQUEIO", Captions::tr("Usuário"), 90),
     };
 }
 

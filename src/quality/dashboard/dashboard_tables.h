@@ -13,8 +13,8 @@ class Query;
 // with its rows, which a data grid then shows, sums and exports like any other.
 namespace quality::dashboard {
 
-// `codeCaption` heads the code column ("Motivo", "Setor", "Almoxarifado"); ages have none.
-std::vector<toolkit::GridColumn> figureColumns(const QString &view, const char *codeCaption);
+// `codeCaption` heads the code column ("Motivo", "Setor", "Almoxarifado"); ages have none (empty).
+std::vector<toolkit::GridColumn> figureColumns(const QString &view, const QString &codeCaption);
 std::vector<toolkit::GridColumn> weekColumns(const QString &view);
 std::vector<toolkit::GridColumn> documentColumns(const QString &view);
 

@@ -28,7 +28,8 @@ using toolkit::guarded;
 
 QString quantityAndWeight(qint64 boxes, double weight)
 {
-    return QStringLiteral("%1 caixa(s), %2 kg").arg(toolkit::formatThousands(boxes), toolkit::formatWeight(weight));
+    return TF_PainelBloqueios::tr("%1 caixa(s), %2 kg")
+        .arg(toolkit::formatThousands(boxes), toolkit::formatWeight(weight));
 }
 
 } // namespace
@@ -47,13 +48,13 @@ TF_PainelBloqueios::TF_PainelBloqueios(db::Database &database, qint64 codigoEmpr
       scope_{codigoEmpresa, now}
 {
     setObjectName(QStringLiteral("F_PainelBloqueios"));
-    setWindowTitle(QStringLiteral("Painel de Bloqueios"));
+    setWindowTitle(tr("Painel de Bloqueios"));
     resize(1280, 900);
     QStyle *s = style();
-    B_Atualizar = addToolButton(QStringLiteral("B_Atualizar"), QStringLiteral("&Atualizar"),
-                                QStringLiteral("Calcular o painel novamente"), s->standardIcon(QStyle::SP_BrowserReload));
-    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"),
-                               QStringLiteral("Imprimir o painel"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Atualizar = addToolButton(QStringLiteral("B_Atualizar"), tr("&Atualizar"),
+                                tr("Calcular o painel novamente"), s->standardIcon(QStyle::SP_BrowserReload));
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
+                               tr("Imprimir o painel"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
     placeExitLast();
     buildLayout();
     connectBars();
@@ -73,7 +74,7 @@ QGroupBox *TF_PainelBloqueios::panel(const QString &name, const QString &title, 
     grid->setColumnsFitToWidth(true);
     grid->setQuery(&query);
     QToolButton *exportButton = parts::speedButton(box, QStringLiteral("Spb_Exporta") + name,
-                                                   QStringLiteral("Exportar para Excel"),
+                                                   tr("Exportar para Excel"),
                                                    style()->standardIcon(QStyle::SP_DialogSaveButton));
     toolkit::DataGrid *shown = grid;
     connect(exportButton, &QToolButton::clicked, this, guarded([shown, &query] {
@@ -125,29 +126,29 @@ void TF_PainelBloqueios::buildLayout()
     using namespace dashboard;
     const QString view = QStringLiteral("View_");
     auto *charts = new QGridLayout;
-    charts->addWidget(panel(QStringLiteral("Motivo"), QStringLiteral("Por Motivo de Bloqueio"), Cht_Motivo, Grid_Motivo,
-                            Q_Motivo, figureColumns(view + QStringLiteral("Motivo"), "Motivo")),
+    charts->addWidget(panel(QStringLiteral("Motivo"), tr("Por Motivo de Bloqueio"), Cht_Motivo, Grid_Motivo,
+                            Q_Motivo, figureColumns(view + QStringLiteral("Motivo"), tr("Motivo"))),
                       0, 0);
-    charts->addWidget(panel(QStringLiteral("Setor"), QStringLiteral("Por Setor Responsável"), Cht_Setor, Grid_Setor,
-                            Q_Setor, figureColumns(view + QStringLiteral("Setor"), "Setor")),
+    charts->addWidget(panel(QStringLiteral("Setor"), tr("Por Setor Responsável"), Cht_Setor, Grid_Setor,
+                            Q_Setor, figureColumns(view + QStringLiteral("Setor"), tr("Setor"))),
                       0, 1);
-    charts->addWidget(panel(QStringLiteral("Idade"), QStringLiteral("Por Idade do Bloqueio"), Cht_Idade, Grid_Idade,
-                            Q_Idade, figureColumns(view + QStringLiteral("Idade"), nullptr)),
+    charts->addWidget(panel(QStringLiteral("Idade"), tr("Por Idade do Bloqueio"), Cht_Idade, Grid_Idade,
+                            Q_Idade, figureColumns(view + QStringLiteral("Idade"), QString())),
                       1, 0);
-    charts->addWidget(panel(QStringLiteral("Semanas"), QStringLiteral("Bloqueios e Desbloqueios por Semana"),
+    charts->addWidget(panel(QStringLiteral("Semanas"), tr("Bloqueios e Desbloqueios por Semana"),
                             Cht_Semanas, Grid_Semanas, Q_Semanas, weekColumns(view + QStringLiteral("Semanas"))),
                       1, 1);
     auto *lists = new QHBoxLayout;
-    lists->addWidget(panel(QStringLiteral("Almoxarifado"), QStringLiteral("Por Almoxarifado"), nullptr,
+    lists->addWidget(panel(QStringLiteral("Almoxarifado"), tr("Por Almoxarifado"), nullptr,
                            Grid_Almoxarifado, Q_Almoxarifado,
-                           figureColumns(view + QStringLiteral("Almoxarifado"), "Almoxarifado")),
+                           figureColumns(view + QStringLiteral("Almoxarifado"), tr("Almoxarifado"))),
                      2);
-    lists->addWidget(panel(QStringLiteral("MaisAntigos"), QStringLiteral("Documentos Abertos Mais Antigos"), nullptr,
+    lists->addWidget(panel(QStringLiteral("MaisAntigos"), tr("Documentos Abertos Mais Antigos"), nullptr,
                            Grid_MaisAntigos, Q_MaisAntigos, documentColumns(view + QStringLiteral("MaisAntigos"))),
                      3);
-    QGroupBox *documents = panel(QStringLiteral("Documentos"), QStringLiteral("Documentos"), nullptr, Grid_Documentos,
+    QGroupBox *documents = panel(QStringLiteral("Documentos"), tr("Documentos"), nullptr, Grid_Documentos,
                                  Q_Documentos, documentColumns(view + QStringLiteral("Documentos")));
-    Lbl_Documentos = new QLabel(QStringLiteral("Clique em uma barra para ver os documentos que a compõem."), documents);
+    Lbl_Documentos = new QLabel(tr("Clique em uma barra para ver os documentos que a compõem."), documents);
     Lbl_Documentos->setObjectName(QStringLiteral("Lbl_Documentos"));
     static_cast<QBoxLayout *>(documents->layout())->insertWidget(0, Lbl_Documentos);
     static_cast<QBoxLayout *>(documents->layout())->setDirection(QBoxLayout::TopToBottom);
@@ -170,19 +171,19 @@ void TF_PainelBloqueios::connectBars()
     using dashboard::Bar;
     const auto byReason = [this](int i) {
         const dashboard::Figure &f = figures_.byReason.at(size_t(i));
-        showDocumentsOf(Bar{.idMotivoBloqueio = f.key}, QStringLiteral("Motivo: %1 - %2").arg(f.code).arg(f.description));
+        showDocumentsOf(Bar{.idMotivoBloqueio = f.key}, tr("Motivo: %1 - %2").arg(f.code).arg(f.description));
     };
     const auto bySector = [this](int i) {
         const dashboard::Figure &f = figures_.bySector.at(size_t(i));
-        showDocumentsOf(Bar{.idSetorIndustria = f.key}, QStringLiteral("Setor: %1 - %2").arg(f.code).arg(f.description));
+        showDocumentsOf(Bar{.idSetorIndustria = f.key}, tr("Setor: %1 - %2").arg(f.code).arg(f.description));
     };
     const auto byAge = [this](int i) {
-        showDocumentsOf(Bar{.ageBucket = i}, QStringLiteral("Idade: ") + dashboard::ageBucketCaption(i));
+        showDocumentsOf(Bar{.ageBucket = i}, tr("Idade: %1").arg(dashboard::ageBucketCaption(i)));
     };
     const auto byWarehouse = [this](int i) {
         const dashboard::Figure &f = figures_.byWarehouse.at(size_t(i));
         showDocumentsOf(Bar{.codigoAlmoxarifado = f.key},
-                        QStringLiteral("Almoxarifado: %1 - %2").arg(f.code).arg(f.description));
+                        tr("Almoxarifado: %1 - %2").arg(f.code).arg(f.description));
     };
     connect(Cht_Motivo, &dashboard::FigureChart::barClicked, this, guarded(byReason));
     connect(Cht_Setor, &dashboard::FigureChart::barClicked, this, guarded(bySector));
@@ -204,12 +205,13 @@ void TF_PainelBloqueios::B_AtualizarClick()
 {
     toolkit::BusyCursor busy;
     figures_ = dashboard::compute(database_, scope_);
-    Lbl_Empresa->setText(scope_.empresa == 0 ? QStringLiteral("Todas as empresas permitidas")
-                                             : QStringLiteral("Empresa: %1 - %2")
+    Lbl_Empresa->setText(scope_.empresa == 0 ? tr("Todas as empresas permitidas")
+                                             : tr("Empresa: %1 - %2")
                                                    .arg(scope_.empresa)
                                                    .arg(shell::companyName(database_, scope_.empresa)));
-    Lbl_Total->setText(QStringLiteral("Bloqueadas agora: ") + quantityAndWeight(figures_.boxes, figures_.weight) +
-                       QStringLiteral("    Atualizado em ") + toolkit::formatDateTime(figures_.now));
+    Lbl_Total->setText(tr("Bloqueadas agora: %1    Atualizado em %2")
+                           .arg(quantityAndWeight(figures_.boxes, figures_.weight),
+                                toolkit::formatDateTime(figures_.now)));
     Cht_Motivo->setFigures(figures_.byReason);
     Cht_Setor->setFigures(figures_.bySector);
     QStringList ages;
@@ -232,7 +234,7 @@ void TF_PainelBloqueios::B_AtualizarClick()
     // The documents of a bar belong to the figures they came from.
     Q_Documentos.close();
     Grid_Documentos->refresh();
-    Lbl_Documentos->setText(QStringLiteral("Clique em uma barra para ver os documentos que a compõem."));
+    Lbl_Documentos->setText(tr("Clique em uma barra para ver os documentos que a compõem."));
 }
 
 void TF_PainelBloqueios::showDocumentsOf(const dashboard::Bar &bar, const QString &caption)

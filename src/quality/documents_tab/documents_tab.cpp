@@ -35,20 +35,25 @@ std::vector<toolkit::GridColumn> documentColumns()
 {
     using namespace columns;
     using toolkit::Summary;
-    return {
+    std::vector<toolkit::GridColumn> list = {
         selection(kView),
         hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
-        plain(kView, "CODIGO_SETOR", "Setor", 60),
-        plain(kView, "DESCRICAO_SETOR", "Descrição Setor", 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", "Motivo", 60),
-        plain(kView, "DESCRICAO_MOTIVO", "Descrição Motivo", 150),
-        plain(kView, "NUMERO_DOCUMENTO", "Documento", 120),
-        summed(plain(kView, "QTDE_ETIQUETAS", "Quantidade Etiquetas", 100), Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", "Peso Etiquetas", 100),
-        plain(kView, "DATA_BLOQUEIO", "Data", 130),
-        plain(kView, "USUARIO_BLOQUEIO", "Usuário", 100),
-        memo(kView, "OBSERVACAO", "Observação", 200),
+        plain(kView, "CODIGO_SETOR", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Setor"), 60),
+        plain(kView, "DESCRICAO_SETOR", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Descrição Setor"), 150),
+        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Motivo"), 60),
+        plain(kView, "DESCRICAO_MOTIVO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Descrição Motivo"), 150),
+        plain(kView, "NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Documento"), 120),
+        summed(plain(kView, "QTDE_ETIQUETAS", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Quantidade Etiquetas"), 100),
+               Summary::Sum, ",0"),
+        weight(kView, "PESO_ETIQUETAS", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Peso Etiquetas"), 100),
+        plain(kView, "DATA_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Data"), 130),
+        plain(kView, "USUARIO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Usuário"), 100),
+        memo(kView, "OBSERVACAO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Observação"), 200),
     };
+    // The titles were marked above; they take the language of the moment the grid is made.
+    for (toolkit::GridColumn &column : list)
+        column.caption = DocumentsTab::tr(column.caption.toUtf8().constData());
+    return list;
 }
 
 } // namespace
@@ -73,7 +78,7 @@ void DocumentsTab::setUpList()
                           QStringLiteral("PESO_ETIQUETAS"), Lbl_QtdeDocumentoSelecionado, Lbl_PesoDocumentoSelecionado};
 
     Qr_Bloqueio_Lote_Entrada.setSql(sql::DocumentList);
-    Qr_Bloqueio_Lote_Entrada.setActivity(QStringLiteral("Localizando documentos bloqueados..."));
+    Qr_Bloqueio_Lote_Entrada.setActivity(tr("Localizando documentos bloqueados..."));
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("QTDE_ETIQUETAS"), db::FieldType::Integer);
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("PESO_ETIQUETAS"), db::FieldType::Decimal);

@@ -26,7 +26,7 @@ void DocumentsTab::buildLayout()
     Pnl_DadosDocumento = parts::band(tab, QStringLiteral("Pnl_DadosDocumento"));
     QWidget *p = Pnl_DadosDocumento;
     CkB_DataBloqueio = parts::checkBox(p, QStringLiteral("CkB_DataBloqueio"));
-    Label4 = parts::clickCaption(p, QStringLiteral("Label4"), QStringLiteral("Data Bloqueio"));
+    Label4 = parts::clickCaption(p, QStringLiteral("Label4"), tr("Data Bloqueio"));
     Edt_DataBloqueioInicio = parts::dateEdit(p, QStringLiteral("Edt_DataBloqueioInicio"));
     Edt_DataBloqueioFinal = parts::dateEdit(p, QStringLiteral("Edt_DataBloqueioFinal"));
     auto *sector = parts::codeField(p, QStringLiteral("SetorResponsavel"), EmptyCaption::Todos,
@@ -40,7 +40,7 @@ void DocumentsTab::buildLayout()
     btnMotivoBloqueio = reason->button();
     Lbl_MotivoBloqueio = reason->caption();
     CkB_Documentos = parts::checkBox(p, QStringLiteral("CkB_Documentos"));
-    Label13 = parts::clickCaption(p, QStringLiteral("Label13"), QStringLiteral("Número Documento"));
+    Label13 = parts::clickCaption(p, QStringLiteral("Label13"), tr("Número Documento"));
     ComboOperador = parts::operatorList(p, QStringLiteral("ComboOperador"));
     Edt_Documento = parts::textEdit(p, QStringLiteral("Edt_Documento"), 180);
     Edt_Documento->setEnabled(false);
@@ -52,9 +52,9 @@ void DocumentsTab::buildLayout()
     auto *document = new QWidget(p);
     document->setLayout(parts::row({CkB_Documentos, Label13}));
     grid.add(0, 1, document, parts::row({ComboOperador, Edt_Documento}));
-    grid.add(1, 0, parts::caption(p, QStringLiteral("capSetorResponsavel"), QStringLiteral("Setor Responsável")),
+    grid.add(1, 0, parts::caption(p, QStringLiteral("capSetorResponsavel"), tr("Setor Responsável")),
              sector->createRowLayout());
-    grid.add(1, 1, parts::caption(p, QStringLiteral("capMotivoBloqueio"), QStringLiteral("Motivo Bloqueio")),
+    grid.add(1, 1, parts::caption(p, QStringLiteral("capMotivoBloqueio"), tr("Motivo Bloqueio")),
              reason->createRowLayout());
 
     auto *layout = new QVBoxLayout(tab);

@@ -19,10 +19,8 @@ namespace quality {
 
 namespace {
 
-const QString kSelectLabels = QStringLiteral("ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!");
-const QString kOnlyStatuses = QStringLiteral(
-    "ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar "
-    "esta operação.");
+const char *const kSelectLabels = QT_TRANSLATE_NOOP(
+    "quality::TF_BloqueioProducao", "ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!");
 
 } // namespace
 
@@ -51,16 +49,16 @@ void TF_BloqueioProducao::B_BloquearClick()
     if (tab->staging() != ScreenTab::Staging::Labels || tab->list().recordCount() == 0)
         return;
     if (tab->countSelectedRows() == 0) {
-        toolkit::warning(kSelectLabels);
+        toolkit::warning(tr(kSelectLabels));
         return;
     }
     tab->checkSelection(QStringLiteral("B"));
     if (!StageSelectedKeys(QStringLiteral("B"))) {
-        toolkit::warning(kOnlyStatuses + QStringLiteral(" Por favor verifique."));
+        toolkit::warning(tr("ATENÇÃO! É necessário selecionar somente Produto(s) com Status "
+                            "(Produzida | Devolvida | Recepcionada) para realizar esta operação. Por favor verifique."));
         return;
     }
-    if (!toolkit::confirm(QStringLiteral("Confirma o ") + QStringLiteral("Bloqueio")
-                          + QStringLiteral(" dos Produtos selecionados?")))
+    if (!toolkit::confirm(tr("Confirma o Bloqueio dos Produtos selecionados?")))
         return;
     TF_BloqueioProducaoDetalhe dialog(database_, this);
     dialog.tipoOperacao = QStringLiteral("B");
@@ -78,16 +76,17 @@ void TF_BloqueioProducao::B_DesbloquearClick()
         return;
     const int selected = tab->countSelectedRows();
     if (selected == 0) {
-        toolkit::warning(kSelectLabels);
+        toolkit::warning(tr(kSelectLabels));
         return;
     }
     tab->checkSelection(QStringLiteral("D"));
     if (!StageSelectedKeys(QStringLiteral("D"))) {
-        toolkit::warning(kOnlyStatuses);
+        toolkit::warning(tr("ATENÇÃO! É necessário selecionar somente Produto(s) com Status "
+                            "(Produzida | Devolvida | Recepcionada) para realizar esta operação."));
         return;
     }
-    if (!toolkit::confirm(labels ? QStringLiteral("Confirma o Desbloqueio do(s) Produto(s) selecionado(s)?")
-                                 : QStringLiteral("Confirma o Desbloqueio do(s) Documento(s) selecionado(s)?")))
+    if (!toolkit::confirm(labels ? tr("Confirma o Desbloqueio do(s) Produto(s) selecionado(s)?")
+                                 : tr("Confirma o Desbloqueio do(s) Documento(s) selecionado(s)?")))
         return;
     TF_BloqueioProducaoDetalhe dialog(database_, this);
     dialog.tipoOperacao = QStringLiteral("D");

@@ -31,7 +31,7 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     , database_(database)
 {
     setObjectName(QStringLiteral("F_BloqueioProducao"));
-    setWindowTitle(QStringLiteral("Controle de Qualidade"));
+    setWindowTitle(tr("Controle de Qualidade"));
     resize(1280, 800);
 
     buildToolbar();
@@ -44,11 +44,11 @@ TF_BloqueioProducao::TF_BloqueioProducao(db::Database &database, QWidget *parent
     PgC_ControleQualidade->setObjectName(QStringLiteral("PgC_ControleQualidade"));
     client->addWidget(PgC_ControleQualidade, 1);
     TbS_Etiquetas = new LabelsTab(database, *this);
-    PgC_ControleQualidade->addTab(TbS_Etiquetas, QStringLiteral("Etiquetas"));
+    PgC_ControleQualidade->addTab(TbS_Etiquetas, tr("Etiquetas"));
     TbS_DocumentosBloqueados = new DocumentsTab(database, *this);
-    PgC_ControleQualidade->addTab(TbS_DocumentosBloqueados, QStringLiteral("Documentos Bloqueados"));
+    PgC_ControleQualidade->addTab(TbS_DocumentosBloqueados, tr("Documentos Bloqueados"));
     TbS_Devolucoes = new ReturnsTab(database, *this);
-    PgC_ControleQualidade->addTab(TbS_Devolucoes, QStringLiteral("Devoluções"));
+    PgC_ControleQualidade->addTab(TbS_Devolucoes, tr("Devoluções"));
     tabs_ = {TbS_Etiquetas, TbS_DocumentosBloqueados, TbS_Devolucoes};
 
     Q_Linha.setSql({sql::Q_Linha});
@@ -90,7 +90,7 @@ void TF_BloqueioProducao::setUpGridMenu()
 {
     PopupMenuGrid = new QMenu(this);
     PopupMenuGrid->setObjectName(QStringLiteral("PopupMenuGrid"));
-    AtivarFiltrosDinamicos = PopupMenuGrid->addAction(QStringLiteral("Ativar Filtros Dinâmicos"));
+    AtivarFiltrosDinamicos = PopupMenuGrid->addAction(tr("Ativar Filtros Dinâmicos"));
     AtivarFiltrosDinamicos->setObjectName(QStringLiteral("AtivarFiltrosDinamicos"));
     AtivarFiltrosDinamicos->setCheckable(true);
     for (ScreenTab *tab : tabs_) {

@@ -36,7 +36,7 @@ void TF_BloqueioProducao::edtEmpresaExit()
     const db::Value name = shell::lookupValue(database_, sql::CompanyName.table, sql::CompanyName.column,
                                               sql::CompanyName.keyColumn, sql::GrantedCompany, edtEmpresa->value());
     if (name.isNull()) {
-        toolkit::warning(QStringLiteral("Empresa não Encontrada!"));
+        toolkit::warning(tr("Empresa não Encontrada!"));
         edtEmpresa->clear();
         lblEmpresa->clear();
         toolkit::silentAbort();

@@ -17,22 +17,22 @@ namespace quality {
 void TF_BloqueioProducao::buildToolbar()
 {
     QStyle *s = style();
-    B_Localizar = addToolButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),
-                                QStringLiteral("Localizar "), s->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), QStringLiteral("&Bloquear"),
-                               QStringLiteral("Bloquear Registros Selecionados"),
+    B_Localizar = addToolButton(QStringLiteral("B_Localizar"), tr("&Localizar"),
+                                tr("Localizar "), s->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Bloquear = addToolButton(QStringLiteral("B_Bloquear"), tr("&Bloquear"),
+                               tr("Bloquear Registros Selecionados"),
                                s->standardIcon(QStyle::SP_BrowserStop));
-    B_Desbloquear = addToolButton(QStringLiteral("B_Desbloquear"), QStringLiteral("&Desbloquear"),
-                                  QStringLiteral("Desbloquear Registros Selecionados"),
+    B_Desbloquear = addToolButton(QStringLiteral("B_Desbloquear"), tr("&Desbloquear"),
+                                  tr("Desbloquear Registros Selecionados"),
                                   s->standardIcon(QStyle::SP_DialogApplyButton));
-    B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), QStringLiteral("&Consulta Etiqueta"),
-                                       QStringLiteral("Consulta Etiqueta Selecionada"),
+    B_ConsultaEtiqueta = addToolButton(QStringLiteral("B_ConsultaEtiqueta"), tr("&Consulta Etiqueta"),
+                                       tr("Consulta Etiqueta Selecionada"),
                                        s->standardIcon(QStyle::SP_FileDialogInfoView));
-    B_PainelBloqueios = addToolButton(QStringLiteral("B_PainelBloqueios"), QStringLiteral("&Painel de Bloqueios"),
-                                      QStringLiteral("Painel de Bloqueios"),
+    B_PainelBloqueios = addToolButton(QStringLiteral("B_PainelBloqueios"), tr("&Painel de Bloqueios"),
+                                      tr("Painel de Bloqueios"),
                                       s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), QStringLiteral("&Limpar Filtros"),
-                                   QStringLiteral("Limpar Filtros da Tela"),
+    B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), tr("&Limpar Filtros"),
+                                   tr("Limpar Filtros da Tela"),
                                    s->standardIcon(QStyle::SP_DialogResetButton));
     B_ConsultaEtiqueta->setEnabled(false);
 }
@@ -40,7 +40,7 @@ void TF_BloqueioProducao::buildToolbar()
 void TF_BloqueioProducao::buildCompanyStrip(QWidget *parent)
 {
     pnlFiltroPrincipal = parts::band(parent, QStringLiteral("pnlFiltroPrincipal"));
-    lblEmp1 = parts::caption(pnlFiltroPrincipal, QStringLiteral("lblEmp1"), QStringLiteral("Empresa"));
+    lblEmp1 = parts::caption(pnlFiltroPrincipal, QStringLiteral("lblEmp1"), tr("Empresa"));
     auto *company = parts::codeField(pnlFiltroPrincipal, QStringLiteral("Empresa"), toolkit::EmptyCaption::Todas,
                                      QStringLiteral("lbl"), parts::IntegerDigits);
     edtEmpresa = company->edit();

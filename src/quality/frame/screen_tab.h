@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,10 @@ public:
     virtual qint64 company() const = 0;
     // Refuses with `warning` and the focus in the company field when no company is typed.
     virtual void requireCompany(const QString &warning) = 0;
-    void requireCompany() { requireCompany(QStringLiteral("Atenção! Informe o campo Empresa!")); }
+    void requireCompany()
+    {
+        requireCompany(QCoreApplication::translate("quality::TabHost", "Atenção! Informe o campo Empresa!"));
+    }
     // Puts `company` in the strip and resolves its name as leaving the field does; 0 empties it.
     virtual void setCompany(qint64 company) = 0;
     // The company of the first active production line (empresaCorrente); 0 = no restriction.

@@ -114,12 +114,12 @@ void LabelsTab::edtAlmoxarifadoExit()
     }
     describeCode(edtAlmoxarifado, lblAlmoxarifado, toolkit::EmptyCaption::Todos, sql::WarehouseName,
                  sql::withNumbers(sql::WarehouseOfCompany, company),
-                 QStringLiteral("Almoxarifado inválido ou não cadastrado no Sistema!"));
+                 tr("Almoxarifado inválido ou não cadastrado no Sistema!"));
 }
 
 void LabelsTab::btnAlmoxarifadoClick()
 {
-    host_.requireCompany(QStringLiteral("A empresa deve ser informada para realizar esta pesquisa."));
+    host_.requireCompany(tr("A empresa deve ser informada para realizar esta pesquisa."));
     pickCode(edtAlmoxarifado, sql::withNumbers(sql::WarehousePickList, host_.company()),
              [this] { edtAlmoxarifadoExit(); });
 }
@@ -139,7 +139,7 @@ void LabelsTab::edtLinhaProdExit()
         return;
     }
     describeCode(edtLinhaProd, lblLinhaProd, toolkit::EmptyCaption::Todas, sql::LineDescription, QString(),
-                 QStringLiteral("Linha de produção inválida ou não cadastrada no Sistema!"));
+                 tr("Linha de produção inválida ou não cadastrada no Sistema!"));
 }
 
 void LabelsTab::btnLinhaProdClick()
@@ -162,7 +162,7 @@ void LabelsTab::edtOrdemProducaoExit()
         return;
     }
     describeCode(edtOrdemProducao, txtOrdemProducao, toolkit::EmptyCaption::Todas, sql::OrderDescription, QString(),
-                 QStringLiteral("Ordem de produção inválida ou não cadastrada no Sistema!"));
+                 tr("Ordem de produção inválida ou não cadastrada no Sistema!"));
 }
 
 void LabelsTab::btnOrdemProducaoClick()

@@ -156,7 +156,7 @@ bool LabelsTab::edtEtiquetaExit()
     if (numeric)
         query.open();
     if (!query.isActive() || query.recordCount() == 0) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! Etiqueta não localizada. Por favor verifique."));
+        toolkit::warning(tr("ATENÇÃO! Etiqueta não localizada. Por favor verifique."));
         edtEtiqueta->clear();
         host_.setCompany(0);
         edtAlmoxarifado->clear();
@@ -226,19 +226,24 @@ void LabelsTab::bindLink(toolkit::ClickLabel *link, void (LabelsTab::*click)())
     connect(link, &toolkit::ClickLabel::mouseReleased, link, [link] { setLinkColor(link, Navy); });
 }
 
+void LabelsTab::showMoreFilters(bool show)
+{
+    moreFiltersShown_ = show;
+    pnlFiltros2->setVisible(show);
+    lblMostrarMenosMais->setText(show ? tr("Mostar Menos") : tr("Mostar Mais"));
+}
+
 void LabelsTab::lblMostrarMenosMaisClick()
 {
-    const bool show = lblMostrarMenosMais->text() != QLatin1String("Mostar Menos");
-    pnlFiltros2->setVisible(show);
-    lblMostrarMenosMais->setText(show ? QStringLiteral("Mostar Menos") : QStringLiteral("Mostar Mais"));
+    showMoreFilters(!moreFiltersShown_);
 }
 
 void LabelsTab::lblMostrarRastreioOrigemClick()
 {
-    const bool show = lblMostrarRastreioOrigem->text() != QLatin1String("Ocultar Rastreio Origem");
-    pnlFiltrosRastreioOrigem->setVisible(show);
-    lblMostrarRastreioOrigem->setText(show ? QStringLiteral("Ocultar Rastreio Origem")
-                                           : QStringLiteral("Mostrar Rastreio Origem"));
+    originFiltersShown_ = !originFiltersShown_;
+    pnlFiltrosRastreioOrigem->setVisible(originFiltersShown_);
+    lblMostrarRastreioOrigem->setText(originFiltersShown_ ? tr("Ocultar Rastreio Origem")
+                                                          : tr("Mostrar Rastreio Origem"));
 }
 
 } // namespace quality

@@ -31,7 +31,7 @@ void LabelsTab::setUpLabelGrid()
                        QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeSelecionado,
                        Lbl_PesoSelecionado};
     prepareLabelSearch(Q_LoteEntrada);
-    Q_LoteEntrada.setActivity(QStringLiteral("Localizando etiquetas..."));
+    Q_LoteEntrada.setActivity(tr("Localizando etiquetas..."));
     Q_LoteEntrada.afterOpen = [this](db::Query &) { Q_LoteEntradaAfterOpen(); };
     Q_LoteEntrada.afterScroll = [this](db::Query &) { Q_LoteEntradaAfterScroll(); };
     Q_LoteEntrada.afterClose = [this](db::Query &) { Q_LoteEntradaAfterClose(); };
@@ -41,7 +41,7 @@ void LabelsTab::setUpLabelGrid()
     connect(cxGridLoteEntrada, &toolkit::DataGrid::recordDoubleClicked, this, guarded([this] { B_ConsultaEtiquetaClick(); }));
     connect(Spb_ExportaExcel, &QToolButton::clicked, this, guarded([this] { Spb_ExportaExcelClick(); }));
     connect(Spb_DetalhesBloqueio, &QToolButton::clicked, this, guarded([this] { Spb_DetalhesBloqueioClick(); }));
-    RecolhimentoProduto = new QAction(QStringLiteral("Recolhimento de Produto"), this);
+    RecolhimentoProduto = new QAction(tr("Recolhimento de Produto"), this);
     RecolhimentoProduto->setObjectName(QStringLiteral("RecolhimentoProduto"));
     RecolhimentoProduto->setEnabled(false);
     connect(RecolhimentoProduto, &QAction::triggered, this, guarded([this] { RecolhimentoProdutoClick(); }));

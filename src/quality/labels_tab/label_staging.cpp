@@ -53,17 +53,17 @@ void LabelsTab::checkSelection(const QString &operation)
         toolkit::silentAbort();
     };
     if (blocked > 0 && free > 0)
-        refuse(QStringLiteral("Não é permitido selecionar etiquetas Bloqueadas e Desbloqueadas ao mesmo tempo! "
-                              "Por favor, refaça a seleção!"));
+        refuse(tr("Não é permitido selecionar etiquetas Bloqueadas e Desbloqueadas ao mesmo tempo! "
+                  "Por favor, refaça a seleção!"));
     if (operation == u"B" && blocked > 0)
-        refuse(QStringLiteral("Para utilizar o botão \"Bloquear\" é necessário selecionar registros desbloqueados! "
-                              "Por favor, refaça a seleção!"));
+        refuse(tr("Para utilizar o botão \"Bloquear\" é necessário selecionar registros desbloqueados! "
+                  "Por favor, refaça a seleção!"));
     if (operation == u"D" && free > 0)
-        refuse(QStringLiteral("Para utilizar o botão \"Desbloquear\" é necessário selecionar registros bloqueados! "
-                              "Por favor, refaça a seleção!"));
+        refuse(tr("Para utilizar o botão \"Desbloquear\" é necessário selecionar registros bloqueados! "
+                  "Por favor, refaça a seleção!"));
     if (operation == u"D" && documented > 0)
-        refuse(QStringLiteral("Para desbloquear etiquetas que possuem Número de Documento, utilize a aba Documentos "
-                              "Bloqueados! Por favor, refaça a seleção!"));
+        refuse(tr("Para desbloquear etiquetas que possuem Número de Documento, utilize a aba Documentos "
+                  "Bloqueados! Por favor, refaça a seleção!"));
 }
 
 bool LabelsTab::stageSelectedKeys(const QString &operation)

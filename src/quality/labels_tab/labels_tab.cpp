@@ -43,8 +43,7 @@ void LabelsTab::connectSituation()
 void LabelsTab::prepareShow()
 {
     vExecutandoOnExit = false;
-    lblMostrarMenosMais->setText(QStringLiteral("Mostar Mais"));
-    pnlFiltros2->hide();
+    showMoreFilters(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
              edtDataBloqueioIni, edtDataBloqueioFim, edtDataProducaoIni, edtDataProducaoFim, edtDataAbateIni,
              edtDataAbateFim, edtEtiqueta})

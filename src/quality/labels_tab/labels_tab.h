@@ -229,6 +229,8 @@ private:
     void connectSwitches();
     void setUpLabelGrid();
     void bindLink(toolkit::ClickLabel *link, void (LabelsTab::*click)());
+    // Shows or hides the extra filter band and captions its link to match.
+    void showMoreFilters(bool show);
 
     // What the filter-field table's statements depend on besides the typed code.
     FilterContext filterContext() const;
@@ -243,9 +245,14 @@ private:
     void fillEmptyDatesWithServerDate(QCheckBox *box);
 
     // The label search (labels_tab_search.cpp).
+    // `warning`: %1 the field's text, %2 the receiving order's.
     void checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn, const db::Value &key,
-                               const QString &leadIn);
+                               const QString &warning);
     bool currentLabelBlocked() const;
+
+    // What the two links show; kept here, as their captions are translated.
+    bool moreFiltersShown_ = false;
+    bool originFiltersShown_ = false;
 
     db::Database &database_;
     TabHost &host_;

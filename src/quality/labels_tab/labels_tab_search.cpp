@@ -34,11 +34,11 @@ void LabelsTab::search()
 
     host_.requireCompany();
     if (edtAlmoxarifado->value() == 0)
-        toolkit::refuse(edtAlmoxarifado, QStringLiteral("Atenção! Informe o campo Almoxarifado!"));
+        toolkit::refuse(edtAlmoxarifado, tr("Atenção! Informe o campo Almoxarifado!"));
 
-    filters.dataBloqueio = checkedRange(ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, QStringLiteral("Data Bloqueio"));
-    filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, QStringLiteral("Data Produção"));
-    filters.dataAbate = checkedRange(ckbDataAbate, edtDataAbateIni, edtDataAbateFim, QStringLiteral("Data Abate"));
+    filters.dataBloqueio = checkedRange(ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, tr("Data Bloqueio"));
+    filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, tr("Data Produção"));
+    filters.dataAbate = checkedRange(ckbDataAbate, edtDataAbateIni, edtDataAbateFim, tr("Data Abate"));
 
     filters.empresa = host_.company();
     filters.almoxarifado = edtAlmoxarifado->value();
@@ -59,17 +59,19 @@ void LabelsTab::search()
 
     filters.ordemRecebimento = edtOrdemRecebimento->value();
     checkOriginMembership(edtRastreioOrigem, edtRastreioOrigem->value() > 0, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"),
-                          edtRastreioOrigem->value(), QStringLiteral("Atenção! O Rastreio Origem"));
+                          edtRastreioOrigem->value(),
+                          tr("Atenção! O Rastreio Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!"));
     filters.rastreioOrigem = edtRastreioOrigem->value();
     checkOriginMembership(edtDocumento, !edtDocumento->text().isEmpty(), QStringLiteral("DOCUMENTO"),
-                          edtDocumento->text(), QStringLiteral("Atenção! O Documento Origem"));
+                          edtDocumento->text(),
+                          tr("Atenção! O Documento Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!"));
     filters.documentoOrigem = edtDocumento->text();
     checkOriginMembership(edtLoteOrigem, !edtLoteOrigem->text().isEmpty(), QStringLiteral("LOTE"), edtLoteOrigem->text(),
-                          QStringLiteral("Atenção! O Lote Origem"));
+                          tr("Atenção! O Lote Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!"));
     filters.loteOrigem = edtLoteOrigem->text();
     if (edtSIFOrigem->value() > 0) {
         checkOriginMembership(edtSIFOrigem, true, QStringLiteral("SIF"), edtSIFOrigem->plainText(),
-                              QStringLiteral("Atenção! O SIF Origem"));
+                              tr("Atenção! O SIF Origem \"%1\" não pertence a Ordem de Recebimento \"%2\"!"));
         filters.sifOrigem = edtSIFOrigem->plainText();
     }
 
@@ -77,14 +79,14 @@ void LabelsTab::search()
     filters.ativaBloqueioDevolucao = host_.returnBlocking();
     prepareLabelSearch(Q_LoteEntrada);
     if (!bindLabelSearch(Q_LoteEntrada, filters)
-        && !toolkit::confirm(QStringLiteral("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, isto poderá deixar "
-                                            "a consulta lenta. Deseja prosseguir?")))
+        && !toolkit::confirm(tr("ATENÇÃO! Não foi utilizado nenhum filtro de consulta, isto poderá deixar "
+                                "a consulta lenta. Deseja prosseguir?")))
         toolkit::silentAbort();
     Q_LoteEntrada.open();
 }
 
 void LabelsTab::checkOriginMembership(QLineEdit *field, bool filled, const QString &keyColumn,
-                                                const db::Value &key, const QString &leadIn)
+                                                const db::Value &key, const QString &warning)
 {
     const qint64 order = edtOrdemRecebimento->value();
     if (!filled || order <= 0)
@@ -93,8 +95,7 @@ void LabelsTab::checkOriginMembership(QLineEdit *field, bool filled, const QStri
                                                QStringLiteral("count(1) qtde"), keyColumn,
                                                QStringLiteral("ID_RECEPCAO_PRODUTO = %1").arg(order), key);
     if (count.toInt() == 0)
-        toolkit::refuse(field, leadIn + QStringLiteral(" \"") + field->text() + QStringLiteral("\" não pertence a Ordem de ")
-                          + QStringLiteral("Recebimento \"") + edtOrdemRecebimento->text() + QStringLiteral("\"!"));
+        toolkit::refuse(field, warning.arg(field->text(), edtOrdemRecebimento->text()));
 }
 
 } // namespace quality

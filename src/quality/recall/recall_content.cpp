@@ -3,6 +3,8 @@
 #include "formats.h"
 #include "query.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace quality::recall {
@@ -46,11 +48,16 @@ std::vector<QStringList> rowsOf(const db::Query &trace, const QStringList &field
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
+// The report's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallReport)
+};
+
 } // namespace
 
 QString traceTimeText(double seconds)
 {
-    return QStringLiteral("Rastreio concluído em %1 s").arg(toolkit::formatNumber(seconds, 2));
+    return Texts::tr("Rastreio concluído em %1 s").arg(toolkit::formatNumber(seconds, 2));
 }
 
 RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Query &trace, const RecallSummary &summary,
@@ -58,28 +65,31 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
 {
     RecallReport report;
     report.header = {
-        QStringLiteral("Chave: ") + keyCaption(key),
-        QStringLiteral("Valor: ") + start.keyValue(key),
-        QStringLiteral("Caixa de partida: %1 (empresa %2 - %3)").arg(start.numeroCaixa).arg(start.codigoEmpresa).arg(start.empresa),
-        QStringLiteral("Executado por %1 em %2").arg(run.usuario, toolkit::formatDateTime(run.quando)),
+        Texts::tr("Chave: %1").arg(keyCaption(key)),
+        Texts::tr("Valor: %1").arg(start.keyValue(key)),
+        Texts::tr("Caixa de partida: %1 (empresa %2 - %3)")
+            .arg(start.numeroCaixa)
+            .arg(start.codigoEmpresa)
+            .arg(start.empresa),
+        Texts::tr("Executado por %1 em %2").arg(run.usuario, toolkit::formatDateTime(run.quando)),
         traceTimeText(run.segundos),
-        QStringLiteral("Total: %1 caixa(s), %2 kg líquidos").arg(boxes(summary.all), weight(summary.all)),
+        Texts::tr("Total: %1 caixa(s), %2 kg líquidos").arg(boxes(summary.all), weight(summary.all)),
     };
 
-    ReportTable statuses{QStringLiteral("Resumo por situação"),
-                         {{QStringLiteral("Situação"), 60}, {QStringLiteral("Caixas"), 25, kRight},
-                          {QStringLiteral("Peso Líquido (kg)"), 35, kRight}},
+    ReportTable statuses{Texts::tr("Resumo por situação"),
+                         {{Texts::tr("Situação"), 60}, {Texts::tr("Caixas"), 25, kRight},
+                          {Texts::tr("Peso Líquido (kg)"), 35, kRight}},
                          {},
-                         QStringLiteral("Nenhuma caixa.")};
+                         Texts::tr("Nenhuma caixa.")};
     for (const StatusTotals &s : summary.byStatus)
         statuses.rows.push_back({s.status, boxes(s.totals), weight(s.totals)});
     report.tables.push_back(std::move(statuses));
 
-    ReportTable customers{QStringLiteral("Clientes a notificar"),
-                          {{QStringLiteral("Cliente"), 70}, {QStringLiteral("Pedidos"), 30}, {QStringLiteral("Notas"), 30},
-                           {QStringLiteral("Caixas"), 18, kRight}, {QStringLiteral("Peso Líquido (kg)"), 0, kRight}},
+    ReportTable customers{Texts::tr("Clientes a notificar"),
+                          {{Texts::tr("Cliente"), 70}, {Texts::tr("Pedidos"), 30}, {Texts::tr("Notas"), 30},
+                           {Texts::tr("Caixas"), 18, kRight}, {Texts::tr("Peso Líquido (kg)"), 0, kRight}},
                           {},
-                          QStringLiteral("Nenhuma caixa expedida.")};
+                          Texts::tr("Nenhuma caixa expedida.")};
     for (const CustomerTotals &c : summary.byCustomer)
         if (c.shipped.boxes > 0)
             customers.rows.push_back({c.codigoCliente.toText() + QStringLiteral(" - ") + c.cliente,
@@ -90,36 +100,36 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
     const int shipped = trace.fieldIndex(QStringLiteral("EXPEDIDO")), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
               returned = trace.fieldIndex(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
     report.tables.push_back(
-        {QStringLiteral("Caixas com clientes"),
-         {{QStringLiteral("Etiqueta"), 24}, {QStringLiteral("Produto"), 42}, {QStringLiteral("Cliente"), 50},
-          {QStringLiteral("Pedido"), 14, kRight}, {QStringLiteral("Nota"), 14, kRight}, {QStringLiteral("Data Nota"), 18},
-          {QStringLiteral("Peso (kg)"), 0, kRight}},
+        {Texts::tr("Caixas com clientes"),
+         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 42}, {Texts::tr("Cliente"), 50},
+          {Texts::tr("Pedido"), 14, kRight}, {Texts::tr("Nota"), 14, kRight}, {Texts::tr("Data Nota"), 18},
+          {Texts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
                  QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("NUMERO_NOTA"), QStringLiteral("DATA_NOTA"),
                  QStringLiteral("PESO_LIQUIDO")},
                 [&](int row) { return trace.value(row, shipped).toInt() == 1; }),
-         QStringLiteral("Nenhuma caixa expedida.")});
+         Texts::tr("Nenhuma caixa expedida.")});
     report.tables.push_back(
-        {QStringLiteral("Caixas devolvidas"),
-         {{QStringLiteral("Etiqueta"), 24}, {QStringLiteral("Produto"), 42}, {QStringLiteral("Cliente"), 50},
-          {QStringLiteral("B.O."), 12, kRight}, {QStringLiteral("Situação B.O."), 30}, {QStringLiteral("Peso (kg)"), 0, kRight}},
+        {Texts::tr("Caixas devolvidas"),
+         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 42}, {Texts::tr("Cliente"), 50},
+          {Texts::tr("B.O."), 12, kRight}, {Texts::tr("Situação B.O."), 30}, {Texts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
                  QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), QStringLiteral("SITUACAO_BO"), QStringLiteral("PESO_LIQUIDO")},
                 [&](int row) { return !trace.value(row, returned).isNull(); }),
-         QStringLiteral("Nenhuma caixa devolvida.")});
+         Texts::tr("Nenhuma caixa devolvida.")});
     report.tables.push_back(
-        {QStringLiteral("Caixas em estoque"),
-         {{QStringLiteral("Etiqueta"), 24}, {QStringLiteral("Produto"), 36}, {QStringLiteral("Almoxarifado"), 30},
-          {QStringLiteral("Câmara"), 22}, {QStringLiteral("Endereço"), 18}, {QStringLiteral("Bloq."), 9},
-          {QStringLiteral("Documento"), 20}, {QStringLiteral("Peso (kg)"), 0, kRight}},
+        {Texts::tr("Caixas em estoque"),
+         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 36}, {Texts::tr("Almoxarifado"), 30},
+          {Texts::tr("Câmara"), 22}, {Texts::tr("Endereço"), 18}, {Texts::tr("Bloq."), 9},
+          {Texts::tr("Documento"), 20}, {Texts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("ALMOXARIFADO"),
                  QStringLiteral("DESCRICAO_CAMARA"), QStringLiteral("DESCRICAO_ENDERECO"), QStringLiteral("BLOQUEADA"),
                  QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO_LIQUIDO")},
                 [&](int row) { return trace.value(row, inStock).toInt() == 1; }),
-         QStringLiteral("Nenhuma caixa em estoque.")});
+         Texts::tr("Nenhuma caixa em estoque.")});
     return report;
 }
 

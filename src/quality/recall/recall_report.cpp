@@ -1,5 +1,6 @@
 #include "recall_report.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -8,7 +9,10 @@
 
 namespace quality::recall {
 
-const QString RecallReport::Title = QStringLiteral("Recolhimento de Produto");
+QString RecallReport::title()
+{
+    return QCoreApplication::translate("quality::recall::RecallReport", "Recolhimento de Produto");
+}
 
 namespace {
 
@@ -29,7 +33,9 @@ public:
           size_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size())
     {
         if (!painter_.begin(&device_))
-            throw std::runtime_error(QStringLiteral("Não foi possível iniciar a impressão do relatório.").toStdString());
+            throw std::runtime_error(QCoreApplication::translate("quality::recall::RecallReport",
+                                                                 "Não foi possível iniciar a impressão do relatório.")
+                                         .toStdString());
         start();
     }
     ~Pages() { painter_.end(); }
@@ -81,16 +87,18 @@ private:
         ++page_;
         y_ = 0;
         const QFont title = font(14, true);
-        put(QRectF(0, 0, width(), height(title)), RecallReport::Title, title, Qt::AlignRight);
+        put(QRectF(0, 0, width(), height(title)), RecallReport::title(), title, Qt::AlignRight);
         y_ = height(title) + mm(1);
         rule();
         y_ += mm(2);
         const QFont small = font(8);
         const double footer = size_.height() - height(small);
         put(QRectF(0, footer, width() / 2, height(small)),
-            QStringLiteral("Emissão: ") + printedAt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), small, Qt::AlignLeft);
-        put(QRectF(width() / 2, footer, width() / 2, height(small)), QStringLiteral("Pag.: %1").arg(page_), small,
-            Qt::AlignRight);
+            QCoreApplication::translate("quality::recall::RecallReport", "Emissão: %1")
+                .arg(printedAt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))),
+            small, Qt::AlignLeft);
+        put(QRectF(width() / 2, footer, width() / 2, height(small)),
+            QCoreApplication::translate("quality::recall::RecallReport", "Pag.: %1").arg(page_), small, Qt::AlignRight);
         bottom_ = footer - mm(2);
     }
 

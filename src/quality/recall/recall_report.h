@@ -27,7 +27,7 @@ struct ReportTable {
 // the tables one after the other; a table continues on the next page under its captions
 // repeated; every page has the title and a footer with the printing time and page number.
 struct RecallReport {
-    static const QString Title; // "Recolhimento de Produto"
+    static QString title(); // "Recolhimento de Produto", in the current language
 
     QStringList header;
     std::vector<ReportTable> tables;

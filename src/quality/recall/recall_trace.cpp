@@ -8,6 +8,8 @@
 #include "routines.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
@@ -23,6 +25,11 @@ const QStringList kStatusOrder = {
 };
 
 constexpr int kStagedPerStatement = 200;
+
+// The texts of the keys and of the summary.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallTrace)
+};
 
 QString day(const QDateTime &date)
 {
@@ -89,7 +96,7 @@ bool StartLabel::hasKey(RecallKey key) const
 QString StartLabel::keyValue(RecallKey key) const
 {
     if (!hasKey(key))
-        return QStringLiteral("(a caixa não tem)");
+        return Texts::tr("(a caixa não tem)");
     const auto joined = [](const QStringList &parts) {
         QStringList shown;
         for (const QString &part : parts)
@@ -99,19 +106,19 @@ QString StartLabel::keyValue(RecallKey key) const
     };
     switch (key) {
     case RecallKey::Traceability:
-        return QStringLiteral("%1 (empresa %2, SIF %3, %4)")
+        return Texts::tr("%1 (empresa %2, SIF %3, %4)")
             .arg(codigoRastreabilidade)
             .arg(codigoEmpresa)
             .arg(sif, day(dataRastreio));
     case RecallKey::ProductionLot:
-        return joined({numeroLote, QStringLiteral("id %1").arg(idParametroLote.toText())});
+        return joined({numeroLote, Texts::tr("id %1").arg(idParametroLote.toText())});
     case RecallKey::ProductionOrder:
         return joined({idTabelaPcp.toText(), descricaoOrdem});
     case RecallKey::OriginTrace:
-        return joined({idRastreioOrigem.toText(), loteOrigem.isEmpty() ? QString() : QStringLiteral("Lote ") + loteOrigem,
-                       documentoOrigem});
+        return joined({idRastreioOrigem.toText(),
+                       loteOrigem.isEmpty() ? QString() : Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
     case RecallKey::SlaughterAndSif:
-        return QStringLiteral("SIF %1, %2").arg(sif, day(dataRastreio));
+        return Texts::tr("SIF %1, %2").arg(sif, day(dataRastreio));
     }
     return {};
 }
@@ -120,15 +127,15 @@ QString keyCaption(RecallKey key)
 {
     switch (key) {
     case RecallKey::Traceability:
-        return QStringLiteral("Mesmo código de rastreabilidade (empresa, SIF e data de abate)");
+        return Texts::tr("Mesmo código de rastreabilidade (empresa, SIF e data de abate)");
     case RecallKey::ProductionLot:
-        return QStringLiteral("Mesmo lote de produção");
+        return Texts::tr("Mesmo lote de produção");
     case RecallKey::ProductionOrder:
-        return QStringLiteral("Mesma ordem de produção");
+        return Texts::tr("Mesma ordem de produção");
     case RecallKey::OriginTrace:
-        return QStringLiteral("Mesmo lote / rastreio de origem (matéria-prima recebida)");
+        return Texts::tr("Mesmo lote / rastreio de origem (matéria-prima recebida)");
     case RecallKey::SlaughterAndSif:
-        return QStringLiteral("Mesma data de abate e SIF em todas as empresas permitidas");
+        return Texts::tr("Mesma data de abate e SIF em todas as empresas permitidas");
     }
     return {};
 }
@@ -245,7 +252,7 @@ RecallSummary summarize(const db::Query &trace)
         const double w = trace.value(row, weight).toDouble();
         add(summary.all, w);
         QString s = trace.value(row, status).toText();
-        add(statuses[s.isEmpty() ? QStringLiteral("(sem status)") : s], w);
+        add(statuses[s.isEmpty() ? Texts::tr("(sem status)") : s], w);
         if (trace.value(row, inStock).toInt() == 1)
             add(trace.value(row, blocked).toInt() == 1 ? summary.inStockBlocked : summary.inStockFree, w);
         const db::Value code = trace.value(row, customerCode);

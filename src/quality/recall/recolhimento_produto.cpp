@@ -16,6 +16,7 @@
 #include "services.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,42 +34,52 @@ namespace {
 
 const QString kView = QStringLiteral("cxGridRastreioDBTV");
 
+// The captions of the trace grid.
+struct Captions {
+    Q_DECLARE_TR_FUNCTIONS(quality::recall::TraceColumns)
+};
+
 std::vector<toolkit::GridColumn> traceColumns()
 {
-    const auto column = [](const char *field, const char *caption, int width = 90) {
-        return columns::plain(kView, field, caption, width);
+    const auto captioned = [](toolkit::GridColumn c, const QString &caption) {
+        c.caption = caption;
+        return c;
+    };
+    const auto column = [&](const char *field, const QString &caption, int width = 90) {
+        return captioned(columns::plain(kView, field, "", width), caption);
     };
     return {
-        columns::summed(column("NUMERO_CAIXA", "Etiqueta", 100), toolkit::Summary::Count, ",0"),
-        column("CODIGO_PRODUTO", "Código", 55),
-        column("DESCRICAO_PRODUTO", "Descrição Produto", 170),
-        column("STATUS", "Status", 100),
-        columns::weight(kView, "PESO_LIQUIDO", "Peso Líquido", 85),
-        column("ALMOXARIFADO", "Almoxarifado", 150),
-        column("DESCRICAO_CAMARA", "Câmara", 130),
-        column("DESCRICAO_ENDERECO", "Endereço"),
-        column("ID_PALLET", "Pallet", 55),
-        column("BLOQUEADA", "Bloqueada", 65),
-        column("NUMERO_DOCUMENTO", "Documento Bloqueio", 115),
-        column("CLIENTE", "Cliente", 180),
-        column("SEQUENCIAL_PEDIDO", "Pedido", 65),
-        column("NUMERO_NOTA", "Nota Fiscal", 75),
-        column("DATA_NOTA", "Data Nota"),
-        column("ID_BOLETIM_OCORRENCIA_DEV", "B.O.", 50),
-        column("SITUACAO_BO", "Situação B.O.", 120),
-        column("DATA_MOVIMENTO", "Data Movimento", 120),
-        column("USUARIO_MOVIMENTO", "Usuário Movimento", 110),
-        column("DATA_PRODUCAO", "Data Produção", 120),
-        column("DATA_ABATE", "Data Abate"),
-        column("SIF", "SIF", 50),
-        column("CODIGO_EMPRESA", "Empresa", 60),
-        columns::hidden(column("ID_LOTE_ENTRADA", ""), false),
+        columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
+        column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
+        column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
+        column("STATUS", Captions::tr("Status"), 100),
+        captioned(columns::weight(kView, "PESO_LIQUIDO", "", 85), Captions::tr("Peso Líquido")),
+        column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
+        column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
+        column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),
+        column("ID_PALLET", Captions::tr("Pallet"), 55),
+        column("BLOQUEADA", Captions::tr("Bloqueada"), 65),
+        column("NUMERO_DOCUMENTO", Captions::tr("Documento Bloqueio"), 115),
+        column("CLIENTE", Captions::tr("Cliente"), 180),
+        column("SEQUENCIAL_PEDIDO", Captions::tr("Pedido"), 65),
+        column("NUMERO_NOTA", Captions::tr("Nota Fiscal"), 75),
+        column("DATA_NOTA", Captions::tr("Data Nota")),
+        column("ID_BOLETIM_OCORRENCIA_DEV", Captions::tr("B.O."), 50),
+        column("SITUACAO_BO", Captions::tr("Situação B.O."), 120),
+        column("DATA_MOVIMENTO", Captions::tr("Data Movimento"), 120),
+        column("USUARIO_MOVIMENTO", Captions::tr("Usuário Movimento"), 110),
+        column("DATA_PRODUCAO", Captions::tr("Data Produção"), 120),
+        column("DATA_ABATE", Captions::tr("Data Abate")),
+        column("SIF", Captions::tr("SIF"), 50),
+        column("CODIGO_EMPRESA", Captions::tr("Empresa"), 60),
+        columns::hidden(columns::plain(kView, "ID_LOTE_ENTRADA", "", 90), false),
     };
 }
 
 QString totalsText(const Totals &totals)
 {
-    return QStringLiteral("%1 cx / %2 kg").arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight));
+    return TF_RecolhimentoProduto::tr("%1 cx / %2 kg")
+        .arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight));
 }
 
 } // namespace
@@ -77,20 +88,20 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     : shell::TF_Single_Form5(parent), Q_Rastreio(database), database_(database), layout_(database)
 {
     setObjectName(QStringLiteral("F_RecolhimentoProduto"));
-    setWindowTitle(QStringLiteral("Recolhimento de Produto"));
+    setWindowTitle(tr("Recolhimento de Produto"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     inquiry::prepareBarcodeLayoutQuery(layout_);
     prepareTrace(Q_Rastreio);
 
-    B_Rastrear = addToolButton(QStringLiteral("B_Rastrear"), QStringLiteral("&Rastrear"),
-                               QStringLiteral("Rastrear as caixas da chave"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_BloquearEstoque = addToolButton(QStringLiteral("B_BloquearEstoque"), QStringLiteral("Bloquear em &Estoque"),
-                                      QStringLiteral("Bloquear as caixas em estoque"),
+    B_Rastrear = addToolButton(QStringLiteral("B_Rastrear"), tr("&Rastrear"), tr("Rastrear as caixas da chave"),
+                               style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_BloquearEstoque = addToolButton(QStringLiteral("B_BloquearEstoque"), tr("Bloquear em &Estoque"),
+                                      tr("Bloquear as caixas em estoque"),
                                       style()->standardIcon(QStyle::SP_DialogApplyButton));
-    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
-                               QStringLiteral("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"),
-                               QStringLiteral("Imprimir o relatório do recolhimento"), shell::printerIcon());
+    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), tr("E&xportar"),
+                               tr("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
+                               tr("Imprimir o relatório do recolhimento"), shell::printerIcon());
     placeExitLast();
     buildLayout();
     resize(1100, 680);
@@ -117,11 +128,11 @@ void TF_RecolhimentoProduto::buildLayout()
 {
     QWidget *client = clientArea();
     auto *top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Etiqueta"), client), 0, 0);
+    top->addWidget(new QLabel(tr("Etiqueta"), client), 0, 0);
     edtCodBar = new QLineEdit(client);
     edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
     edtCodBar->setMaximumWidth(220);
-    edtCodBar->setPlaceholderText(QStringLiteral("Digite ou leia o código da caixa"));
+    edtCodBar->setPlaceholderText(tr("Digite ou leia o código da caixa"));
     top->addWidget(edtCodBar, 0, 1);
     lblCaixa = new QLabel(client);
     lblCaixa->setObjectName(QStringLiteral("lblCaixa"));
@@ -129,7 +140,7 @@ void TF_RecolhimentoProduto::buildLayout()
     top->addWidget(lblCaixa, 0, 2);
     top->setColumnStretch(2, 1);
 
-    GrB_Chave = new QGroupBox(QStringLiteral("  Chave do Recolhimento  "), client);
+    GrB_Chave = new QGroupBox(tr("  Chave do Recolhimento  "), client);
     GrB_Chave->setObjectName(QStringLiteral("GrB_Chave"));
     RdG_Chave = new QButtonGroup(this);
     auto *keys = new QVBoxLayout(GrB_Chave);
@@ -147,7 +158,7 @@ void TF_RecolhimentoProduto::buildLayout()
     cxGridRastreio->setColumns(traceColumns());
     cxGridRastreio->setQuery(&Q_Rastreio);
 
-    auto *band = new QGroupBox(QStringLiteral("  Resumo  "), client);
+    auto *band = new QGroupBox(tr("  Resumo  "), client);
     band->setObjectName(QStringLiteral("GrB_Resumo"));
     auto *bandLayout = new QVBoxLayout(band);
     lblResumoSituacao = new QLabel(band);
@@ -207,13 +218,13 @@ void TF_RecolhimentoProduto::edtCodBarExit()
 bool TF_RecolhimentoProduto::start(std::optional<StartLabel> label, const QString &shownCode)
 {
     if (!label) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! O código \"%1\" não corresponde a nenhuma caixa. Por favor verifique.")
+        toolkit::warning(tr("ATENÇÃO! O código \"%1\" não corresponde a nenhuma caixa. Por favor verifique.")
                              .arg(shownCode));
         return false;
     }
     if (!label->permitida) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! O usuário não tem permissão na empresa %1 da caixa %2. O recolhimento "
-                                        "não pode ser feito.")
+        toolkit::warning(tr("ATENÇÃO! O usuário não tem permissão na empresa %1 da caixa %2. O recolhimento "
+                            "não pode ser feito.")
                              .arg(label->codigoEmpresa)
                              .arg(label->numeroCaixa));
         return false;
@@ -230,7 +241,7 @@ bool TF_RecolhimentoProduto::start(std::optional<StartLabel> label, const QStrin
 void TF_RecolhimentoProduto::showStart()
 {
     edtCodBar->setText(start_->numeroCaixa);
-    lblCaixa->setText(QStringLiteral("Empresa %1 - %2").arg(start_->codigoEmpresa).arg(start_->empresa));
+    lblCaixa->setText(tr("Empresa %1 - %2").arg(start_->codigoEmpresa).arg(start_->empresa));
     for (RecallKey key : kAllKeys) {
         QAbstractButton *radio = RdG_Chave->button(int(key));
         radio->setText(keyCaption(key) + QStringLiteral(": ") + start_->keyValue(key));
@@ -260,7 +271,7 @@ void TF_RecolhimentoProduto::Rastrear()
     showSummary();
     updateButtons();
     if (Q_Rastreio.recordCount() <= 1)
-        toolkit::warning(QStringLiteral("ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa %1 (%2).")
+        toolkit::warning(tr("ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa %1 (%2).")
                              .arg(start_->numeroCaixa, keyCaption(chave())));
 }
 
@@ -271,23 +282,22 @@ void TF_RecolhimentoProduto::showSummary()
             label->clear();
         return;
     }
-    QStringList statuses{QStringLiteral("Total: ") + totalsText(summary_.all)};
+    QStringList statuses{tr("Total: %1").arg(totalsText(summary_.all))};
     for (const StatusTotals &s : summary_.byStatus)
         statuses << s.status + QStringLiteral(": ") + totalsText(s.totals);
     lblResumoSituacao->setText(statuses.join(QStringLiteral("  |  ")));
     QStringList customers;
     for (const CustomerTotals &c : summary_.byCustomer) {
-        QString line = c.cliente + QStringLiteral(": ");
+        QStringList held;
         if (c.shipped.boxes > 0)
-            line += QStringLiteral("expedidas ") + totalsText(c.shipped);
+            held << tr("expedidas %1").arg(totalsText(c.shipped));
         if (c.returned.boxes > 0)
-            line += (c.shipped.boxes > 0 ? QStringLiteral(", devolvidas ") : QStringLiteral("devolvidas "))
-                  + totalsText(c.returned);
-        customers << line;
+            held << tr("devolvidas %1").arg(totalsText(c.returned));
+        customers << c.cliente + QStringLiteral(": ") + held.join(QStringLiteral(", "));
     }
-    lblResumoClientes->setText(customers.isEmpty() ? QStringLiteral("Clientes: nenhum")
-                                                   : QStringLiteral("Clientes: ") + customers.join(QStringLiteral("  |  ")));
-    lblTempo->setText(QStringLiteral("Em estoque a bloquear: %1  |  %2")
+    lblResumoClientes->setText(customers.isEmpty() ? tr("Clientes: nenhum")
+                                                   : tr("Clientes: %1").arg(customers.join(QStringLiteral("  |  "))));
+    lblTempo->setText(tr("Em estoque a bloquear: %1  |  %2")
                           .arg(totalsText(summary_.inStockFree), traceTimeText(seconds_)));
 }
 
@@ -306,11 +316,11 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
         return;
     const std::vector<qint64> ids = blockableLabels(Q_Rastreio);
     if (ids.empty()) {
-        toolkit::warning(QStringLiteral("ATENÇÃO! Nenhuma caixa em estoque a bloquear: todas já estão bloqueadas ou fora "
-                                        "do estoque."));
+        toolkit::warning(tr("ATENÇÃO! Nenhuma caixa em estoque a bloquear: todas já estão bloqueadas ou fora "
+                            "do estoque."));
         return;
     }
-    if (!toolkit::confirm(QStringLiteral("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
+    if (!toolkit::confirm(tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
         return;
     stageLabels(database_, ids);
     TF_BloqueioProducaoDetalhe dialog(database_, this);
@@ -318,7 +328,7 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
     dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);
     dialog.V_TipoOperacaoDocumento = 0;
     dialog.V_SomenteEmEstoque = true;
-    dialog.Memo_Observacao->setPlainText(QStringLiteral("Recolhimento a partir da caixa %1. %2: %3")
+    dialog.Memo_Observacao->setPlainText(tr("Recolhimento a partir da caixa %1. %2: %3")
                                              .arg(start_->numeroCaixa, keyCaption(chave()), start_->keyValue(chave())));
     if (dialog.exec() == QDialog::Accepted)
         Rastrear();

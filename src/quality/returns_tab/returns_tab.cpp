@@ -38,29 +38,34 @@ std::vector<toolkit::GridColumn> returnColumns()
 {
     using namespace columns;
     using toolkit::Summary;
-    return {
+    std::vector<toolkit::GridColumn> list = {
         selection(kView),
-        plain(kView, "CODIGO_SETOR", "Setor", 60),
-        plain(kView, "DESCRICAO_SETOR", "Descrição Setor", 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", "Motivo", 60),
-        plain(kView, "DESCRICAO_MOTIVO", "Descrição Motivo", 150),
-        plain(kView, "ID_BOLETIM_OCORRENCIA_DEV", "Boletim Ocorrência", 110),
-        plain(kView, "NUMERO_DOCUMENTO", "Documento", 120),
-        plain(kView, "SITUACAO_DESCRICAO", "Situação", 130),
-        plain(kView, "RESULTADO", "Resultado", 110),
-        plain(kView, "CODIGO_CLIENTE", "Cliente", 70),
-        plain(kView, "RAZAO_CLIENTE", "Razão Social", 200),
-        summed(plain(kView, "QTDE_ETIQUETAS", "Quantidade Etiquetas", 100), Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", "Peso Etiquetas", 100),
-        plain(kView, "DATA_BLOQUEIO", "Data", 130),
-        plain(kView, "USUARIO_BLOQUEIO", "Usuário", 100),
-        memo(kView, "OBSERVACAO", "Observação", 200),
-        plain(kView, "NOTA_ENTRADA", "Nota Devolução", 90),
-        plain(kView, "ESPECIE", "Espécie", 60),
-        plain(kView, "SERIE", "Série", 50),
-        plain(kView, "SEQUENCIAL_PEDIDO", "Pedido", 80),
+        plain(kView, "CODIGO_SETOR", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Setor"), 60),
+        plain(kView, "DESCRICAO_SETOR", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Descrição Setor"), 150),
+        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Motivo"), 60),
+        plain(kView, "DESCRICAO_MOTIVO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Descrição Motivo"), 150),
+        plain(kView, "ID_BOLETIM_OCORRENCIA_DEV", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Boletim Ocorrência"), 110),
+        plain(kView, "NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Documento"), 120),
+        plain(kView, "SITUACAO_DESCRICAO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Situação"), 130),
+        plain(kView, "RESULTADO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Resultado"), 110),
+        plain(kView, "CODIGO_CLIENTE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Cliente"), 70),
+        plain(kView, "RAZAO_CLIENTE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Razão Social"), 200),
+        summed(plain(kView, "QTDE_ETIQUETAS", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Quantidade Etiquetas"), 100),
+               Summary::Sum, ",0"),
+        weight(kView, "PESO_ETIQUETAS", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Peso Etiquetas"), 100),
+        plain(kView, "DATA_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Data"), 130),
+        plain(kView, "USUARIO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Usuário"), 100),
+        memo(kView, "OBSERVACAO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Observação"), 200),
+        plain(kView, "NOTA_ENTRADA", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Nota Devolução"), 90),
+        plain(kView, "ESPECIE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Espécie"), 60),
+        plain(kView, "SERIE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Série"), 50),
+        plain(kView, "SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Pedido"), 80),
         hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
     };
+    // The titles were marked above; they take the language of the moment the grid is made.
+    for (toolkit::GridColumn &column : list)
+        column.caption = ReturnsTab::tr(column.caption.toUtf8().constData());
+    return list;
 }
 
 // What a typed order or report comes to: a warning that refuses it, or its description.
@@ -100,7 +105,7 @@ void ReturnsTab::setUpList()
 
     db::Query &list = Qr_Bloqueio_Devolucao;
     list.setSql(sql::ReturnList);
-    list.setActivity(QStringLiteral("Localizando devoluções bloqueadas..."));
+    list.setActivity(tr("Localizando devoluções bloqueadas..."));
     for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA"})
         list.declareFieldType(QString::fromLatin1(count), db::FieldType::Integer);
     list.declareFieldType(QStringLiteral("PESO_ETIQUETAS"), db::FieldType::Decimal);
@@ -245,14 +250,14 @@ void ReturnsTab::Edt_BOExit()
     resolveFilterCode(database_, Edt_BO, Lbl_DescricaoBO, sql::ReturnReportLookup, Edt_Pedido->value(), Edt_BO->value(),
                       [this](const db::Query &report) -> CodeResolution {
                           if (report.recordCount() == 0)
-                              return {QStringLiteral("Boletim de Ocorrência inválido ou não cadastrado.")};
+                              return {tr("Boletim de Ocorrência inválido ou não cadastrado.")};
                           const QString description = report.field(QStringLiteral("DESCRICAO")).toText();
-                          const QString named = QStringLiteral("Boletim de Ocorrência ") + description;
                           const db::Value order = report.field(QStringLiteral("SEQUENCIAL_PEDIDO"));
                           if (Edt_Pedido->value() != 0 && (order.isNull() || order.toInt() != Edt_Pedido->value()))
-                              return {named + QStringLiteral(" não pertence ao Pedido ") + Edt_Pedido->text() + u'.'};
+                              return {tr("Boletim de Ocorrência %1 não pertence ao Pedido %2.")
+                                          .arg(description, Edt_Pedido->text())};
                           if (report.field(QStringLiteral("GERA_RECEPCAO_FISICA")).toInt() == 0)
-                              return {named + QStringLiteral(" não é do tipo de Devolução Física.")};
+                              return {tr("Boletim de Ocorrência %1 não é do tipo de Devolução Física.").arg(description)};
                           return {QString(), description};
                       });
 }
@@ -263,15 +268,15 @@ void ReturnsTab::Edt_PedidoExit()
         database_, Edt_Pedido, Lbl_DescricaoPedido, sql::ReturnOrderLookup, Edt_Pedido->value(), Edt_BO->value(),
         [this](const db::Query &order) -> CodeResolution {
             if (order.recordCount() == 0)
-                return {QStringLiteral("Pedido inválido ou não cadastrado.")};
-            const QString named = QStringLiteral("Pedido ") + order.field(QStringLiteral("SEQUENCIAL_PEDIDO")).toText();
+                return {tr("Pedido inválido ou não cadastrado.")};
+            const QString number = order.field(QStringLiteral("SEQUENCIAL_PEDIDO")).toText();
             const db::Value report = order.field(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
             if (report.toText().trimmed().isEmpty())
-                return {named + QStringLiteral(" não pertence a um Boletim de Ocorrência.")};
+                return {tr("Pedido %1 não pertence a um Boletim de Ocorrência.").arg(number)};
             if (Edt_BO->value() != 0 && report.toInt() != Edt_BO->value())
-                return {named + QStringLiteral(" não pertence ao Boletim de Ocorrência ") + Edt_BO->text() + u'.'};
+                return {tr("Pedido %1 não pertence ao Boletim de Ocorrência %2.").arg(number, Edt_BO->text())};
             const QDateTime issued = order.field(QStringLiteral("DATA_EMISSAO")).toDateTime();
-            return {QString(), QStringLiteral("Data Emissão ") + toolkit::formatDate(issued.date())};
+            return {QString(), tr("Data Emissão %1").arg(toolkit::formatDate(issued.date()))};
         });
 }
 

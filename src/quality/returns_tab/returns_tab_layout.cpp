@@ -28,13 +28,13 @@ void ReturnsTab::buildLayout()
     RdG_SituacaoDevolucao = new toolkit::RadioGroup(p);
     RdG_SituacaoDevolucao->setObjectName(QStringLiteral("RdG_SituacaoDevolucao"));
     RdG_SituacaoDevolucao->setItems(
-        {QStringLiteral("Pendente de Análise"), QStringLiteral("Analisado"), QStringLiteral("Todos")});
+        {tr("Pendente de Análise"), tr("Analisado"), tr("Todos")});
     RdG_SituacaoDevolucao->setColumns(3);
     RdG_SituacaoDevolucao->setItemIndex(0);
     RdG_SituacaoDevolucao->setFlat(true);
     RdG_SituacaoDevolucao->layout()->setContentsMargins(4, 0, 4, 0);
     CkB_Periodo = parts::checkBox(p, QStringLiteral("CkB_Periodo"));
-    Label10 = parts::clickCaption(p, QStringLiteral("Label10"), QStringLiteral("Período"));
+    Label10 = parts::clickCaption(p, QStringLiteral("Label10"), tr("Período"));
     Edt_PeriodoInicio = parts::dateEdit(p, QStringLiteral("Edt_PeriodoInicio"));
     Edt_PeriodoFinal = parts::dateEdit(p, QStringLiteral("Edt_PeriodoFinal"));
     auto *order = parts::codeField(p, QStringLiteral("Pedido"), EmptyCaption::Todos, QStringLiteral("Lbl_Descricao"),
@@ -50,19 +50,19 @@ void ReturnsTab::buildLayout()
     SpB_BODevolucao->setObjectName(QStringLiteral("SpB_BODevolucao"));
     Lbl_DescricaoBO = report->caption();
     CkB_DocumentoDevolucao = parts::checkBox(p, QStringLiteral("CkB_DocumentoDevolucao"));
-    Label16 = parts::clickCaption(p, QStringLiteral("Label16"), QStringLiteral("Número Documento"));
+    Label16 = parts::clickCaption(p, QStringLiteral("Label16"), tr("Número Documento"));
     ComboOperadorDevolucao = parts::operatorList(p, QStringLiteral("ComboOperadorDevolucao"));
     Edt_DocumentoDevolucao = parts::textEdit(p, QStringLiteral("Edt_DocumentoDevolucao"), 180);
     Edt_DocumentoDevolucao->setEnabled(false);
 
     parts::FieldGrid grid(p, 2);
-    grid.add(0, 0, parts::caption(p, QStringLiteral("capSituacaoDevolucao"), QStringLiteral("Situação")),
+    grid.add(0, 0, parts::caption(p, QStringLiteral("capSituacaoDevolucao"), tr("Situação")),
              parts::row({RdG_SituacaoDevolucao}));
     auto *period = new QWidget(p);
     period->setLayout(parts::row({CkB_Periodo, Label10}));
     grid.add(0, 1, period, parts::row({Edt_PeriodoInicio, Edt_PeriodoFinal}));
-    grid.add(1, 0, parts::caption(p, QStringLiteral("capPedido"), QStringLiteral("Pedido")), order->createRowLayout());
-    grid.add(1, 1, parts::caption(p, QStringLiteral("capBO"), QStringLiteral("B.O.")), report->createRowLayout());
+    grid.add(1, 0, parts::caption(p, QStringLiteral("capPedido"), tr("Pedido")), order->createRowLayout());
+    grid.add(1, 1, parts::caption(p, QStringLiteral("capBO"), tr("B.O.")), report->createRowLayout());
     auto *document = new QWidget(p);
     document->setLayout(parts::row({CkB_DocumentoDevolucao, Label16}));
     grid.add(2, 1, document, parts::row({ComboOperadorDevolucao, Edt_DocumentoDevolucao}));

@@ -1,0 +1,2507 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>accounting::InconsistencyReport</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Empresa: %1</source>
+        <translation>Company: %1</translation>
+    </message>
+    <message>
+        <source>Período: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting posting inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <extracomment>The accounting period, from one day to another.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <source>Tipo de banco de dados desconhecido no identificador de conexão: %1.</source>
+        <translation>Unknown database type in the connection handle: %1.</translation>
+    </message>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não está conectado.</source>
+        <translation>The database &quot;%1&quot; is not connected.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Error</name>
+    <message>
+        <source>A operação foi cancelada. Nenhum dado foi gravado.</source>
+        <translation>The operation was cancelled. No data was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>db::PgConnection</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.</source>
+        <translation>The connection to the database was lost. Close the screen and log in to the system again.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi encerrada pelo servidor (desligamento ou intervenção do administrador). Feche a tela e entre novamente no sistema.</source>
+        <translation>The server closed the connection to the database (shutdown or administrator action). Close the screen and log in to the system again.</translation>
+    </message>
+    <message>
+        <source>Conexão PostgreSQL inválida: o identificador recebido é nulo.</source>
+        <translation>Invalid PostgreSQL connection: the handle received is null.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Query</name>
+    <message>
+        <source>O parâmetro :%1 do comando não recebeu valor.</source>
+        <translation>The statement&apos;s parameter :%1 was given no value.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+    <message>
+        <source>Não há registro corrente.</source>
+        <translation>There is no current record.</translation>
+    </message>
+    <message>
+        <source>Registro %1 fora do resultado.</source>
+        <translation>Record %1 is outside the result.</translation>
+    </message>
+</context>
+<context>
+    <name>db::SqliteConnection</name>
+    <message>
+        <source>Conexão SQLite inválida: o identificador recebido é nulo.</source>
+        <translation>Invalid SQLite connection: the handle received is null.</translation>
+    </message>
+    <message>
+        <source>Comando SQL vazio.</source>
+        <translation>Empty SQL statement.</translation>
+    </message>
+</context>
+<context>
+    <name>inquiry::TF_ConsultaEtiqueta</name>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Situação Pallet</source>
+        <translation>Pallet status</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Market eligibility</translation>
+    </message>
+    <message>
+        <source>Consulta Etiqueta</source>
+        <translation>Label inquiry</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt; &amp;Sair</source>
+        <translation>&lt;F10&gt; &amp;Exit</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt; &amp;Localizar</source>
+        <translation>&lt;F9&gt; &amp;Search</translation>
+    </message>
+    <message>
+        <source>Localiza Etiqueta</source>
+        <translation>Find label</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Detalhes Etiqueta</source>
+        <translation>Label details</translation>
+    </message>
+    <message>
+        <source>Recolhimento</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Recolhimento de Produto</source>
+        <translation>Product recall</translation>
+    </message>
+    <message>
+        <source>Leitura</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Informar Manualmente</source>
+        <translation>Enter manually</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation>Box not found!</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem Histórico de Endereçamento!</source>
+        <translation>Label has no location history!</translation>
+    </message>
+</context>
+<context>
+    <name>inquiry::TF_ConsultaEtiquetaDetalhe</name>
+    <message>
+        <source>Detalhes Rastreabilidade</source>
+        <translation>Traceability details</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughtered</translation>
+    </message>
+    <message>
+        <source>Lote/Recepção</source>
+        <translation>Lot/Receiving</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Etiqueta informada não possui detalhes!</source>
+        <translation>The label given has no details!</translation>
+    </message>
+</context>
+<context>
+    <name>inquiry::TF_ConsultaEtiquetaEnderecamento</name>
+    <message>
+        <source>Movimentação de Endereçamento</source>
+        <translation>Location movements</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Date in</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Date out</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>inquiry::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>plugin::Exports</name>
+    <message>
+        <source>O módulo não pôde ser iniciado: %1</source>
+        <translation>The module could not be started: %1</translation>
+    </message>
+    <message>
+        <source>DBSync recebeu um identificador de conexão nulo.</source>
+        <translation>DBSync received a null connection handle.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::BlockExecution</name>
+    <message>
+        <source>Gravando o bloqueio ou desbloqueio...</source>
+        <translation>Saving the block or release...</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s) por outro usuário e não foi(ram) bloqueada(s) novamente: %2.</source>
+        <translation>WARNING! %1 label(s) had already been blocked by another user and were not blocked again: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido desbloqueada(s) ou alterada(s) por outro usuário e não foi(ram) desbloqueada(s): %2.</source>
+        <translation>WARNING! %1 label(s) had already been released or changed by another user and were not released: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O(s) documento(s) %1 já havia(m) sido desbloqueado(s) por outro usuário e não foi(ram) alterado(s).</source>
+        <translation>WARNING! Document(s) %1 had already been released by another user and were not changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.</source>
+        <translation>WARNING! %1 label(s) had already been blocked, shipped or cancelled by another user and were not blocked: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::CodeFields</name>
+    <message>
+        <source>ATENÇÃO! %1 não localizada.Por favor verifique.</source>
+        <translation>WARNING! %1 not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Falha na pesquisa do Campo (%1).</source>
+        <translation>The search of the field (%1) failed.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::DocumentsTab</name>
+    <message>
+        <source>Setor</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Descrição Setor</source>
+        <translation>Sector description</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Descrição Motivo</source>
+        <translation>Reason description</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Quantidade Etiquetas</source>
+        <translation>Label quantity</translation>
+    </message>
+    <message>
+        <source>Peso Etiquetas</source>
+        <translation>Label weight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Localizando documentos bloqueados...</source>
+        <translation>Searching blocked documents...</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Block date</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+</context>
+<context>
+    <name>quality::FormParts</name>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Quantidade Etiquetas Selecionadas</source>
+        <translation>Selected labels</translation>
+    </message>
+    <message>
+        <source>Peso Selecionado</source>
+        <translation>Selected weight</translation>
+    </message>
+    <message>
+        <source>Detalhes do Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+</context>
+<context>
+    <name>quality::LabelColumns</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product description</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving order</translation>
+    </message>
+    <message>
+        <source>ID Rastreio</source>
+        <translation>Tracking ID</translation>
+    </message>
+    <message>
+        <source>Lote Origem</source>
+        <translation>Source lot</translation>
+    </message>
+    <message>
+        <source>Documento Origem</source>
+        <translation>Source document</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>Source SIF</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales order</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Destination market</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Block date</translation>
+    </message>
+    <message>
+        <source>Usuário Bloqueio</source>
+        <translation>Blocked by</translation>
+    </message>
+    <message>
+        <source>Setor Bloqueio</source>
+        <translation>Blocking sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>Occ. report</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production line</translation>
+    </message>
+</context>
+<context>
+    <name>quality::LabelsTab</name>
+    <message>
+        <source>Almoxarifado inválido ou não cadastrado no Sistema!</source>
+        <translation>Warehouse invalid or not registered in the system!</translation>
+    </message>
+    <message>
+        <source>A empresa deve ser informada para realizar esta pesquisa.</source>
+        <translation>The company must be entered to run this search.</translation>
+    </message>
+    <message>
+        <source>Linha de produção inválida ou não cadastrada no Sistema!</source>
+        <translation>Production line invalid or not registered in the system!</translation>
+    </message>
+    <message>
+        <source>Ordem de produção inválida ou não cadastrada no Sistema!</source>
+        <translation>Production order invalid or not registered in the system!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Etiqueta não localizada. Por favor verifique.</source>
+        <translation>WARNING! Label not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Mostar Menos</source>
+        <translation>Show less</translation>
+    </message>
+    <message>
+        <source>Mostar Mais</source>
+        <translation>Show more</translation>
+    </message>
+    <message>
+        <source>Ocultar Rastreio Origem</source>
+        <translation>Hide source tracking</translation>
+    </message>
+    <message>
+        <source>Mostrar Rastreio Origem</source>
+        <translation>Show source tracking</translation>
+    </message>
+    <message>
+        <source>Localizando etiquetas...</source>
+        <translation>Searching labels...</translation>
+    </message>
+    <message>
+        <source>Recolhimento de Produto</source>
+        <translation>Product recall</translation>
+    </message>
+    <message>
+        <source>Não é permitido selecionar etiquetas Bloqueadas e Desbloqueadas ao mesmo tempo! Por favor, refaça a seleção!</source>
+        <translation>Blocked and released labels cannot be selected together! Please make the selection again!</translation>
+    </message>
+    <message>
+        <source>Para utilizar o botão &quot;Bloquear&quot; é necessário selecionar registros desbloqueados! Por favor, refaça a seleção!</source>
+        <translation>To use the &quot;Block&quot; button, select released records! Please make the selection again!</translation>
+    </message>
+    <message>
+        <source>Para utilizar o botão &quot;Desbloquear&quot; é necessário selecionar registros bloqueados! Por favor, refaça a seleção!</source>
+        <translation>To use the &quot;Release&quot; button, select blocked records! Please make the selection again!</translation>
+    </message>
+    <message>
+        <source>Para desbloquear etiquetas que possuem Número de Documento, utilize a aba Documentos Bloqueados! Por favor, refaça a seleção!</source>
+        <translation>To release labels that have a document number, use the Blocked documents tab! Please make the selection again!</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Desbloqueados</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Etiquetas Ativas</source>
+        <translation>Active labels</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>Listar somente produtos sem linha de produção</source>
+        <translation>List only products without a production line</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Block date</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales order</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Destination market</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>Occ. report</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving order</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>ID Rastreio Origem</source>
+        <translation>Source tracking ID</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>Source SIF</translation>
+    </message>
+    <message>
+        <source>Lote Origem</source>
+        <translation>Source lot</translation>
+    </message>
+    <message>
+        <source>Detalhes do Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Quantidade Selecionada</source>
+        <translation>Selected quantity</translation>
+    </message>
+    <message>
+        <source>Peso Selecionado</source>
+        <translation>Selected weight</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Almoxarifado!</source>
+        <translation>Warning! Enter the Warehouse field!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Rastreio Origem &quot;%1&quot; não pertence a Ordem de Recebimento &quot;%2&quot;!</source>
+        <translation>Warning! Source tracking &quot;%1&quot; does not belong to receiving order &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Documento Origem &quot;%1&quot; não pertence a Ordem de Recebimento &quot;%2&quot;!</source>
+        <translation>Warning! Source document &quot;%1&quot; does not belong to receiving order &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Lote Origem &quot;%1&quot; não pertence a Ordem de Recebimento &quot;%2&quot;!</source>
+        <translation>Warning! Source lot &quot;%1&quot; does not belong to receiving order &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! O SIF Origem &quot;%1&quot; não pertence a Ordem de Recebimento &quot;%2&quot;!</source>
+        <translation>Warning! Source SIF &quot;%1&quot; does not belong to receiving order &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi utilizado nenhum filtro de consulta, isto poderá deixar a consulta lenta. Deseja prosseguir?</source>
+        <translation>WARNING! No search filter was used, so the search may be slow. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ListFilters</name>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Inicial. Por favor verifique.</source>
+        <translation>WARNING! The start %1 must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a %1 Final. Por favor verifique.</source>
+        <translation>WARNING! The end %1 must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A %1 Final deverá ser maior ou igual a %1 Inicial. Por favor verifique.</source>
+        <translation>WARNING! The end %1 must be on or after the start %1. Please check.</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>block date</translation>
+    </message>
+    <message>
+        <source>Atenção! Favor informar o documento para a opção &quot;%1&quot;.</source>
+        <translation>Warning! Please enter the document for the option &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseDetailForm</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>  Bloqueio  </source>
+        <translation>  Block  </translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Release reason</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Opinion</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>The field &quot;%1&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>To release, an opinion longer than 10 characters must be entered!.</translation>
+    </message>
+    <message>
+        <source>Falha ao gravar dados do Bloqueio!</source>
+        <translation>Failed to save the block data!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReturnsTab</name>
+    <message>
+        <source>Setor</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Descrição Setor</source>
+        <translation>Sector description</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Descrição Motivo</source>
+        <translation>Reason description</translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Occurrence report</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Quantidade Etiquetas</source>
+        <translation>Label quantity</translation>
+    </message>
+    <message>
+        <source>Peso Etiquetas</source>
+        <translation>Label weight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Return invoice</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Localizando devoluções bloqueadas...</source>
+        <translation>Searching blocked returns...</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência inválido ou não cadastrado.</source>
+        <translation>Occurrence report invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência %1 não pertence ao Pedido %2.</source>
+        <translation>Occurrence report %1 does not belong to order %2.</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência %1 não é do tipo de Devolução Física.</source>
+        <translation>Occurrence report %1 is not a physical return.</translation>
+    </message>
+    <message>
+        <source>Pedido inválido ou não cadastrado.</source>
+        <translation>Order invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não pertence a um Boletim de Ocorrência.</source>
+        <translation>Order %1 does not belong to an occurrence report.</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não pertence ao Boletim de Ocorrência %2.</source>
+        <translation>Order %1 does not belong to occurrence report %2.</translation>
+    </message>
+    <message>
+        <source>Data Emissão %1</source>
+        <translation>Issued %1</translation>
+    </message>
+    <message>
+        <source>Pendente de Análise</source>
+        <translation>Pending review</translation>
+    </message>
+    <message>
+        <source>Analisado</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>Occ. report</translation>
+    </message>
+</context>
+<context>
+    <name>quality::SectorReasonFields</name>
+    <message>
+        <source>Setor Responsável inválido ou não cadastrado.</source>
+        <translation>Responsible sector invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Setor Responsável %1 inativo no sistema.</source>
+        <translation>Responsible sector %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio inválido ou não cadastrado.</source>
+        <translation>Block reason invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 inativo no sistema.</source>
+        <translation>Block reason %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio inválido ou não cadastrado.</source>
+        <translation>Release reason invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio %1 inativo no sistema.</source>
+        <translation>Release reason %1 is inactive in the system.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Bloqueio.</source>
+        <translation>Block reason %1 is not a block reason.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio %1 não é do tipo de Desbloqueio.</source>
+        <translation>Block reason %1 is not a release reason.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducao</name>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!</source>
+        <translation>WARNING! Select the labels to perform this operation!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar esta operação. Por favor verifique.</source>
+        <translation>WARNING! Select only product(s) with status (Produzida | Devolvida | Recepcionada) to perform this operation. Please check.</translation>
+    </message>
+    <message>
+        <source>Confirma o Bloqueio dos Produtos selecionados?</source>
+        <translation>Block the selected products?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar somente Produto(s) com Status (Produzida | Devolvida | Recepcionada) para realizar esta operação.</source>
+        <translation>WARNING! Select only product(s) with status (Produzida | Devolvida | Recepcionada) to perform this operation.</translation>
+    </message>
+    <message>
+        <source>Confirma o Desbloqueio do(s) Produto(s) selecionado(s)?</source>
+        <translation>Release the selected product(s)?</translation>
+    </message>
+    <message>
+        <source>Confirma o Desbloqueio do(s) Documento(s) selecionado(s)?</source>
+        <translation>Release the selected document(s)?</translation>
+    </message>
+    <message>
+        <source>Controle de Qualidade</source>
+        <translation>Quality control</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Documentos Bloqueados</source>
+        <translation>Blocked documents</translation>
+    </message>
+    <message>
+        <source>Devoluções</source>
+        <translation>Returns</translation>
+    </message>
+    <message>
+        <source>Ativar Filtros Dinâmicos</source>
+        <translation>Enable dynamic filters</translation>
+    </message>
+    <message>
+        <source>Empresa não Encontrada!</source>
+        <translation>Company not found!</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localizar </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>Bloquear Registros Selecionados</source>
+        <translation>Block selected records</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>Desbloquear Registros Selecionados</source>
+        <translation>Release selected records</translation>
+    </message>
+    <message>
+        <source>&amp;Consulta Etiqueta</source>
+        <translation>&amp;Label inquiry</translation>
+    </message>
+    <message>
+        <source>Consulta Etiqueta Selecionada</source>
+        <translation>Inquire the selected label</translation>
+    </message>
+    <message>
+        <source>&amp;Painel de Bloqueios</source>
+        <translation>&amp;Holds dashboard</translation>
+    </message>
+    <message>
+        <source>Painel de Bloqueios</source>
+        <translation>Holds dashboard</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar Filtros</source>
+        <translation>&amp;Clear filters</translation>
+    </message>
+    <message>
+        <source>Limpar Filtros da Tela</source>
+        <translation>Clear the filters of the screen</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalhe</name>
+    <message>
+        <source>Bloquear Produção</source>
+        <translation>Block production</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Desbloquear Produção</source>
+        <translation>Release production</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio</source>
+        <translation>Release reason</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Opinion</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Setor Responsável Válido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A valid responsible sector must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar um Motivo Válido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A valid reason must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário informar o campo &quot;Número Documento&quot;.</source>
+        <translation>OPERATION NOT ALLOWED! The field &quot;Document number&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>OPERATION NOT ALLOWED! To release, an opinion must be entered!.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer com valor maior que 10 caracteres!.</source>
+        <translation>OPERATION NOT ALLOWED! To release, an opinion longer than 10 characters must be entered!.</translation>
+    </message>
+    <message>
+        <source>Falha ao Desbloquear os Produtos da Produção!</source>
+        <translation>Failed to release the products of the production!</translation>
+    </message>
+    <message>
+        <source>Falha ao Bloquear os Produtos da Produção!</source>
+        <translation>Failed to block the products of the production!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDevolucao</name>
+    <message>
+        <source>ATENÇÃO! </source>
+        <translation>WARNING! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Parecer para o Desbloqueio!.</source>
+        <translation>The Opinion field must be filled in to release!.</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>  Situação  </source>
+        <translation>  Status  </translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source> Devolução  </source>
+        <translation> Return  </translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Occurrence report</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Return invoice</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário selecionar as Etiquetas para realizar esta operação!</source>
+        <translation>WARNING! The labels must be selected for this operation!</translation>
+    </message>
+    <message>
+        <source>Confirma o Desbloqueio da(s) Etiqueta(s) selecionada(s)?</source>
+        <translation>Release the selected label(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheDocumento</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! </source>
+        <translation>OPERATION NOT ALLOWED! </translation>
+    </message>
+    <message>
+        <source>Para realizar o Desbloqueio, é necessário informar o Parecer!.</source>
+        <translation>To release, an opinion must be entered!.</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_BloqueioProducaoDetalheEtiqueta</name>
+    <message>
+        <source>Detalhes Bloqueio</source>
+        <translation>Block details</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block reason</translation>
+    </message>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_PainelBloqueios</name>
+    <message>
+        <source>%1 caixa(s), %2 kg</source>
+        <translation>%1 box(es), %2 kg</translation>
+    </message>
+    <message>
+        <source>Painel de Bloqueios</source>
+        <translation>Holds dashboard</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Calcular o painel novamente</source>
+        <translation>Compute the dashboard again</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o painel</source>
+        <translation>Print the dashboard</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Por Motivo de Bloqueio</source>
+        <translation>By block reason</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Por Setor Responsável</source>
+        <translation>By responsible sector</translation>
+    </message>
+    <message>
+        <source>Setor</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Por Idade do Bloqueio</source>
+        <translation>By block age</translation>
+    </message>
+    <message>
+        <source>Bloqueios e Desbloqueios por Semana</source>
+        <translation>Blocks and releases per week</translation>
+    </message>
+    <message>
+        <source>Por Almoxarifado</source>
+        <translation>By warehouse</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Documentos Abertos Mais Antigos</source>
+        <translation>Oldest open documents</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Clique em uma barra para ver os documentos que a compõem.</source>
+        <translation>Click a bar to see the documents it is made of.</translation>
+    </message>
+    <message>
+        <source>Motivo: %1 - %2</source>
+        <translation>Reason: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Setor: %1 - %2</source>
+        <translation>Sector: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Idade: %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>Almoxarifado: %1 - %2</source>
+        <translation>Warehouse: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Todas as empresas permitidas</source>
+        <translation>All permitted companies</translation>
+    </message>
+    <message>
+        <source>Empresa: %1 - %2</source>
+        <translation>Company: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Bloqueadas agora: %1    Atualizado em %2</source>
+        <translation>Blocked now: %1    Updated on %2</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TabHost</name>
+    <message>
+        <source>Atenção! Informe o campo Empresa!</source>
+        <translation>Warning! Enter the Company field!</translation>
+    </message>
+</context>
+<context>
+    <name>quality::dashboard::AgeBucket</name>
+    <message>
+        <source>Menos de 1 dia</source>
+        <translation>Under 1 day</translation>
+    </message>
+    <message>
+        <source>1 a 3 dias</source>
+        <translation>1 to 3 days</translation>
+    </message>
+    <message>
+        <source>3 a 7 dias</source>
+        <translation>3 to 7 days</translation>
+    </message>
+    <message>
+        <source>7 a 30 dias</source>
+        <translation>7 to 30 days</translation>
+    </message>
+    <message>
+        <source>Mais de 30 dias</source>
+        <translation>Over 30 days</translation>
+    </message>
+    <message>
+        <source>Até 1</source>
+        <translation>Up to 1</translation>
+    </message>
+    <message>
+        <source>1 a 3</source>
+        <translation>1 to 3</translation>
+    </message>
+    <message>
+        <source>3 a 7</source>
+        <translation>3 to 7</translation>
+    </message>
+    <message>
+        <source>7 a 30</source>
+        <translation>7 to 30</translation>
+    </message>
+    <message>
+        <source>&amp;gt; 30</source>
+        <translation>&amp;gt; 30</translation>
+    </message>
+</context>
+<context>
+    <name>quality::dashboard::Captions</name>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Bloqueadas</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Peso Bloq.</source>
+        <translation>Blocked wt.</translation>
+    </message>
+    <message>
+        <source>Desbloqueadas</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Peso Desbloq.</source>
+        <translation>Released wt.</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Bloqueio</source>
+        <translation>Block date</translation>
+    </message>
+    <message>
+        <source>Idade (dias)</source>
+        <translation>Age (days)</translation>
+    </message>
+    <message>
+        <source>Setor</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>quality::dashboard::FigureChart</name>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+</context>
+<context>
+    <name>quality::dashboard::WeekChart</name>
+    <message>
+        <source>Bloqueadas</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueadas</source>
+        <translation>Released</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::RecallReport</name>
+    <message>
+        <source>Rastreio concluído em %1 s</source>
+        <translation>Trace finished in %1 s</translation>
+    </message>
+    <message>
+        <source>Chave: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Valor: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Caixa de partida: %1 (empresa %2 - %3)</source>
+        <translation>Starting box: %1 (company %2 - %3)</translation>
+    </message>
+    <message>
+        <source>Executado por %1 em %2</source>
+        <translation>Run by %1 on %2</translation>
+    </message>
+    <message>
+        <source>Total: %1 caixa(s), %2 kg líquidos</source>
+        <translation>Total: %1 box(es), %2 kg net</translation>
+    </message>
+    <message>
+        <source>Resumo por situação</source>
+        <translation>Summary by status</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Peso Líquido (kg)</source>
+        <translation>Net weight (kg)</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa.</source>
+        <translation>No boxes.</translation>
+    </message>
+    <message>
+        <source>Clientes a notificar</source>
+        <translation>Customers to notify</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa expedida.</source>
+        <translation>No boxes dispatched.</translation>
+    </message>
+    <message>
+        <source>Caixas com clientes</source>
+        <translation>Boxes at customers</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Data Nota</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Caixas devolvidas</source>
+        <translation>Returned boxes</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>O.R.</translation>
+    </message>
+    <message>
+        <source>Situação B.O.</source>
+        <translation>O.R. status</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa devolvida.</source>
+        <translation>No boxes returned.</translation>
+    </message>
+    <message>
+        <source>Caixas em estoque</source>
+        <translation>Boxes in stock</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Bloq.</source>
+        <translation>Blk.</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa em estoque.</source>
+        <translation>No boxes in stock.</translation>
+    </message>
+    <message>
+        <source>Recolhimento de Produto</source>
+        <translation>Product recall</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::RecallTrace</name>
+    <message>
+        <source>(a caixa não tem)</source>
+        <translation>(the box has none)</translation>
+    </message>
+    <message>
+        <source>%1 (empresa %2, SIF %3, %4)</source>
+        <translation>%1 (company %2, SIF %3, %4)</translation>
+    </message>
+    <message>
+        <source>id %1</source>
+        <translation>id %1</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
+    </message>
+    <message>
+        <source>SIF %1, %2</source>
+        <translation>SIF %1, %2</translation>
+    </message>
+    <message>
+        <source>Mesmo código de rastreabilidade (empresa, SIF e data de abate)</source>
+        <translation>Same traceability code (company, SIF and slaughter date)</translation>
+    </message>
+    <message>
+        <source>Mesmo lote de produção</source>
+        <translation>Same production lot</translation>
+    </message>
+    <message>
+        <source>Mesma ordem de produção</source>
+        <translation>Same production order</translation>
+    </message>
+    <message>
+        <source>Mesmo lote / rastreio de origem (matéria-prima recebida)</source>
+        <translation>Same origin lot / trace (raw material received)</translation>
+    </message>
+    <message>
+        <source>Mesma data de abate e SIF em todas as empresas permitidas</source>
+        <translation>Same slaughter date and SIF in every permitted company</translation>
+    </message>
+    <message>
+        <source>(sem status)</source>
+        <translation>(no status)</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_RecolhimentoProduto</name>
+    <message>
+        <source>%1 cx / %2 kg</source>
+        <translation>%1 bx / %2 kg</translation>
+    </message>
+    <message>
+        <source>Recolhimento de Produto</source>
+        <translation>Product recall</translation>
+    </message>
+    <message>
+        <source>&amp;Rastrear</source>
+        <translation>&amp;Trace</translation>
+    </message>
+    <message>
+        <source>Rastrear as caixas da chave</source>
+        <translation>Trace the boxes of the key</translation>
+    </message>
+    <message>
+        <source>Bloquear em &amp;Estoque</source>
+        <translation>&amp;Block in stock</translation>
+    </message>
+    <message>
+        <source>Bloquear as caixas em estoque</source>
+        <translation>Block the boxes in stock</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>Exp&amp;ort</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório do recolhimento</source>
+        <translation>Print the recall report</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Digite ou leia o código da caixa</source>
+        <translation>Type or scan the box code</translation>
+    </message>
+    <message>
+        <source>  Chave do Recolhimento  </source>
+        <translation>  Recall key  </translation>
+    </message>
+    <message>
+        <source>  Resumo  </source>
+        <translation>  Summary  </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O código &quot;%1&quot; não corresponde a nenhuma caixa. Por favor verifique.</source>
+        <translation>WARNING! The code &quot;%1&quot; matches no box. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O usuário não tem permissão na empresa %1 da caixa %2. O recolhimento não pode ser feito.</source>
+        <translation>WARNING! The user has no permission in company %1 of box %2. The recall cannot be made.</translation>
+    </message>
+    <message>
+        <source>Empresa %1 - %2</source>
+        <translation>Company %1 - %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa %1 (%2).</source>
+        <translation>WARNING! No other box has the same key as box %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>expedidas %1</source>
+        <translation>dispatched %1</translation>
+    </message>
+    <message>
+        <source>devolvidas %1</source>
+        <translation>returned %1</translation>
+    </message>
+    <message>
+        <source>Clientes: nenhum</source>
+        <translation>Customers: none</translation>
+    </message>
+    <message>
+        <source>Clientes: %1</source>
+        <translation>Customers: %1</translation>
+    </message>
+    <message>
+        <source>Em estoque a bloquear: %1  |  %2</source>
+        <translation>In stock to block: %1  |  %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Nenhuma caixa em estoque a bloquear: todas já estão bloqueadas ou fora do estoque.</source>
+        <translation>WARNING! No box in stock to block: all are already blocked or out of stock.</translation>
+    </message>
+    <message>
+        <source>Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?</source>
+        <translation>Confirm the block of the %1 box(es) of the recall in stock?</translation>
+    </message>
+    <message>
+        <source>Recolhimento a partir da caixa %1. %2: %3</source>
+        <translation>Recall from box %1. %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TraceColumns</name>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Documento Bloqueio</source>
+        <translation>Block document</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Data Nota</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>O.R.</translation>
+    </message>
+    <message>
+        <source>Situação B.O.</source>
+        <translation>O.R. status</translation>
+    </message>
+    <message>
+        <source>Data Movimento</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Usuário Movimento</source>
+        <translation>Movement user</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>search::SearchCondition</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! &quot;%1&quot; não é uma data válida para a coluna %2. Informe a data como dd/mm/aaaa (e a hora como hh:mm:ss, se quiser). Por favor verifique.</source>
+        <translation>WARNING! &quot;%1&quot; is not a valid date for column %2. Enter the date as dd/mm/yyyy (and the time as hh:mm:ss, if you wish). Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! &quot;%1&quot; não é um número válido para a coluna %2. Informe o número como a lista o mostra, com vírgula decimal (1.234,5). Por favor verifique.</source>
+        <translation>WARNING! &quot;%1&quot; is not a valid number for column %2. Enter the number as the list shows it, with a decimal comma (1.234,5). Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>search::SharedSearch</name>
+    <message>
+        <source>O diálogo de pesquisa ainda não foi criado.</source>
+        <translation>The search dialog has not been created yet.</translation>
+    </message>
+</context>
+<context>
+    <name>search::TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>A coluna de resultado %1 não existe no comando de pesquisa.</source>
+        <translation>The result column %1 does not exist in the search statement.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GridExport</name>
+    <message>
+        <source>Exportando dados do grid...</source>
+        <translation>Exporting grid data...</translation>
+    </message>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Export grid data</translation>
+    </message>
+    <message>
+        <source>Excel XLSX (*.xlsx)</source>
+        <translation>Excel XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel XLS (*.xls)</source>
+        <translation>Excel XLS (*.xls)</translation>
+    </message>
+    <message>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation>File extension not supported!</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum arquivo foi gravado.</source>
+        <translation>Export cancelled. No file was saved.</translation>
+    </message>
+    <message>
+        <source>Exportação do grid concluída.</source>
+        <translation>Grid export finished.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Module</name>
+    <message>
+        <source>O programa hospedeiro criou uma aplicação Qt sem interface gráfica; o módulo precisa de uma QApplication.</source>
+        <translation>The host program created a Qt application without a graphical interface; the module needs a QApplication.</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReportOutput</name>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Routines</name>
+    <message>
+        <source>Chave inválida para a lista: %1</source>
+        <translation>Invalid key for the list: %1</translation>
+    </message>
+    <message>
+        <source>%1 não é um número inteiro.</source>
+        <translation>%1 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>a data não é válida.</source>
+        <translation>the date is not valid.</translation>
+    </message>
+    <message>
+        <source>o texto está vazio.</source>
+        <translation>the text is empty.</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+    <message>
+        <source>Chave inválida para %1: &quot;%2&quot; não é um número.</source>
+        <translation>Invalid key for %1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Chave inválida para %1: &quot;%2&quot; não é uma data.</source>
+        <translation>Invalid key for %1: &quot;%2&quot; is not a date.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::StatementProgress</name>
+    <message>
+        <source>O banco de dados ainda está respondendo à operação anterior. Aguarde o fim dela e tente novamente.</source>
+        <translation>The database is still answering the previous operation. Wait for it to finish and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Exibida ******
+%1
+
+****** Mensagem Técnica ******
+%2
+</source>
+        <translation>****** Message shown ******
+%1
+
+****** Technical message ******
+%2
+</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ProgressWindow</name>
+    <message>
+        <source>Tempo decorrido: %1 s</source>
+        <translation>Time elapsed: %1 s</translation>
+    </message>
+    <message>
+        <source>Consultando o banco de dados...</source>
+        <translation>Querying the database...</translation>
+    </message>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Registros lidos: %1</source>
+        <translation>Records read: %1</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Services</name>
+    <message>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation>The file already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Spreadsheet</name>
+    <message>
+        <source>Plan%1</source>
+        <translation>Sheet%1</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>o caminho não leva a uma pasta</source>
+        <translation>the path does not lead to a folder</translation>
+    </message>
+    <message>
+        <source>o nome é de uma pasta</source>
+        <translation>the name is a folder&apos;s</translation>
+    </message>
+    <message>
+        <source>sem permissão de gravação na pasta</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>a pasta é somente leitura</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>o arquivo passa do tamanho permitido</source>
+        <translation>the file exceeds the allowed size</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>não foi possível criar um arquivo temporário (%1)</source>
+        <translation>a temporary file could not be created (%1)</translation>
+    </message>
+    <message>
+        <source>dados demais para o formato XLS</source>
+        <translation>too much data for the XLS format</translation>
+    </message>
+    <message>
+        <source>o formato XLS comporta no máximo %1 colunas</source>
+        <translation>the XLS format holds at most %1 columns</translation>
+    </message>
+    <message>
+        <source>a gravação ficou incompleta; verifique o espaço livre em disco</source>
+        <translation>the file was not written completely; check the free disk space</translation>
+    </message>
+    <message>
+        <source>não foi possível criar um arquivo temporário</source>
+        <translation>a temporary file could not be created</translation>
+    </message>
+    <message>
+        <source>não foi possível criar o arquivo</source>
+        <translation>the file could not be created</translation>
+    </message>
+    <message>
+        <source>falha do gravador XLSX (%1)</source>
+        <translation>XLSX writer failure (%1)</translation>
+    </message>
+    <message>
+        <source>o formato XLSX comporta no máximo %1 colunas</source>
+        <translation>the XLSX format holds at most %1 columns</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Texts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Data inválida: &quot;%1&quot;. Informe uma data existente no formato dd/mm/aaaa.</source>
+        <translation>Invalid date: &quot;%1&quot;. Enter an existing date in the format dd/mm/yyyy.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Agrupado por: %1</source>
+        <translation>Grouped by: %1</translation>
+    </message>
+    <message>
+        <source>Ordenar crescente</source>
+        <translation>Sort ascending</translation>
+    </message>
+    <message>
+        <source>Ordenar decrescente</source>
+        <translation>Sort descending</translation>
+    </message>
+    <message>
+        <source>Remover ordenação</source>
+        <translation>Clear sorting</translation>
+    </message>
+    <message>
+        <source>Agrupar por esta coluna</source>
+        <translation>Group by this column</translation>
+    </message>
+    <message>
+        <source>Remover agrupamento</source>
+        <translation>Clear grouping</translation>
+    </message>
+    <message>
+        <source>Expandir tudo</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Recolher tudo</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <source>Linha de filtro</source>
+        <translation>Filter row</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Ajustar colunas à largura</source>
+        <translation>Fit columns to width</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+</context>
+</TS>

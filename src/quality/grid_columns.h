@@ -3,14 +3,15 @@
 #include "grid_model.h"
 
 // Column builders shared by the screen's grids: each column is named after its view, as the
-// screen names them (view prefix + field).
+// screen names them (view prefix + field). Captions come translated by the caller.
 namespace quality::columns {
 
-inline toolkit::GridColumn plain(const QString &view, const char *field, const char *caption, int width = 90)
+inline toolkit::GridColumn plain(const QString &view, const char *field, const QString &caption = {},
+                                 int width = 90)
 {
     return {.name = view + QString::fromLatin1(field),
             .field = QString::fromLatin1(field),
-            .caption = QString::fromUtf8(caption),
+            .caption = caption,
             .width = width};
 }
 
@@ -24,7 +25,7 @@ inline toolkit::GridColumn hidden(toolkit::GridColumn c, bool customizable = tru
 // The check-box column the selection walks read; never filtered nor offered in the menu.
 inline toolkit::GridColumn selection(const QString &view)
 {
-    toolkit::GridColumn c = plain(view, "SELECIONADO", "", 24);
+    toolkit::GridColumn c = plain(view, "SELECIONADO", {}, 24);
     c.kind = toolkit::ColumnKind::Check;
     c.filterable = false;
     c.customizable = false;
@@ -39,7 +40,7 @@ inline toolkit::GridColumn summed(toolkit::GridColumn c, toolkit::Summary summar
 }
 
 // A weight in kilograms: three decimals in the cells and in the summed footer.
-inline toolkit::GridColumn weight(const QString &view, const char *field, const char *caption, int width = 90)
+inline toolkit::GridColumn weight(const QString &view, const char *field, const QString &caption, int width = 90)
 {
     toolkit::GridColumn c = summed(plain(view, field, caption, width), toolkit::Summary::Sum, ",0.000");
     c.displayFormat = QStringLiteral(",0.000");
@@ -47,7 +48,7 @@ inline toolkit::GridColumn weight(const QString &view, const char *field, const 
 }
 
 // A long text, read in a pop-up.
-inline toolkit::GridColumn memo(const QString &view, const char *field, const char *caption, int width = 200)
+inline toolkit::GridColumn memo(const QString &view, const char *field, const QString &caption, int width = 200)
 {
     toolkit::GridColumn c = plain(view, field, caption, width);
     c.kind = toolkit::ColumnKind::Memo;

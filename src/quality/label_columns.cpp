@@ -18,22 +18,21 @@ const QStringList kSearchOnlyFields = {
     QStringLiteral("LOTE_ORIGEM"),      QStringLiteral("DOCUMENTO_ORIGEM"),   QStringLiteral("SIF_ORIGEM"),
 };
 
-// Captions are marked here and translated when the columns are built.
-GridColumn translated(GridColumn column, const char *caption)
+// Captions take the language of the moment the columns are built.
+QString caption(const char *source)
 {
-    column.caption = QCoreApplication::translate("quality::LabelColumns", caption);
-    return column;
+    return *source ? QCoreApplication::translate("quality::LabelColumns", source) : QString();
 }
 
 } // namespace
 
 std::vector<GridColumn> labelColumns(const QString &view)
 {
-    const auto column = [&view](const char *field, const char *caption, int width = 90) {
-        return translated(columns::plain(view, field, caption, width), caption);
+    const auto column = [&view](const char *field, const char *source, int width = 90) {
+        return columns::plain(view, field, caption(source), width);
     };
-    const auto weight = [&view](const char *field, const char *caption, int width) {
-        return translated(columns::weight(view, field, caption, width), caption);
+    const auto weight = [&view](const char *field, const char *source, int width) {
+        return columns::weight(view, field, caption(source), width);
     };
     return {
         columns::selection(view),
@@ -79,7 +78,7 @@ std::vector<GridColumn> blockLabelColumns(const QString &view, bool withSelectio
     std::erase_if(all, [withSelection](const GridColumn &c) {
         return kSearchOnlyFields.contains(c.field) || (!withSelection && c.kind == toolkit::ColumnKind::Check);
     });
-    all.push_back(columns::hidden(columns::plain(view, "OBSERVACAO_PARECER", "")));
+    all.push_back(columns::hidden(columns::plain(view, "OBSERVACAO_PARECER")));
     return all;
 }
 

@@ -21,21 +21,8 @@ db::Column column(const char *name, FieldType type)
     return {QString::fromLatin1(name), type};
 }
 
-toolkit::GridColumn captioned(toolkit::GridColumn c, const QString &caption)
-{
-    c.caption = caption;
-    return c;
-}
-
-toolkit::GridColumn plain(const QString &view, const char *field, const QString &caption, int width)
-{
-    return captioned(columns::plain(view, field, "", width), caption);
-}
-
-toolkit::GridColumn weight(const QString &view, const char *field, const QString &caption, int width)
-{
-    return captioned(columns::weight(view, field, "", width), caption);
-}
+using columns::plain;
+using columns::weight;
 
 toolkit::GridColumn count(const QString &view, const char *field, const QString &caption, int width = 70)
 {

@@ -37,22 +37,19 @@ std::vector<toolkit::GridColumn> documentColumns()
     using toolkit::Summary;
     std::vector<toolkit::GridColumn> list = {
         selection(kView),
-        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
-        plain(kView, "CODIGO_SETOR", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Setor"), 60),
-        plain(kView, "DESCRICAO_SETOR", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Descrição Setor"), 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Motivo"), 60),
-        plain(kView, "DESCRICAO_MOTIVO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Descrição Motivo"), 150),
-        plain(kView, "NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Documento"), 120),
-        summed(plain(kView, "QTDE_ETIQUETAS", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Quantidade Etiquetas"), 100),
+        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
+        plain(kView, "CODIGO_SETOR", DocumentsTab::tr("Setor"), 60),
+        plain(kView, "DESCRICAO_SETOR", DocumentsTab::tr("Descrição Setor"), 150),
+        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", DocumentsTab::tr("Motivo"), 60),
+        plain(kView, "DESCRICAO_MOTIVO", DocumentsTab::tr("Descrição Motivo"), 150),
+        plain(kView, "NUMERO_DOCUMENTO", DocumentsTab::tr("Documento"), 120),
+        summed(plain(kView, "QTDE_ETIQUETAS", DocumentsTab::tr("Quantidade Etiquetas"), 100),
                Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Peso Etiquetas"), 100),
-        plain(kView, "DATA_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Data"), 130),
-        plain(kView, "USUARIO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Usuário"), 100),
-        memo(kView, "OBSERVACAO", QT_TRANSLATE_NOOP("quality::DocumentsTab", "Observação"), 200),
+        weight(kView, "PESO_ETIQUETAS", DocumentsTab::tr("Peso Etiquetas"), 100),
+        plain(kView, "DATA_BLOQUEIO", DocumentsTab::tr("Data"), 130),
+        plain(kView, "USUARIO_BLOQUEIO", DocumentsTab::tr("Usuário"), 100),
+        memo(kView, "OBSERVACAO", DocumentsTab::tr("Observação"), 200),
     };
-    // The titles were marked above; they take the language of the moment the grid is made.
-    for (toolkit::GridColumn &column : list)
-        column.caption = DocumentsTab::tr(column.caption.toUtf8().constData());
     return list;
 }
 

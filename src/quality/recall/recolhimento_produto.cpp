@@ -41,19 +41,15 @@ struct Captions {
 
 std::vector<toolkit::GridColumn> traceColumns()
 {
-    const auto captioned = [](toolkit::GridColumn c, const QString &caption) {
-        c.caption = caption;
-        return c;
-    };
-    const auto column = [&](const char *field, const QString &caption, int width = 90) {
-        return captioned(columns::plain(kView, field, "", width), caption);
+    const auto column = [](const char *field, const QString &caption, int width = 90) {
+        return columns::plain(kView, field, caption, width);
     };
     return {
         columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
         column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
         column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
         column("STATUS", Captions::tr("Status"), 100),
-        captioned(columns::weight(kView, "PESO_LIQUIDO", "", 85), Captions::tr("Peso Líquido")),
+        columns::weight(kView, "PESO_LIQUIDO", Captions::tr("Peso Líquido"), 85),
         column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
         column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
         column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),
@@ -72,7 +68,7 @@ std::vector<toolkit::GridColumn> traceColumns()
         column("DATA_ABATE", Captions::tr("Data Abate")),
         column("SIF", Captions::tr("SIF"), 50),
         column("CODIGO_EMPRESA", Captions::tr("Empresa"), 60),
-        columns::hidden(columns::plain(kView, "ID_LOTE_ENTRADA", "", 90), false),
+        columns::hidden(columns::plain(kView, "ID_LOTE_ENTRADA"), false),
     };
 }
 

@@ -40,31 +40,28 @@ std::vector<toolkit::GridColumn> returnColumns()
     using toolkit::Summary;
     std::vector<toolkit::GridColumn> list = {
         selection(kView),
-        plain(kView, "CODIGO_SETOR", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Setor"), 60),
-        plain(kView, "DESCRICAO_SETOR", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Descrição Setor"), 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Motivo"), 60),
-        plain(kView, "DESCRICAO_MOTIVO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Descrição Motivo"), 150),
-        plain(kView, "ID_BOLETIM_OCORRENCIA_DEV", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Boletim Ocorrência"), 110),
-        plain(kView, "NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Documento"), 120),
-        plain(kView, "SITUACAO_DESCRICAO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Situação"), 130),
-        plain(kView, "RESULTADO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Resultado"), 110),
-        plain(kView, "CODIGO_CLIENTE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Cliente"), 70),
-        plain(kView, "RAZAO_CLIENTE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Razão Social"), 200),
-        summed(plain(kView, "QTDE_ETIQUETAS", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Quantidade Etiquetas"), 100),
+        plain(kView, "CODIGO_SETOR", ReturnsTab::tr("Setor"), 60),
+        plain(kView, "DESCRICAO_SETOR", ReturnsTab::tr("Descrição Setor"), 150),
+        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", ReturnsTab::tr("Motivo"), 60),
+        plain(kView, "DESCRICAO_MOTIVO", ReturnsTab::tr("Descrição Motivo"), 150),
+        plain(kView, "ID_BOLETIM_OCORRENCIA_DEV", ReturnsTab::tr("Boletim Ocorrência"), 110),
+        plain(kView, "NUMERO_DOCUMENTO", ReturnsTab::tr("Documento"), 120),
+        plain(kView, "SITUACAO_DESCRICAO", ReturnsTab::tr("Situação"), 130),
+        plain(kView, "RESULTADO", ReturnsTab::tr("Resultado"), 110),
+        plain(kView, "CODIGO_CLIENTE", ReturnsTab::tr("Cliente"), 70),
+        plain(kView, "RAZAO_CLIENTE", ReturnsTab::tr("Razão Social"), 200),
+        summed(plain(kView, "QTDE_ETIQUETAS", ReturnsTab::tr("Quantidade Etiquetas"), 100),
                Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Peso Etiquetas"), 100),
-        plain(kView, "DATA_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Data"), 130),
-        plain(kView, "USUARIO_BLOQUEIO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Usuário"), 100),
-        memo(kView, "OBSERVACAO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Observação"), 200),
-        plain(kView, "NOTA_ENTRADA", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Nota Devolução"), 90),
-        plain(kView, "ESPECIE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Espécie"), 60),
-        plain(kView, "SERIE", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Série"), 50),
-        plain(kView, "SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("quality::ReturnsTab", "Pedido"), 80),
-        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA", ""), false),
+        weight(kView, "PESO_ETIQUETAS", ReturnsTab::tr("Peso Etiquetas"), 100),
+        plain(kView, "DATA_BLOQUEIO", ReturnsTab::tr("Data"), 130),
+        plain(kView, "USUARIO_BLOQUEIO", ReturnsTab::tr("Usuário"), 100),
+        memo(kView, "OBSERVACAO", ReturnsTab::tr("Observação"), 200),
+        plain(kView, "NOTA_ENTRADA", ReturnsTab::tr("Nota Devolução"), 90),
+        plain(kView, "ESPECIE", ReturnsTab::tr("Espécie"), 60),
+        plain(kView, "SERIE", ReturnsTab::tr("Série"), 50),
+        plain(kView, "SEQUENCIAL_PEDIDO", ReturnsTab::tr("Pedido"), 80),
+        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
     };
-    // The titles were marked above; they take the language of the moment the grid is made.
-    for (toolkit::GridColumn &column : list)
-        column.caption = ReturnsTab::tr(column.caption.toUtf8().constData());
     return list;
 }
 

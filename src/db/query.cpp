@@ -91,6 +91,8 @@ void Query::open()
         return;
     fire(beforeOpen, *this);
     ResultSet result = run();
+    if (rowsStep_)
+        rowsStep_(result.columns, result.rows);
     openRows(std::move(result.columns), std::move(result.rows));
 }
 

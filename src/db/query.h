@@ -41,6 +41,11 @@ public:
     // What the statement is for, in the user's words ("Localizando etiquetas..."), for the
     // progress window of a long statement.
     void setActivity(const QString &activity) { activity_ = activity; }
+    // Work on the fetched rows before they show, such as an order or a count that the client
+    // does in a fraction of what it costs the engine on a large result. It keeps the columns,
+    // but may type one it fills.
+    using RowsStep = std::function<void(std::vector<Column> &, std::vector<Row> &)>;
+    void setRowsStep(RowsStep step) { rowsStep_ = std::move(step); }
 
     void open();
     // Opens on rows the client computed (a dashboard's figures), so a grid shows them as it
@@ -85,6 +90,7 @@ private:
     QHash<QString, Value> params_;
     FieldTypes declaredTypes_;
     QString activity_;
+    RowsStep rowsStep_;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int current_ = -1;

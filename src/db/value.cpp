@@ -160,9 +160,14 @@ QString SharedText::toString() const
     return QString(reinterpret_cast<const QChar *>(d_->chars), d_->size);
 }
 
+QStringView SharedText::view() const
+{
+    return QStringView(d_->chars, d_->size);
+}
+
 bool SharedText::operator==(const SharedText &other) const
 {
-    return d_ == other.d_ || QStringView(d_->chars, d_->size) == QStringView(other.d_->chars, other.d_->size);
+    return d_ == other.d_ || view() == other.view();
 }
 
 Value::Value(const QDateTime &v)
@@ -284,6 +289,12 @@ QDateTime Value::toDateTime() const
     if (auto s = std::get_if<SharedText>(&v_))
         return parseIsoDateTime(s->toString());
     return {};
+}
+
+QStringView Value::textView() const
+{
+    const auto *s = std::get_if<SharedText>(&v_);
+    return s ? s->view() : QStringView();
 }
 
 QDateTime parseIsoDateTime(QStringView text)

@@ -22,6 +22,7 @@ public:
     ~SharedText();
 
     QString toString() const;
+    QStringView view() const;
     bool operator==(const SharedText &other) const;
 
 private:
@@ -57,6 +58,8 @@ public:
     double toDouble() const;
     QString toText() const;
     QDateTime toDateTime() const;
+    // The characters of a text value, valid while the value lives; empty for any other value.
+    QStringView textView() const;
 
     bool operator==(const Value &other) const = default;
 

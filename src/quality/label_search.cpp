@@ -1,9 +1,14 @@
 #include "label_search.h"
 
+#include "error.h"
 #include "query.h"
 #include "routines.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
 
 namespace quality {
 
@@ -190,13 +195,14 @@ const QStringList kTraceabilityBoxes = QStringList{
 // the written order of more than eight joins, and would join every label of the warehouse before
 // a filter on an occurrence report or an origin field. The box count counts the labels (and
 // deboning weighings) the filters let through with that box number, before the traceability and
-// SIF filters, which only narrow what shows; it is grouped on an expression so that SQLite sorts
-// the filtered labels instead of walking every label by the box-number index, cast so that SQLite
-// can index it for the join. The product code is sorted as an expression for the same reason:
-// ordered by that column, SQLite would read the products in code order and every label of the
-// warehouse once per product.
+// SIF filters, which only narrow what shows. Without those two filters every counted label is a
+// row, so the client counts the rows and the statement's count is switched off
+// (:CONTAR_CAIXAS_NO_BANCO 0: the engine sees a false constant and skips it). With them, it is
+// grouped on an expression so that SQLite sorts the filtered labels instead of walking every label
+// by the box-number index, cast so that SQLite can index it for the join. The rows are ordered by
+// the client too (orderAndCountLabels): sorting 300,000 wide rows cost the engines more than
+// everything but the joins.
 const QStringList kLabelSearchSql = QStringList{
-    QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
 } + kLabelColumns + QStringList{
     QStringLiteral("       Q.QUANTIDADE QUANTIDADE_ETIQUETA,"),
@@ -214,6 +220,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("               FROM VELDA_PCP.LOTE_ENTRADA LE"),
     QStringLiteral("               LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 } + kLabelFilters + kTraceabilityBoxes + QStringList{
+    QStringLiteral("                AND :CONTAR_CAIXAS_NO_BANCO = 1"),
     QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
     QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
 } + QStringList{
@@ -222,8 +229,6 @@ const QStringList kLabelSearchSql = QStringList{
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
     QStringLiteral("   /*P_SIF(I)*/ AND COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) = :SIF /*P_SIF(F)*/"),
-    QStringLiteral(") TMP"),
-    QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO + 0, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),
 };
 
 // The labels a block document refers to through their newest history row, optionally only
@@ -288,6 +293,58 @@ void declareLabelTypes(db::Query &query)
     query.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
 }
 
+size_t columnOf(const std::vector<db::Column> &columns, QStringView name)
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw db::Error(QStringLiteral("label search without column %1").arg(name));
+}
+
+// The search's order: product code, production day, label. The keys are numbers and dates that
+// are never null, so the client orders exactly as the engine did; the row breaks the one tie
+// left, a label weighed twice at deboning, whose two rows are alike.
+struct LabelOrderKey {
+    qint64 product, day, label;
+    size_t row;
+    auto operator<=>(const LabelOrderKey &) const = default;
+};
+
+void orderLabels(const std::vector<db::Column> &columns, std::vector<db::Row> &rows)
+{
+    const size_t product = columnOf(columns, u"CODIGO_PRODUTO"), day = columnOf(columns, u"DATA_PRODUCAO"),
+                 label = columnOf(columns, u"ID_LOTE_ENTRADA");
+    std::vector<LabelOrderKey> keys;
+    keys.reserve(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const QDateTime produced = rows[r][day].toDateTime();
+        keys.push_back({rows[r][product].toInt(),
+                        produced.isValid() ? produced.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
+                        rows[r][label].toInt(), r});
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<db::Row> ordered;
+    ordered.reserve(rows.size());
+    for (const LabelOrderKey &key : keys)
+        ordered.push_back(std::move(rows[key.row]));
+    rows.swap(ordered);
+}
+
+// Each row's box count: how many rows share its box number (a text that is never null). Typed as
+// the driver types a count it reads, by its first value.
+void countBoxes(std::vector<db::Column> &columns, std::vector<db::Row> &rows)
+{
+    const size_t box = columnOf(columns, u"NUMERO_CAIXA"), count = columnOf(columns, u"QUANTIDADE_ETIQUETA");
+    QHash<QStringView, qint64> perBox;
+    perBox.reserve(qsizetype(rows.size()));
+    for (const db::Row &row : rows)
+        ++perBox[row[box].textView()];
+    for (db::Row &row : rows)
+        row[count] = perBox.value(row[box].textView());
+    if (!rows.empty())
+        columns[count].type = db::FieldType::Integer;
+}
+
 } // namespace
 
 void prepareLabelSearch(db::Query &query)
@@ -301,6 +358,7 @@ void prepareBlockLabels(db::Query &query, bool blockedOnly)
 {
     query.close();
     query.setSql(kBlockLabelsSql);
+    query.setRowsStep({});
     shell::switchSqlTags(query, {QStringLiteral("P_BLOQUEADAS")}, blockedOnly);
     declareLabelTypes(query);
 }
@@ -419,6 +477,14 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     text(f.sifOrigem, "P_SIF_ORIGEM", "SIF_ORIGEM");
 
     filterBySituation(query, f.situacao);
+    // The traceability code and the SIF narrow the rows after the boxes are counted.
+    const bool everyCountedLabelShows = f.rastreabilidade.trimmed().isEmpty() && f.sif.trimmed().isEmpty();
+    query.setParam(QStringLiteral("CONTAR_CAIXAS_NO_BANCO"), everyCountedLabelShows ? 0 : 1);
+    query.setRowsStep([everyCountedLabelShows](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
+        if (everyCountedLabelShows)
+            countBoxes(columns, rows);
+        orderLabels(columns, rows);
+    });
     query.setParam(QStringLiteral("SELECIONAR"), 0);
     query.setParam(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO"), f.ativaBloqueioDevolucao);
     return contributed;

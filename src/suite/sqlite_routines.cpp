@@ -11,7 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -126,7 +128,7 @@ QByteArray bytesOf(sqlite3_value *value)
     return QByteArray(text, sqlite3_value_bytes(value));
 }
 
-void resultBytes(sqlite3_context *ctx, const QByteArray &bytes)
+void resultBytes(sqlite3_context *ctx, QByteArrayView bytes)
 {
     sqlite3_result_text(ctx, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
@@ -137,33 +139,36 @@ void resultError(sqlite3_context *ctx, const QString &message)
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
+// The text of a value as SQLite holds it, valid until the value changes.
+QByteArrayView viewOf(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return QByteArrayView(text, sqlite3_value_bytes(value));
+}
+
 // Trims blanks only, like PostgreSQL's btrim(x, ' ') and SQLite's trim(x).
-QByteArray trimBlanks(const QByteArray &text)
+QByteArrayView trimBlanks(QByteArrayView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == ' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == ' ')
-        --end;
-    return text.mid(begin, end - begin);
+    while (text.startsWith(' '))
+        text = text.sliced(1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
 }
 
-bool allDigits(const QByteArray &text, qsizetype length)
+bool allDigits(QByteArrayView text, qsizetype length)
 {
-    if (text.size() != length)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Zero-pads on the left up to width; longer values stay whole.
-QByteArray padded(const QByteArray &text, qsizetype width)
+// Zero-pads on the left up to width characters, as lpad does; longer values stay whole.
+void appendPadded(QByteArray &out, QByteArrayView text, qsizetype width)
 {
-    const qsizetype chars = QString::fromUtf8(text).size();
-    return chars >= width ? text : QByteArray(width - chars, '0') + text;
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](char c) { return (uchar(c) & 0xC0) != 0x80; });
+    if (characters < width)
+        out.append(width - characters, '0');
+    out.append(text);
 }
 
 // One statement on the connection the function runs on. Binds integers
@@ -293,9 +298,12 @@ void fnZero(sqlite3_context *ctx, int, sqlite3_value **)
 
 // --- traceability codes ------------------------------------------------------
 
-QByteArray companyDigits(qint64 empresa)
+// These run for every row of a label search, so they build the code in one allocation.
+void appendCompany(QByteArray &out, qint64 empresa)
 {
-    return padded(QByteArray::number(empresa), 3);
+    char digits[24];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), empresa);
+    appendPadded(out, QByteArrayView(digits, end - digits), 3);
 }
 
 // EEE-SSSS-DDMMAA: company, SIF, day of slaughter or production.
@@ -304,15 +312,20 @@ void fnFormataCodRastreabilidade(sqlite3_context *ctx, int, sqlite3_value **argv
     const auto empresa = toInt64(argv[0]);
     if (!empresa || sqlite3_value_type(argv[2]) != SQLITE_TEXT)
         return sqlite3_result_null(ctx);
-    const QByteArray data = bytesOf(argv[2]);
+    const QByteArrayView data = viewOf(argv[2]);
     // ISO text: YYYY-MM-DD, optionally followed by the time.
-    const bool iso = data.size() >= 10 && allDigits(data.left(4), 4) && data.at(4) == '-'
-                     && allDigits(data.mid(5, 2), 2) && data.at(7) == '-' && allDigits(data.mid(8, 2), 2);
+    const bool iso = data.size() >= 10 && allDigits(data.first(4), 4) && data.at(4) == '-'
+                     && allDigits(data.sliced(5, 2), 2) && data.at(7) == '-' && allDigits(data.sliced(8, 2), 2);
     if (!iso)
         return sqlite3_result_null(ctx);
-    const QByteArray sif = sqlite3_value_type(argv[1]) == SQLITE_NULL ? QByteArray() : trimBlanks(bytesOf(argv[1]));
-    resultBytes(ctx, companyDigits(*empresa) + '-' + padded(sif, 4) + '-' + data.mid(8, 2) + data.mid(5, 2)
-                         + data.mid(2, 2));
+    const QByteArrayView sif = sqlite3_value_type(argv[1]) == SQLITE_NULL ? QByteArrayView() : trimBlanks(viewOf(argv[1]));
+    QByteArray code;
+    code.reserve(16 + sif.size());
+    appendCompany(code, *empresa);
+    code.append('-');
+    appendPadded(code, sif, 4);
+    code.append('-').append(data.sliced(8, 2)).append(data.sliced(5, 2)).append(data.sliced(2, 2));
+    resultBytes(ctx, code);
 }
 
 // Stored codes are digits: 13 (company, SIF, date) or 10 (SIF, date; the
@@ -321,14 +334,21 @@ void fnReformataCodRastreabilidade(sqlite3_context *ctx, int, sqlite3_value **ar
 {
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const QByteArray codigo = trimBlanks(bytesOf(argv[1]));
+    const QByteArrayView codigo = trimBlanks(viewOf(argv[1]));
     if (codigo.isEmpty())
         return sqlite3_result_null(ctx);
-    if (allDigits(codigo, 13))
-        return resultBytes(ctx, codigo.left(3) + '-' + codigo.mid(3, 4) + '-' + codigo.mid(7, 6));
+    QByteArray code;
+    code.reserve(32);
+    if (allDigits(codigo, 13)) {
+        code.append(codigo.first(3)).append('-').append(codigo.sliced(3, 4)).append('-').append(codigo.sliced(7, 6));
+        return resultBytes(ctx, code);
+    }
     const auto empresa = toInt64(argv[0]);
-    if (allDigits(codigo, 10) && empresa)
-        return resultBytes(ctx, companyDigits(*empresa) + '-' + codigo.left(4) + '-' + codigo.mid(4, 6));
+    if (allDigits(codigo, 10) && empresa) {
+        appendCompany(code, *empresa);
+        code.append('-').append(codigo.first(4)).append('-').append(codigo.sliced(4, 6));
+        return resultBytes(ctx, code);
+    }
     resultBytes(ctx, codigo);
 }
 

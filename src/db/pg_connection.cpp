@@ -80,7 +80,7 @@ const char *const kServerShutdown = QT_TRANSLATE_NOOP(
     throw Error(technical);
 }
 
-Value cellValue(const PGresult *res, int row, int col, FieldType type, bool boolean)
+Value cellValue(const PGresult *res, int row, int col, FieldType type, bool boolean, TextPool &texts)
 {
     if (PQgetisnull(res, row, col))
         return {};
@@ -89,7 +89,7 @@ Value cellValue(const PGresult *res, int row, int col, FieldType type, bool bool
         const qint64 flag = raw[0] == 't' ? 1 : 0;
         return type == FieldType::Integer ? Value(flag) : Value::fromText(QString::number(flag), type);
     }
-    return Value::fromUtf8(raw, PQgetlength(res, row, col), type);
+    return Value::fromUtf8(raw, PQgetlength(res, row, col), type, &texts);
 }
 
 } // namespace
@@ -179,11 +179,12 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
         result.columns.push_back({name, given != declared.cend() ? *given : fieldType(oid)});
     }
     result.rows.reserve(rowCount);
+    std::vector<TextPool> pools(columnCount);
     for (int r = 0; r < rowCount; ++r) {
         Row row;
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c)
-            row.push_back(cellValue(guard.res, r, c, result.columns[c].type, boolean[c]));
+            row.push_back(cellValue(guard.res, r, c, result.columns[c].type, boolean[c], pools[c]));
         result.rows.push_back(std::move(row));
         rowFetched();
     }

@@ -27,13 +27,13 @@ FieldType declaredType(const char *decl)
 }
 
 // The column's text as the engine holds it (numbers converted by the engine), read as the type.
-Value columnText(sqlite3_stmt *stmt, int col, FieldType type)
+Value columnText(sqlite3_stmt *stmt, int col, FieldType type, TextPool &texts)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-    return Value::fromUtf8(text, sqlite3_column_bytes(stmt, col), type);
+    return Value::fromUtf8(text, sqlite3_column_bytes(stmt, col), type, &texts);
 }
 
-Value columnValue(sqlite3_stmt *stmt, int col, FieldType type)
+Value columnValue(sqlite3_stmt *stmt, int col, FieldType type, TextPool &texts)
 {
     const int storage = sqlite3_column_type(stmt, col);
     switch (storage) {
@@ -43,14 +43,14 @@ Value columnValue(sqlite3_stmt *stmt, int col, FieldType type)
         if (type == FieldType::Decimal)
             return double(sqlite3_column_int64(stmt, col));
         if (type == FieldType::Text || type == FieldType::DateTime)
-            return columnText(stmt, col, type);
+            return columnText(stmt, col, type, texts);
         return qint64(sqlite3_column_int64(stmt, col));
     case SQLITE_FLOAT:
         if (type == FieldType::Text || type == FieldType::DateTime)
-            return columnText(stmt, col, type);
+            return columnText(stmt, col, type, texts);
         return sqlite3_column_double(stmt, col);
     default:
-        return columnText(stmt, col, type);
+        return columnText(stmt, col, type, texts);
     }
 }
 
@@ -172,6 +172,7 @@ ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &pa
     ResultSet result;
     const int columnCount = sqlite3_column_count(stmt);
     std::vector<FieldType> types(columnCount);
+    std::vector<TextPool> texts(columnCount);
     result.columns.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
@@ -183,7 +184,7 @@ ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &pa
         Row row;
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
-            row.push_back(columnValue(stmt, c, types[c]));
+            row.push_back(columnValue(stmt, c, types[c], texts[c]));
             if (result.columns[c].type == FieldType::Unknown)
                 result.columns[c].type = row.back().type();
         }

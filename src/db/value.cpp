@@ -170,6 +170,32 @@ bool SharedText::operator==(const SharedText &other) const
     return d_ == other.d_ || view() == other.view();
 }
 
+SharedText TextPool::share(const char *data, qsizetype size)
+{
+    // Enough entries for the descriptions of a plant's products, cameras or users; a column that
+    // finds fewer than half its texts here after a trial is not worth the lookups.
+    constexpr size_t kEntries = 256;
+    constexpr qint64 kTrial = 2048;
+    if (givenUp_)
+        return SharedText::fromUtf8(data, size);
+    if (++lookups_ == kTrial && hits_ * 2 < lookups_) {
+        givenUp_ = true;
+        entries_ = {};
+        return SharedText::fromUtf8(data, size);
+    }
+    if (entries_.empty())
+        entries_.resize(kEntries);
+    const QByteArrayView bytes(data, size);
+    Entry &entry = entries_[qHash(bytes) % kEntries];
+    if (entry.text && entry.utf8 == bytes) {
+        ++hits_;
+        return *entry.text;
+    }
+    entry.utf8 = bytes.toByteArray();
+    entry.text = SharedText::fromUtf8(data, size);
+    return *entry.text;
+}
+
 Value::Value(const QDateTime &v)
 {
     if (v.isValid())
@@ -208,7 +234,7 @@ Value Value::fromText(const QString &text, FieldType type)
     return text;
 }
 
-Value Value::fromUtf8(const char *data, qsizetype size, FieldType type)
+Value Value::fromUtf8(const char *data, qsizetype size, FieldType type, TextPool *texts)
 {
     switch (type) {
     case FieldType::Integer:
@@ -227,7 +253,7 @@ Value Value::fromUtf8(const char *data, qsizetype size, FieldType type)
     }
     case FieldType::Text:
     case FieldType::Unknown:
-        return Value(SharedText::fromUtf8(data, size));
+        return Value(texts ? texts->share(data, size) : SharedText::fromUtf8(data, size));
     }
     return fromText(QString::fromUtf8(data, size), type);
 }

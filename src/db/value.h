@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace db {
 
@@ -31,6 +32,23 @@ private:
     Data *d_;
 };
 
+// Shares the texts that a result column repeats (descriptions, statuses, users) among its rows,
+// so that a large fetch makes each of them once. A column whose texts seldom repeat (box
+// numbers) is soon read without it.
+class TextPool {
+public:
+    SharedText share(const char *data, qsizetype size);
+
+private:
+    struct Entry {
+        QByteArray utf8;
+        std::optional<SharedText> text;
+    };
+    std::vector<Entry> entries_;
+    qint64 lookups_ = 0, hits_ = 0;
+    bool givenUp_ = false;
+};
+
 // One database value. Date-times are naive wall-clock values as the server stores them;
 // they are carried with the UTC time spec so that no time-zone rule can shift them.
 class Value {
@@ -46,8 +64,9 @@ public:
     Value(QDate v);
 
     static Value fromText(const QString &text, FieldType type);
-    // The same from the engine's UTF-8 text, read as the type without going through a QString.
-    static Value fromUtf8(const char *data, qsizetype size, FieldType type);
+    // The same from the engine's UTF-8 text, read as the type without going through a QString;
+    // a text is shared through the column's pool when one is given.
+    static Value fromUtf8(const char *data, qsizetype size, FieldType type, TextPool *texts = nullptr);
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     FieldType type() const;

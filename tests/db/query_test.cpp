@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 
 using db::Engine;
@@ -137,6 +138,28 @@ TEST(ValueFromUtf8, ReadsEveryTypeAsTheTextWouldRead)
             else
                 EXPECT_EQ(fromBytes, fromString) << fromBytes.toText().toStdString();
         }
+}
+
+// A column's pool hands back each text as read: through entries that collide and are replaced,
+// and on after it gives up on a column whose texts do not repeat.
+TEST(TextPool, EveryTextComesBackAsRead)
+{
+    const struct {
+        const char *column;
+        std::function<QString(int)> text;
+    } columns[] = {
+        {"repeating, more texts than entries", [](int i) { return QStringLiteral("Câmara %1 ç").arg(i % 300); }},
+        {"never repeating", [](int i) { return QStringLiteral("CX%1").arg(i); }},
+        {"repeating after a distinct start", [](int i) { return i < 3000 ? QString::number(i) : QStringLiteral("Bloqueada"); }},
+    };
+    for (const auto &c : columns) {
+        SCOPED_TRACE(c.column);
+        db::TextPool pool;
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray utf8 = c.text(i).toUtf8();
+            ASSERT_EQ(Value::fromUtf8(utf8.constData(), utf8.size(), FieldType::Text, &pool), Value(c.text(i))) << i;
+        }
+    }
 }
 
 TEST_P(QueryTest, EventsAndNavigationFollowTheDatasetLifecycle)

@@ -172,13 +172,15 @@ bool SharedText::operator==(const SharedText &other) const
 
 SharedText TextPool::share(const char *data, qsizetype size)
 {
-    // Enough entries for the descriptions of a plant's products, cameras or users; a column that
-    // finds fewer than half its texts here after a trial is not worth the lookups.
+    // A small result never builds the table; enough entries for the descriptions of a plant's
+    // products, cameras or users; a column that finds fewer than half its texts here after a
+    // trial is not worth the lookups.
+    constexpr qint64 kUnpooled = 64, kTrial = 2048;
     constexpr size_t kEntries = 256;
-    constexpr qint64 kTrial = 2048;
-    if (givenUp_)
+    ++lookups_;
+    if (givenUp_ || lookups_ <= kUnpooled)
         return SharedText::fromUtf8(data, size);
-    if (++lookups_ == kTrial && hits_ * 2 < lookups_) {
+    if (lookups_ == kTrial && hits_ * 2 < kTrial - kUnpooled) {
         givenUp_ = true;
         entries_ = {};
         return SharedText::fromUtf8(data, size);

@@ -117,11 +117,6 @@ const QStringList kLabelFilters = {
     QStringLiteral("   /*P_EMPRESA(I)*/ AND LE.CODIGO_ALMOXARIFADO IN (SELECT A.CODIGO_ALMOXARIFADO FROM VELDA_MAT.ALMOXARIFADO A"),
     QStringLiteral("                                                  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA) /*P_EMPRESA(F)*/"),
     QStringLiteral("   /*P_ALMOXARIFADO(I)*/ AND LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO /*P_ALMOXARIFADO(F)*/"),
-    // The same two as checks only (a unary plus is no column to SQLite's planner), for a search
-    // whose traceability day picks far fewer labels than the warehouse holds.
-    QStringLiteral("   /*P_EMPRESA_CONFERIDA(I)*/ AND +LE.CODIGO_ALMOXARIFADO IN (SELECT A.CODIGO_ALMOXARIFADO FROM VELDA_MAT.ALMOXARIFADO A"),
-    QStringLiteral("                                                           WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA) /*P_EMPRESA_CONFERIDA(F)*/"),
-    QStringLiteral("   /*P_ALMOXARIFADO_CONFERIDO(I)*/ AND +LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO /*P_ALMOXARIFADO_CONFERIDO(F)*/"),
     QStringLiteral("   /*P_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*P_LINHA_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_SEM_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO IS NULL /*P_SEM_LINHA_PRODUCAO(F)*/"),
     // The end of the block-date range is bound as the last second of its day.
@@ -281,8 +276,7 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_ORDEM_PRODUCAO"),    QStringLiteral("P_ORDEM_VENDA"),      QStringLiteral("P_DESTINO"),
     QStringLiteral("P_RASTREABILIDADE"),   QStringLiteral("P_SIF"),              QStringLiteral("P_ETIQUETA"),
     QStringLiteral("P_PRODUTO"),           QStringLiteral("P_RECEPCAO"),         QStringLiteral("P_BO"),
-    QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_EMPRESA_CONFERIDA"),
-    QStringLiteral("P_ALMOXARIFADO_CONFERIDO"),     QStringLiteral("P_LINHA_PRODUCAO"),
+    QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
     QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_RASTREIO_CAIXA"),     QStringLiteral("P_SITUACAO_LIVRE"),
@@ -387,16 +381,12 @@ db::Value dayEnd(int year, int month, int day)
     return date.isValid() ? db::Value(QDateTime(date.addDays(1), QTime(0, 0), Qt::UTC)) : db::Value();
 }
 
-// Whether a typed traceability code bounds the search by the label's day and the order items'
-// stored codes: one short enough to name its day, or to name none.
-bool narrowsByTraceabilityDay(const QString &code)
-{
-    return !code.trimmed().isEmpty() && code.size() < kCodeLength;
-}
-
-// Bounds the traceability filter so; a code that names no day bounds the days to none.
+// Bounds the traceability filter by the label's day and the order items' stored codes, when the
+// typed code is short enough to name its day; a code that names none bounds the days to none.
 void narrowTraceability(db::Query &query, const QString &code)
 {
+    if (code.size() >= kCodeLength)
+        return;
     shell::switchSqlTags(query, {QStringLiteral("P_RASTREIO_DIA"), QStringLiteral("P_RASTREIO_CAIXA")}, true);
     static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
     const QRegularExpressionMatch day = dayPart.match(code);
@@ -459,11 +449,8 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     range(f.dataBloqueio, "P_DATA_BLOQUEIO", "DATA_BLOQUEIO", QTime(23, 59, 59));
     range(f.dataProducao, "P_DATA_PRODUCAO", "DATA_PRODUCAO", QTime(0, 0));
     range(f.dataAbate, "P_DATA_ABATE", "DATA_ABATE", QTime(0, 0));
-    // A traceability code's day finds its labels by the day's index; the company and the warehouse
-    // then only check them, where SQLite would walk the whole warehouse by its index.
-    const bool byTraceabilityDay = narrowsByTraceabilityDay(f.rastreabilidade);
-    number(f.empresa, byTraceabilityDay ? "P_EMPRESA_CONFERIDA" : "P_EMPRESA", "CODIGO_EMPRESA");
-    number(f.almoxarifado, byTraceabilityDay ? "P_ALMOXARIFADO_CONFERIDO" : "P_ALMOXARIFADO", "CODIGO_ALMOXARIFADO");
+    number(f.empresa, "P_EMPRESA", "CODIGO_EMPRESA");
+    number(f.almoxarifado, "P_ALMOXARIFADO", "CODIGO_ALMOXARIFADO");
     if (!f.somenteSemLinha)
         number(f.linhaProducao, "P_LINHA_PRODUCAO", "ID_LINHA_PRODUCAO");
     else
@@ -476,7 +463,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     number(f.destino, "P_DESTINO", "ID_DESTINO_ABATE");
     number(f.produto, "P_PRODUTO", "CODIGO_PRODUTO");
     text(f.rastreabilidade, "P_RASTREABILIDADE", "RASTREABILIDADE");
-    if (byTraceabilityDay)
+    if (!f.rastreabilidade.trimmed().isEmpty())
         narrowTraceability(query, f.rastreabilidade);
     text(f.sif, "P_SIF", "SIF");
     number(f.recepcao, "P_RECEPCAO", "ID_RECEPCAO_PRODUTO");

@@ -74,6 +74,10 @@ TEST_F(RoutineParity, TraceabilityCodes)
         {"formata_cod_rastreabilidade(:A, :B, :C)", {Value(), "1234", kMarch5}},
         {"formata_cod_rastreabilidade(:A, :B, :C)", {1, Value(), kMarch5}},
         {"formata_cod_rastreabilidade(:A, :B, :C)", {1, "1234", Value()}},
+        // Padding counts characters, however many bytes or UTF-16 units they take.
+        {"formata_cod_rastreabilidade(:A, :B, :C)", {1, QString::fromUtf8("ç1"), kMarch5}},
+        {"formata_cod_rastreabilidade(:A, :B, :C)", {1, QString::fromUtf8("😀1"), kMarch5}},
+        {"formata_cod_rastreabilidade(:A, :B, :C)", {-5, "1234", kMarch5}},
         {"reformata_cod_rastreabilidade(:A, :B)", {1, "0011234050324"}},
         {"reformata_cod_rastreabilidade(:A, :B)", {7, "1234050324"}},
         {"reformata_cod_rastreabilidade(:A, :B)", {Value(), "1234050324"}},
@@ -82,6 +86,14 @@ TEST_F(RoutineParity, TraceabilityCodes)
         {"reformata_cod_rastreabilidade(:A, :B)", {1, Value()}},
     });
     EXPECT_EQ(answer(*sqlite, {"formata_cod_rastreabilidade(:A, :B, :C)", {1, "1234", kMarch5}}), "001-1234-050324");
+}
+
+// The module's session set-up on the server: no JIT, and room for a search to hash its labels.
+TEST_F(RoutineParity, TheModulesSessionSettingsOnTheServer)
+{
+    answer(*postgres, {"velda_set_nls_parameters()", {}});
+    EXPECT_EQ(answer(*postgres, {"current_setting('jit')", {}}), "off");
+    EXPECT_EQ(answer(*postgres, {"current_setting('work_mem')", {}}), "16MB");
 }
 
 TEST_F(RoutineParity, OriginOfASlaughterLot)

@@ -896,6 +896,9 @@ BEGIN
     PERFORM set_config('DateStyle', 'ISO, DMY', false);
     -- Compiling a large label search costs more than it saves (0.3 to 1.2 s a statement).
     PERFORM set_config('jit', 'off', false);
+    -- A label search that hashes its filtered labels (by market, by origin) spilled them to
+    -- disk at the default 4 MB: 1.4 s against 0.5 s for 47,000 labels.
+    PERFORM set_config('work_mem', '16MB', false);
     RETURN 0;
 END
 $$;

@@ -161,34 +161,38 @@ const QStringList kLabelFilters = {
 // The traceability code of a label is either computed from its traceability day (slaughter,
 // else production) or its order item's stored code. A typed code names the day as DDMMYY, so
 // the day in each of three centuries, and any day outside them, bounds the computed ones; the
-// stored ones are the order items whose code reads as typed. Both are index ranges of the label.
-const QStringList kTraceabilityDays = {
-    QStringLiteral("       AND (COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
-    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
-    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
-    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
-    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
-    QStringLiteral("            AND COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
-    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) < :RASTREIO_ANTES"),
-    QStringLiteral("         OR COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
-    QStringLiteral("         OR (LE.ID_TABELA_PCP, LE.SEQUENCIAL_PRODUTO) IN ("),
-    QStringLiteral("              SELECT ITR.ID_TABELA_PCP, ITR.SEQUENCIAL_PRODUTO FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
-    QStringLiteral("               WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
-    QStringLiteral("                 AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE),"),
-    QStringLiteral("                            1, 20) = :RASTREABILIDADE))"),
+// stored ones are the labels of the order items whose code reads as typed. Two selects, so that
+// each is an index range: as one condition, the days ORed with a membership of the order item,
+// neither engine could use an index for it, and both read the warehouse or every label.
+const QStringList kTraceabilityDayLabels = {
+    QStringLiteral("SELECT LT.ID_LOTE_ENTRADA FROM VELDA_PCP.LOTE_ENTRADA LT"),
+    QStringLiteral(" WHERE COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
+    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
+    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
+    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
+    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
+    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
+    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_ANTES"),
+    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT LT.ID_LOTE_ENTRADA FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
+    QStringLiteral("  JOIN VELDA_PCP.LOTE_ENTRADA LT"),
+    QStringLiteral("    ON LT.ID_TABELA_PCP = ITR.ID_TABELA_PCP AND LT.SEQUENCIAL_PRODUTO = ITR.SEQUENCIAL_PRODUTO"),
+    QStringLiteral(" WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
+    QStringLiteral("   AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE), 1, 20) = :RASTREABILIDADE"),
 };
 
 // The same bound for the rows, and for the box count: only the boxes of those labels are counted.
 const QStringList kTraceabilityNarrowing = QStringList{
-    QStringLiteral("   /*P_RASTREIO_DIA(I)*/"),
-} + kTraceabilityDays + QStringList{
-    QStringLiteral("   /*P_RASTREIO_DIA(F)*/"),
+    QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
+} + kTraceabilityDayLabels + QStringList{
+    QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
 const QStringList kTraceabilityBoxes = QStringList{
-    QStringLiteral("   /*P_RASTREIO_CAIXA(I)*/ AND LE.NUMERO_CAIXA IN (SELECT LE.NUMERO_CAIXA FROM VELDA_PCP.LOTE_ENTRADA LE"),
-    QStringLiteral("                                                   WHERE 1 = 1"),
-} + kTraceabilityDays + QStringList{
-    QStringLiteral("   ) /*P_RASTREIO_CAIXA(F)*/"),
+    QStringLiteral("   /*P_RASTREIO_CAIXA(I)*/ AND LE.NUMERO_CAIXA IN (SELECT LC.NUMERO_CAIXA FROM VELDA_PCP.LOTE_ENTRADA LC"),
+    QStringLiteral("                                                   WHERE LC.ID_LOTE_ENTRADA IN ("),
+} + kTraceabilityDayLabels + QStringList{
+    QStringLiteral("   )) /*P_RASTREIO_CAIXA(F)*/"),
 };
 
 // The label search. Its rows come from a set of filtered labels of their own: PostgreSQL keeps

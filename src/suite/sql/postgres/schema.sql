@@ -595,7 +595,8 @@ CREATE INDEX ix_lote_entrada_data_abate ON velda_pcp.lote_entrada (data_abate);
 CREATE INDEX ix_lote_entrada_produto ON velda_pcp.lote_entrada (sequencial_produto);
 CREATE INDEX ix_lote_entrada_linha ON velda_pcp.lote_entrada (id_linha_producao);
 CREATE INDEX ix_lote_entrada_pallet ON velda_pcp.lote_entrada (id_pallet);
-CREATE INDEX ix_lote_entrada_tabela_pcp ON velda_pcp.lote_entrada (id_tabela_pcp);
+-- Also the labels of an order item, which a stored traceability code names.
+CREATE INDEX ix_lote_entrada_tabela_pcp ON velda_pcp.lote_entrada (id_tabela_pcp, sequencial_produto);
 CREATE INDEX ix_lote_entrada_ordem_venda ON velda_pcp.lote_entrada (id_ordem_venda);
 CREATE INDEX ix_lote_entrada_endereco ON velda_pcp.lote_entrada (id_endereco_almoxarifado);
 CREATE INDEX ix_lote_entrada_camara ON velda_pcp.lote_entrada (id_camara);

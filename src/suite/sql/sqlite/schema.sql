@@ -489,7 +489,8 @@ CREATE INDEX velda_pcp.ix_lote_entrada_linha ON lote_entrada (id_linha_producao)
 
 CREATE INDEX velda_pcp.ix_lote_entrada_pallet ON lote_entrada (id_pallet);
 
-CREATE INDEX velda_pcp.ix_lote_entrada_tabela_pcp ON lote_entrada (id_tabela_pcp);
+-- Also the labels of an order item, which a stored traceability code names.
+CREATE INDEX velda_pcp.ix_lote_entrada_tabela_pcp ON lote_entrada (id_tabela_pcp, sequencial_produto);
 
 CREATE INDEX velda_pcp.ix_lote_entrada_ordem_venda ON lote_entrada (id_ordem_venda);
 

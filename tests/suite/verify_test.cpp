@@ -1,5 +1,6 @@
 #include "database.h"
 #include "engines.h"
+#include "query.h"
 #include "suite.h"
 #include "suite_fixture.h"
 #include "verify.h"
@@ -109,3 +110,18 @@ TEST(VerifyCommand, PrintsTheFindingsAndExitsWithThree)
 }
 
 } // namespace
+
+TEST(LabelsCommand, LeavesTheGeneratedPlantAnalysed)
+{
+    QTemporaryDir folder;
+    QProcess tool;
+    tool.start(QStringLiteral(QC_SUITE_TOOL), {"--sqlite", folder.path() + "/suite", "--create", "--labels", "300"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    db::Database database;
+    database.adopt(suite::openSqlite(folder.path() + "/suite", "demo"));
+    db::Query statistics(database);
+    statistics.sql() << "SELECT COUNT(*) FROM velda_pcp.sqlite_stat1 WHERE tbl = 'lote_entrada'";
+    statistics.open();
+    EXPECT_GT(statistics.value(0, 0).toInt(), 0);
+}

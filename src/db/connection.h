@@ -19,6 +19,15 @@ struct Column {
 
 using Row = std::vector<Value>;
 
+// The column of that name, matched without regard to case; -1 when there is none.
+inline int columnIndex(const std::vector<Column> &columns, QStringView name)
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
 // Types a statement's caller gives some result columns (upper-case names), over what the engine
 // says: a driver reads those columns' values as that type straight away.
 using FieldTypes = QHash<QString, FieldType>;

@@ -129,10 +129,7 @@ qint64 Query::execSql()
 
 int Query::fieldIndex(const QString &name) const
 {
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return columnIndex(columns_, name);
 }
 
 int Query::requireField(const QString &name) const

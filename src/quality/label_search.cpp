@@ -299,10 +299,10 @@ void declareLabelTypes(db::Query &query)
 
 size_t columnOf(const std::vector<db::Column> &columns, QStringView name)
 {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    throw db::Error(QStringLiteral("label search without column %1").arg(name));
+    const int index = db::columnIndex(columns, name);
+    if (index < 0)
+        throw db::Error(QStringLiteral("label search without column %1").arg(name));
+    return size_t(index);
 }
 
 // The search's order: product code, production day, label. The keys are numbers and dates that

@@ -122,10 +122,11 @@ std::optional<qint64> toInt64(sqlite3_value *value)
     }
 }
 
-QByteArray bytesOf(sqlite3_value *value)
+// The text of a value as SQLite holds it, valid until the value changes.
+QByteArrayView viewOf(sqlite3_value *value)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return QByteArray(text, sqlite3_value_bytes(value));
+    return QByteArrayView(text, sqlite3_value_bytes(value));
 }
 
 void resultBytes(sqlite3_context *ctx, QByteArrayView bytes)
@@ -137,13 +138,6 @@ void resultError(sqlite3_context *ctx, const QString &message)
 {
     const QByteArray utf8 = message.toUtf8();
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
-}
-
-// The text of a value as SQLite holds it, valid until the value changes.
-QByteArrayView viewOf(sqlite3_value *value)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return QByteArrayView(text, sqlite3_value_bytes(value));
 }
 
 // Trims blanks only, like PostgreSQL's btrim(x, ' ') and SQLite's trim(x).
@@ -264,7 +258,7 @@ void fnSetEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
     const auto codigo = toInt64(argv[0]);
     if (!codigo)
         return resultError(ctx, QStringLiteral("Código de empresa inválido: %1.")
-                                    .arg(QString::fromUtf8(bytesOf(argv[0]))));
+                                    .arg(QString::fromUtf8(viewOf(argv[0]))));
     int rc = SQLITE_OK;
     const auto exists = countRows(db, "SELECT count(*) FROM velda_fis.empresa WHERE codigo_empresa = ?1", {*codigo}, rc);
     if (rc != SQLITE_OK)
@@ -388,7 +382,7 @@ void fnTextoData(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const QByteArray stored = bytesOf(argv[0]);
+    const QByteArrayView stored = viewOf(argv[0]);
     const QDateTime when = db::parseIsoDateTime(QString::fromUtf8(stored));
     if (!when.isValid())
         return resultBytes(ctx, stored);
@@ -408,7 +402,7 @@ void fnTextoNumero(sqlite3_context *ctx, int, sqlite3_value **argv)
     case SQLITE_FLOAT:
         return resultBytes(ctx, QByteArray::number(sqlite3_value_double(argv[0]), 'g', 15).replace('.', ','));
     default:
-        return resultBytes(ctx, bytesOf(argv[0]));
+        return resultBytes(ctx, viewOf(argv[0]));
     }
 }
 
@@ -440,8 +434,8 @@ void fnMensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const QByteArray text = bytesOf(argv[0]);
-    QByteArray folded = text; // ASCII letters only, like the PostgreSQL translate()
+    const QByteArrayView text = viewOf(argv[0]);
+    QByteArray folded = text.toByteArray(); // ASCII letters only, like the PostgreSQL translate()
     for (char &c : folded)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+#include <utility>
+
 #include <libpq-fe.h>
 
 namespace db {
@@ -160,35 +163,59 @@ ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params
         values[i] = texts[i].constData();
     }
     statementStarting();
-    ResultGuard guard{PQexecParams(conn_, sql.toUtf8().constData(), count, types.data(), values.data(),
-                                   nullptr, nullptr, 0)};
-    const ExecStatusType status = PQresultStatus(guard.res);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        raise(guard.res);
-
-    // Each column's type once: the caller's, else the server's.
+    if (!PQsendQueryParams(conn_, sql.toUtf8().constData(), count, types.data(), values.data(), nullptr, nullptr, 0))
+        raise(nullptr);
+    // Row by row, so that this thread reads each row while the server still computes the next
+    // ones (a large search takes about as long to read as to compute), and the progress counts
+    // rows as they arrive.
+    PQsetSingleRowMode(conn_);
     ResultSet result;
-    const int columnCount = PQnfields(guard.res), rowCount = PQntuples(guard.res);
-    result.columns.reserve(columnCount);
-    std::vector<char> boolean(columnCount);
-    for (int c = 0; c < columnCount; ++c) {
-        const QString name = QString::fromUtf8(PQfname(guard.res, c));
-        const Oid oid = PQftype(guard.res, c);
-        const auto given = declared.constFind(name.toUpper());
-        boolean[c] = oid == BoolOid;
-        result.columns.push_back({name, given != declared.cend() ? *given : fieldType(oid)});
+    std::vector<char> boolean;
+    std::vector<TextPool> pools;
+    const auto describe = [&](const PGresult *res) {
+        const int columnCount = PQnfields(res);
+        result.columns.reserve(columnCount);
+        boolean.resize(columnCount);
+        pools.resize(columnCount);
+        for (int c = 0; c < columnCount; ++c) {
+            const QString name = QString::fromUtf8(PQfname(res, c));
+            const Oid oid = PQftype(res, c);
+            const auto given = declared.constFind(name.toUpper());
+            boolean[c] = oid == BoolOid;
+            result.columns.push_back({name, given != declared.cend() ? *given : fieldType(oid)});
+        }
+    };
+    // Every result of the statement is read, an error's included, before the connection can
+    // take the next statement; the first error is the one raised.
+    std::optional<ResultGuard> failure;
+    while (PGresult *res = PQgetResult(conn_)) {
+        ResultGuard guard{res};
+        switch (PQresultStatus(res)) {
+        case PGRES_SINGLE_TUPLE: {
+            if (result.columns.empty())
+                describe(res);
+            Row row;
+            row.reserve(result.columns.size());
+            for (int c = 0; c < int(result.columns.size()); ++c)
+                row.push_back(cellValue(res, 0, c, result.columns[c].type, boolean[c], pools[c]));
+            result.rows.push_back(std::move(row));
+            rowFetched();
+            break;
+        }
+        case PGRES_TUPLES_OK:
+            if (result.columns.empty())
+                describe(res);
+            [[fallthrough]];
+        case PGRES_COMMAND_OK:
+            result.rowsAffected = QByteArray(PQcmdTuples(res)).toLongLong();
+            break;
+        default:
+            if (!failure)
+                failure.emplace(std::exchange(guard.res, nullptr));
+        }
     }
-    result.rows.reserve(rowCount);
-    std::vector<TextPool> pools(columnCount);
-    for (int r = 0; r < rowCount; ++r) {
-        Row row;
-        row.reserve(columnCount);
-        for (int c = 0; c < columnCount; ++c)
-            row.push_back(cellValue(guard.res, r, c, result.columns[c].type, boolean[c], pools[c]));
-        result.rows.push_back(std::move(row));
-        rowFetched();
-    }
-    result.rowsAffected = QByteArray(PQcmdTuples(guard.res)).toLongLong();
+    if (failure)
+        raise(failure->res);
     return result;
 }
 

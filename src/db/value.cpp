@@ -147,9 +147,15 @@ SharedText &SharedText::operator=(const SharedText &other) noexcept
     return *this;
 }
 
+SharedText &SharedText::operator=(SharedText &&other) noexcept
+{
+    std::swap(d_, other.d_);
+    return *this;
+}
+
 SharedText::~SharedText()
 {
-    if (!d_->ref.deref()) {
+    if (d_ && !d_->ref.deref()) {
         d_->~Data();
         ::operator delete(d_);
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     static SharedText fromUtf8(const char *data, qsizetype size);
     SharedText(const SharedText &other) noexcept;
     SharedText &operator=(const SharedText &other) noexcept;
+    // Moves hand the storage over without touching its count: a fetch moves every text it
+    // reads several times on its way into the row.
+    SharedText(SharedText &&other) noexcept : d_(std::exchange(other.d_, nullptr)) {}
+    SharedText &operator=(SharedText &&other) noexcept;
     ~SharedText();
 
     QString toString() const;

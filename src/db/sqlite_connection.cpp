@@ -96,6 +96,21 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(stmt); }
 };
 
+// Holds the connection's own mutex across a whole statement. Each step takes it anyway; held
+// here, the many calls that read a row take it again as its owner, which costs no atomic
+// operation (a large search reads ten million values). sqlite3_interrupt takes no mutex, so a
+// cancel still reaches the statement.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3 *db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+    ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
+    ConnectionLock(const ConnectionLock &) = delete;
+    ConnectionLock &operator=(const ConnectionLock &) = delete;
+
+private:
+    sqlite3_mutex *mutex_;
+};
+
 } // namespace
 
 void prepareSqlite(sqlite3 *db)
@@ -162,6 +177,7 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
 ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared)
 {
     statementStarting();
+    const ConnectionLock lock(db_);
     StatementGuard guard{prepare(sql)};
     sqlite3_stmt *stmt = guard.stmt;
     for (size_t i = 0; i < params.size(); ++i)

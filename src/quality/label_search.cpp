@@ -158,6 +158,15 @@ const QStringList kLabelFilters = {
     QStringLiteral("                                                     WHERE R.SIF = :SIF_ORIGEM) /*P_SIF_ORIGEM(F)*/"),
 };
 
+// The same filters on another alias of the label, for a count of its box within them.
+QStringList labelFiltersOn(const QString &alias)
+{
+    static const QRegularExpression label(QStringLiteral("\\bLE\\."));
+    QStringList filters = kLabelFilters;
+    filters.replaceInStrings(label, alias + u'.');
+    return filters;
+}
+
 // The traceability code of a label is either computed from its traceability day (slaughter,
 // else production) or its order item's stored code. A typed code names the day as DDMMYY, so
 // the day in each of three centuries, and any day outside them, bounds the computed ones; the
@@ -182,34 +191,32 @@ const QStringList kTraceabilityDayLabels = {
     QStringLiteral("   AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE), 1, 20) = :RASTREABILIDADE"),
 };
 
-// The same bound for the rows, and for the box count: only the boxes of those labels are counted.
+// The same bound as a membership of the rows.
 const QStringList kTraceabilityNarrowing = QStringList{
     QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
 } + kTraceabilityDayLabels + QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
-const QStringList kTraceabilityBoxes = QStringList{
-    QStringLiteral("   /*P_RASTREIO_CAIXA(I)*/ AND LE.NUMERO_CAIXA IN (SELECT LC.NUMERO_CAIXA FROM VELDA_PCP.LOTE_ENTRADA LC"),
-    QStringLiteral("                                                   WHERE LC.ID_LOTE_ENTRADA IN ("),
-} + kTraceabilityDayLabels + QStringList{
-    QStringLiteral("   )) /*P_RASTREIO_CAIXA(F)*/"),
-};
-
 // The label search. Its rows come from a set of filtered labels of their own: PostgreSQL keeps
 // the written order of more than eight joins, and would join every label of the warehouse before
 // a filter on an occurrence report or an origin field. The box count counts the labels (and
 // deboning weighings) the filters let through with that box number, before the traceability and
 // SIF filters, which only narrow what shows. Without those two filters every counted label is a
-// row, so the client counts the rows and the statement's count is switched off
-// (:CONTAR_CAIXAS_NO_BANCO 0: the engine sees a false constant and skips it). With them, it is
-// grouped on an expression so that SQLite sorts the filtered labels instead of walking every label
-// by the box-number index, cast so that SQLite can index it for the join. The rows are ordered by
-// the client too (orderAndCountLabels): sorting 300,000 wide rows cost the engines more than
-// everything but the joins.
+// row, so the client counts the rows and the statement counts nothing. A traceability code shows
+// a day's or an order item's labels, so each row counts its own box through the box-number
+// index (:CONTAR_CAIXA_POR_LINHA). A SIF shows most of a warehouse, for which one grouped count
+// of the filtered labels is cheaper on PostgreSQL (:CONTAR_CAIXAS_AGRUPADAS); it is grouped on an
+// expression so that SQLite sorts the filtered labels instead of walking every label by the
+// box-number index, cast so that SQLite can index it for the join. A switched-off count is a false
+// constant, which both engines skip. The rows are ordered by the client too (orderLabels):
+// sorting 300,000 wide rows cost the engines more than everything but the joins.
 const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
 } + kLabelColumns + QStringList{
-    QStringLiteral("       Q.QUANTIDADE QUANTIDADE_ETIQUETA,"),
+    QStringLiteral("       CASE WHEN :CONTAR_CAIXA_POR_LINHA = 1 THEN (SELECT COUNT(LC.NUMERO_CAIXA) FROM VELDA_PCP.LOTE_ENTRADA LC"),
+    QStringLiteral("         LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LC.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
+} + labelFiltersOn(QStringLiteral("LC")) + QStringList{
+    QStringLiteral("          AND LC.NUMERO_CAIXA = LE.NUMERO_CAIXA) ELSE Q.QUANTIDADE END QUANTIDADE_ETIQUETA,"),
 } + kLabelTailColumns + QStringList{
     QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
@@ -223,11 +230,10 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("  LEFT JOIN (SELECT CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30)) CAIXA, COUNT(LE.NUMERO_CAIXA) QUANTIDADE"),
     QStringLiteral("               FROM VELDA_PCP.LOTE_ENTRADA LE"),
     QStringLiteral("               LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
-} + kLabelFilters + kTraceabilityBoxes + QStringList{
-    QStringLiteral("                AND :CONTAR_CAIXAS_NO_BANCO = 1"),
+} + kLabelFilters + QStringList{
+    QStringLiteral("                AND :CONTAR_CAIXAS_AGRUPADAS = 1"),
     QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
     QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
-} + QStringList{
     QStringLiteral(" WHERE 1 = 1"),
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
@@ -283,7 +289,7 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
-    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_RASTREIO_CAIXA"),     QStringLiteral("P_SITUACAO_LIVRE"),
+    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_SITUACAO_LIVRE"),
     QStringLiteral("P_SITUACAO_BLOQUEADA"), QStringLiteral("P_SITUACAO_OUTRA"),
 };
 
@@ -391,7 +397,7 @@ void narrowTraceability(db::Query &query, const QString &code)
 {
     if (code.size() >= kCodeLength)
         return;
-    shell::switchSqlTags(query, {QStringLiteral("P_RASTREIO_DIA"), QStringLiteral("P_RASTREIO_CAIXA")}, true);
+    switchOn(query, QStringLiteral("P_RASTREIO_DIA"));
     static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
     const QRegularExpressionMatch day = dayPart.match(code);
     const int dd = day.hasMatch() ? day.captured(1).toInt() : 0, mm = day.hasMatch() ? day.captured(2).toInt() : 0,
@@ -482,8 +488,10 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
 
     filterBySituation(query, f.situacao);
     // The traceability code and the SIF narrow the rows after the boxes are counted.
-    const bool everyCountedLabelShows = f.rastreabilidade.trimmed().isEmpty() && f.sif.trimmed().isEmpty();
-    query.setParam(QStringLiteral("CONTAR_CAIXAS_NO_BANCO"), everyCountedLabelShows ? 0 : 1);
+    const bool byCode = !f.rastreabilidade.trimmed().isEmpty(), bySif = !f.sif.trimmed().isEmpty();
+    const bool everyCountedLabelShows = !byCode && !bySif;
+    query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode ? 1 : 0);
+    query.setParam(QStringLiteral("CONTAR_CAIXAS_AGRUPADAS"), bySif && !byCode ? 1 : 0);
     query.setRowsStep([everyCountedLabelShows](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
         if (everyCountedLabelShows)
             countBoxes(columns, rows);

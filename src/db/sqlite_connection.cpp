@@ -1,6 +1,7 @@
 #include "sqlite_connection.h"
 
 #include "error.h"
+#include "sqlite_rows.h"
 
 #include <QCoreApplication>
 
@@ -24,34 +25,6 @@ FieldType declaredType(const char *decl)
     if (t.contains("NUM") || t.contains("DEC") || t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB"))
         return FieldType::Decimal;
     return FieldType::Unknown;
-}
-
-// The column's text as the engine holds it (numbers converted by the engine), read as the type.
-Value columnText(sqlite3_stmt *stmt, int col, FieldType type, TextPool &texts)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-    return Value::fromUtf8(text, sqlite3_column_bytes(stmt, col), type, &texts);
-}
-
-Value columnValue(sqlite3_stmt *stmt, int col, FieldType type, TextPool &texts)
-{
-    const int storage = sqlite3_column_type(stmt, col);
-    switch (storage) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        if (type == FieldType::Decimal)
-            return double(sqlite3_column_int64(stmt, col));
-        if (type == FieldType::Text || type == FieldType::DateTime)
-            return columnText(stmt, col, type, texts);
-        return qint64(sqlite3_column_int64(stmt, col));
-    case SQLITE_FLOAT:
-        if (type == FieldType::Text || type == FieldType::DateTime)
-            return columnText(stmt, col, type, texts);
-        return sqlite3_column_double(stmt, col);
-    default:
-        return columnText(stmt, col, type, texts);
-    }
 }
 
 void bind(sqlite3_stmt *stmt, int index, const Value &value)
@@ -187,28 +160,20 @@ ResultSet SqliteConnection::run(const QString &sql, const std::vector<Value> &pa
     // computed column takes the type of its first value.
     ResultSet result;
     const int columnCount = sqlite3_column_count(stmt);
-    std::vector<FieldType> types(columnCount);
-    std::vector<TextPool> texts(columnCount);
     result.columns.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        types[c] = declared.value(name.toUpper(), declaredType(sqlite3_column_decltype(stmt, c)));
-        result.columns[c] = {name, types[c]};
+        result.columns[c] = {name, declared.value(name.toUpper(), declaredType(sqlite3_column_decltype(stmt, c)))};
     }
+    SqliteRowReader reader(result.columns, result.rows);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row row;
-        row.reserve(columnCount);
-        for (int c = 0; c < columnCount; ++c) {
-            row.push_back(columnValue(stmt, c, types[c], texts[c]));
-            if (result.columns[c].type == FieldType::Unknown)
-                result.columns[c].type = row.back().type();
-        }
-        result.rows.push_back(std::move(row));
+        reader.read(stmt);
         rowFetched();
     }
     if (rc != SQLITE_DONE)
         fail();
+    reader.finish();
     if (!sqlite3_stmt_readonly(stmt))
         result.rowsAffected = sqlite3_changes64(db_);
     return result;

@@ -162,6 +162,46 @@ TEST(TextPool, EveryTextComesBackAsRead)
     }
 }
 
+// Enough rows that the drivers read them while the engine computes the next ones.
+const QString kManyRows = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+    "SELECT i, 'caixa ' || i AS texto, i * 0.5 AS metade, CASE WHEN i % 3 = 0 THEN NULL ELSE 'm' END AS marca, "
+    "CASE WHEN i > 1 THEN i END AS tardio, %1 AS fim FROM n ORDER BY i");
+
+TEST_P(QueryTest, ALargeResultComesBackWholeAndInOrder)
+{
+    Query q(database);
+    q.sql() << kManyRows.arg(QStringLiteral("i"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 20000);
+    // Typed by the first value that is not null, as a small result is.
+    EXPECT_EQ(q.fieldDef(q.fieldIndex("TARDIO")).type, FieldType::Integer);
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const qint64 i = r + 1;
+        ASSERT_EQ(q.value(r, 0), Value(i)) << r;
+        ASSERT_EQ(q.value(r, 1).toText(), QStringLiteral("caixa %1").arg(i)) << r;
+        ASSERT_DOUBLE_EQ(q.value(r, 2).toDouble(), double(i) / 2) << r;
+        ASSERT_EQ(q.value(r, 3).isNull(), i % 3 == 0) << r;
+        ASSERT_EQ(q.value(r, 4).isNull(), i == 1) << r;
+    }
+}
+
+TEST_P(QueryTest, AnErrorAfterManyRowsRaisesItAndLeavesTheConnectionUsable)
+{
+    // At row 15,000 the absolute value of the smallest integer overflows on both engines.
+    Query q(database);
+    q.sql() << kManyRows.arg(QStringLiteral("abs(-9223372036854775807 + 14999 - i)"));
+    try {
+        q.open();
+        FAIL() << "the overflow was not raised";
+    } catch (const db::Error &e) {
+        const QString m = e.message().toLower();
+        EXPECT_TRUE(m.contains("overflow") || m.contains("out of range")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q.isActive());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM item"), Value(3));
+}
+
 TEST_P(QueryTest, EventsAndNavigationFollowTheDatasetLifecycle)
 {
     QStringList events;

@@ -4,7 +4,7 @@
 #include "query.h"
 #include "routines.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -340,17 +340,31 @@ void orderLabels(const std::vector<db::Column> &columns, std::vector<db::Row> &r
     rows.swap(ordered);
 }
 
-// Each row's box count: how many rows share its box number (a text that is never null). Typed as
-// the driver types a count it reads, by its first value.
+// Each row's box count: how many rows share its box number (a text that is never null). The rows
+// are grouped by sorting their box numbers' hashes, comparing the texts only where two hashes
+// meet, which is cheaper than a hash table of 300,000 texts. Typed as the driver types a count it
+// reads, by its first value.
 void countBoxes(std::vector<db::Column> &columns, std::vector<db::Row> &rows)
 {
     const size_t box = columnOf(columns, u"NUMERO_CAIXA"), count = columnOf(columns, u"QUANTIDADE_ETIQUETA");
-    QHash<QStringView, qint64> perBox;
-    perBox.reserve(qsizetype(rows.size()));
-    for (const db::Row &row : rows)
-        ++perBox[row[box].textView()];
-    for (db::Row &row : rows)
-        row[count] = perBox.value(row[box].textView());
+    struct BoxKey {
+        size_t hash, row;
+    };
+    const auto boxOf = [&](const BoxKey &key) { return rows[key.row][box].textView(); };
+    std::vector<BoxKey> keys;
+    keys.reserve(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        keys.push_back({qHash(rows[r][box].textView()), r});
+    std::sort(keys.begin(), keys.end(), [&](const BoxKey &a, const BoxKey &b) {
+        return a.hash != b.hash ? a.hash < b.hash : boxOf(a) < boxOf(b);
+    });
+    for (size_t first = 0, end; first < keys.size(); first = end) {
+        end = first + 1;
+        while (end < keys.size() && keys[end].hash == keys[first].hash && boxOf(keys[end]) == boxOf(keys[first]))
+            ++end;
+        for (size_t k = first; k < end; ++k)
+            rows[keys[k].row][count] = qint64(end - first);
+    }
     if (!rows.empty())
         columns[count].type = db::FieldType::Integer;
 }

@@ -20,6 +20,8 @@ public:
     void runScript(const QString &script) override { owner_.runScript(script); }
     bool inTransaction() const override { return owner_.inTransaction(); }
     void interrupt() override { owner_.interrupt(); }
+    // The owner's driver counts the rows it fetches.
+    qint64 rowsFetched() const override { return owner_.rowsFetched(); }
 
 private:
     Connection &owner_;

@@ -62,7 +62,7 @@ public:
     // when the next statement starts.
     virtual void interrupt() = 0;
     // Rows the running statement (or the last one) has fetched so far; readable from any thread.
-    qint64 rowsFetched() const { return rowsFetched_.load(std::memory_order_relaxed); }
+    virtual qint64 rowsFetched() const { return rowsFetched_.load(std::memory_order_relaxed); }
 
 protected:
     Connection() = default;

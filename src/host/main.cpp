@@ -85,6 +85,13 @@ int main(int argc, char *argv[])
             ensureDemo(settings.serverName);
         db::Database host(QStringLiteral("Host"));
         host.adopt(suite::open(settings));
+        // The session as the suite's login leaves it: its settings (on PostgreSQL: no JIT, more
+        // memory per hash), then the company.
+        {
+            db::Query setSession(host);
+            setSession.sql() << QStringLiteral("SELECT velda_set_nls_parameters()");
+            setSession.open();
+        }
         {
             db::Query setCompany(host);
             setCompany.sql() << QStringLiteral("SELECT velda_set_empresa(:EMPRESA)");

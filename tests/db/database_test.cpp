@@ -1,3 +1,4 @@
+#include "borrowed_connection.h"
 #include "database.h"
 #include "engines.h"
 #include "error.h"
@@ -53,6 +54,15 @@ TEST(DatabaseAdopt, SqliteHostHandleSurvivesDetach)
     EXPECT_EQ(sqlite3_exec(host, "INSERT INTO t VALUES (2)", nullptr, nullptr, nullptr), SQLITE_OK)
         << "the host's connection must still work";
     EXPECT_EQ(sqlite3_close(host), SQLITE_OK) << "the module left a statement behind";
+}
+
+TEST(DatabaseAdopt, ALentConnectionCountsTheRowsItsOwnerFetches)
+{
+    // The progress window reads the count from the connection it was given.
+    const auto owner = testing_support::openEmpty(db::Engine::Sqlite);
+    db::BorrowedConnection lent(*owner);
+    lent.run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) SELECT i FROM n"), {});
+    EXPECT_EQ(lent.rowsFetched(), 7);
 }
 
 TEST(DatabaseAdopt, PostgresHostHandleSurvivesDetach)

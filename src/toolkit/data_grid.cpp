@@ -30,7 +30,7 @@ public:
         connect(header, &QHeaderView::sectionResized, this, [this] { update(); });
         connect(header, &QHeaderView::sectionMoved, this, [this] { update(); });
         connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
-        connect(model, &GridModel::layoutRebuilt, this, [this] { update(); });
+        connect(model, &GridModel::layoutRebuilt, this, [this] { fitTotals(); });
         connect(model, &GridModel::valuesUpdated, this, [this] { update(); });
     }
 
@@ -56,6 +56,20 @@ protected:
     }
 
 private:
+    // A total is never cut: a column grows to show its whole summary (a plant's weight runs to
+    // millions), and never shrinks, so a width the user chose stays.
+    void fitTotals()
+    {
+        QHeaderView *header = view_->header();
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const QString text = model_->footerText(c);
+            const int needed = fontMetrics().horizontalAdvance(text) + 8;
+            if (!text.isEmpty() && !header->isSectionHidden(c) && header->sectionSize(c) < needed)
+                header->resizeSection(c, needed);
+        }
+        update();
+    }
+
     QTreeView *view_;
     GridModel *model_;
 };

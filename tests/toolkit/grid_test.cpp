@@ -5,6 +5,7 @@
 #include "query.h"
 #include "sqlite_connection.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +98,27 @@ TEST_F(GridTest, ShowsCaptionsFormatsHiddenColumnsAndFooter)
     EXPECT_EQ(grid.visibleColumnsInDisplayOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5, 7}));
     grid.setColumnVisible("colSel", false);
     EXPECT_EQ(grid.visibleColumnsInDisplayOrder().front(), 1);
+}
+
+TEST_F(GridTest, AColumnGrowsToShowItsWholeTotalAndKeepsAWiderWidth)
+{
+    const int peso = grid.model().columnIndex("PESO");
+    QHeaderView *header = grid.view()->header();
+    const auto totalFits = [&] {
+        return header->sectionSize(peso) >= grid.fontMetrics().horizontalAdvance(grid.model().footerText(peso));
+    };
+    // A plant-sized weight in a column sized for a box's.
+    header->resizeSection(peso, 30);
+    database.connection().runScript("UPDATE etiqueta SET peso = 1234567.5");
+    query.close();
+    query.open();
+    grid.model().reload();
+    EXPECT_EQ(grid.model().footerText(peso), "7.407.405,000");
+    EXPECT_TRUE(totalFits()) << header->sectionSize(peso);
+
+    header->resizeSection(peso, 400);
+    grid.model().reload();
+    EXPECT_EQ(header->sectionSize(peso), 400);
 }
 
 TEST_F(GridTest, SortFilterAndGroupShapeTheDisplayOrder)

@@ -46,6 +46,7 @@ struct Plant {
 // The warehouse searched and the most common value of each filter in it.
 struct Values {
     qint64 warehouse = 0;
+    int returnBlocking = 0;
     QHash<QString, db::Value> common;
     QString code, sif;
 };
@@ -80,6 +81,7 @@ LabelFilters companyAndWarehouse(const Values &values)
     LabelFilters f;
     f.empresa = 1;
     f.almoxarifado = values.warehouse;
+    f.ativaBloqueioDevolucao = values.returnBlocking;
     return f;
 }
 
@@ -100,6 +102,12 @@ Values chooseValues(db::Database &database)
                     QStringLiteral(" WHERE a.codigo_empresa = 1 GROUP BY le.codigo_almoxarifado ORDER BY COUNT(*) DESC, 1")});
     busiest.open();
     v.warehouse = busiest.value(0, 0).toInt();
+    // The labels tab searches with the company's returns blocking, which the demo plant turns on.
+    db::Query blocking(database);
+    blocking.setSql({QStringLiteral("SELECT COALESCE(MAX(ativa_bloqueio_devolucao), 0) FROM velda_ven.parametros"),
+                     QStringLiteral(" WHERE codigo_empresa = 1")});
+    blocking.open();
+    v.returnBlocking = int(blocking.value(0, 0).toInt());
 
     const struct {
         const char *name, *value, *joins;

@@ -50,14 +50,13 @@ void SqliteRowReader::read(sqlite3_stmt *stmt)
         const int storage = sqlite3_value_type(value);
         const bool asText = types_[c] == FieldType::Text || types_[c] == FieldType::DateTime;
         Cell cell;
-        if (storage == SQLITE_NULL) {
-        } else if (storage == SQLITE_INTEGER && !asText) {
+        if (storage == SQLITE_INTEGER && !asText) {
             cell.kind = Cell::Kind::Integer;
             cell.integer = sqlite3_value_int64(value);
         } else if (storage == SQLITE_FLOAT && !asText) {
             cell.kind = Cell::Kind::Real;
             cell.real = sqlite3_value_double(value);
-        } else {
+        } else if (storage != SQLITE_NULL) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
             cell.kind = Cell::Kind::Text;
             cell.offset = pending_.bytes.size();

@@ -200,6 +200,7 @@ const QStringList kTraceabilityNarrowing = QStringList{
 } + kTraceabilityDayLabels + QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
+
 // The label search. Its rows come from a set of filtered labels of their own: PostgreSQL keeps
 // the written order of more than eight joins, and would join every label of the warehouse before
 // a filter on an occurrence report or an origin field. The box count counts the labels (and
@@ -489,8 +490,10 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     number(f.ordemVenda, "P_ORDEM_VENDA", "ID_ORDEM_VENDA");
     number(f.destino, "P_DESTINO", "ID_DESTINO_ABATE");
     number(f.produto, "P_PRODUTO", "CODIGO_PRODUTO");
+    // The traceability code and the SIF narrow the rows after the boxes are counted.
+    const bool byCode = !f.rastreabilidade.trimmed().isEmpty(), bySif = !f.sif.trimmed().isEmpty();
     text(f.rastreabilidade, "P_RASTREABILIDADE", "RASTREABILIDADE");
-    if (!f.rastreabilidade.trimmed().isEmpty())
+    if (byCode)
         narrowTraceability(query, f.rastreabilidade);
     text(f.sif, "P_SIF", "SIF");
     number(f.recepcao, "P_RECEPCAO", "ID_RECEPCAO_PRODUTO");
@@ -504,8 +507,6 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     text(f.sifOrigem, "P_SIF_ORIGEM", "SIF_ORIGEM");
 
     filterBySituation(query, f.situacao);
-    // The traceability code and the SIF narrow the rows after the boxes are counted.
-    const bool byCode = !f.rastreabilidade.trimmed().isEmpty(), bySif = !f.sif.trimmed().isEmpty();
     const bool everyCountedLabelShows = !byCode && !bySif;
     query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode ? 1 : 0);
     query.setParam(QStringLiteral("CONTAR_CAIXAS_AGRUPADAS"), bySif && !byCode ? 1 : 0);

@@ -88,12 +88,14 @@ TEST_F(RoutineParity, TraceabilityCodes)
     EXPECT_EQ(answer(*sqlite, {"formata_cod_rastreabilidade(:A, :B, :C)", {1, "1234", kMarch5}}), "001-1234-050324");
 }
 
-// The module's session set-up on the server: no JIT, and room for a search to hash its labels.
+// The module's session set-up on the server: no JIT, room for a search to hash its labels, and
+// index lookups priced as reads from memory.
 TEST_F(RoutineParity, TheModulesSessionSettingsOnTheServer)
 {
     answer(*postgres, {"velda_set_nls_parameters()", {}});
     EXPECT_EQ(answer(*postgres, {"current_setting('jit')", {}}), "off");
     EXPECT_EQ(answer(*postgres, {"current_setting('work_mem')", {}}), "16MB");
+    EXPECT_EQ(answer(*postgres, {"current_setting('random_page_cost')", {}}), "1.1");
 }
 
 TEST_F(RoutineParity, OriginOfASlaughterLot)

@@ -900,6 +900,10 @@ BEGIN
     -- A label search that hashes its filtered labels (by market, by origin) spilled them to
     -- disk at the default 4 MB: 1.4 s against 0.5 s for 47,000 labels.
     PERFORM set_config('work_mem', '16MB', false);
+    -- The plant's labels are read from memory, not from a spinning disk: at the default 4 a
+    -- search of a few thousand labels hashed the whole block history instead of looking up
+    -- its labels' rows (a production day: 0.14 s against 0.03 s).
+    PERFORM set_config('random_page_cost', '1.1', false);
     RETURN 0;
 END
 $$;

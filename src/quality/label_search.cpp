@@ -205,17 +205,15 @@ const QStringList kTraceabilityNarrowing = QStringList{
 // the written order of more than eight joins, and would join every label of the warehouse before
 // a filter on an occurrence report or an origin field. The box count counts the labels (and
 // deboning weighings) the filters let through with that box number, before the traceability and
-// SIF filters, which only narrow what shows. Without those two filters every counted label is a
-// row, so the client counts the rows and the statement counts nothing. A traceability code shows
-// a day's or an order item's labels, so each row counts its own box through the box-number
-// index (:CONTAR_CAIXA_POR_LINHA), but only where another label has that box number: a label
-// alone in its box shows all its rows, which the client counts (the full count cost PostgreSQL
-// 13 µs a row, the test for another label 3). A SIF shows most of a warehouse, for which one grouped count
-// of the filtered labels is cheaper on PostgreSQL (:CONTAR_CAIXAS_AGRUPADAS); it is grouped on an
-// expression so that SQLite sorts the filtered labels instead of walking every label by the
-// box-number index, cast so that SQLite can index it for the join. A switched-off count is a false
-// constant, which both engines skip. The rows are ordered by the client too (orderLabels):
-// sorting 300,000 wide rows cost the engines more than everything but the joins.
+// SIF filters, which only narrow what shows. The client counts the rows, which is exact for
+// every box whose labels all show: every box without those two filters, and with them every
+// box that no other label shares. With them, the statement counts (:CONTAR_CAIXA_POR_LINHA)
+// only the boxes other labels share, each through the box-number index. Testing for another
+// label costs PostgreSQL 3 µs a row, the full count 13; one grouped count of the warehouse's
+// filtered labels, as before, cost a SIF's 242,000 rows 0.5 s more on PostgreSQL and on SQLite.
+// A switched-off count is a false constant, which both engines skip. The rows are ordered by the
+// client too (orderLabels): sorting 300,000 wide rows cost the engines more than everything but
+// the joins.
 const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
 } + kLabelColumns + QStringList{
@@ -225,7 +223,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("            THEN (SELECT COUNT(LC.NUMERO_CAIXA) FROM VELDA_PCP.LOTE_ENTRADA LC"),
     QStringLiteral("         LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LC.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 } + labelFiltersOn(QStringLiteral("LC")) + QStringList{
-    QStringLiteral("          AND LC.NUMERO_CAIXA = LE.NUMERO_CAIXA) ELSE Q.QUANTIDADE END QUANTIDADE_ETIQUETA,"),
+    QStringLiteral("          AND LC.NUMERO_CAIXA = LE.NUMERO_CAIXA) END QUANTIDADE_ETIQUETA,"),
 } + kLabelTailColumns + QStringList{
     QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
@@ -236,13 +234,6 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       ) LE"),
 } + kLabelJoins + QStringList{
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
-    QStringLiteral("  LEFT JOIN (SELECT CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30)) CAIXA, COUNT(LE.NUMERO_CAIXA) QUANTIDADE"),
-    QStringLiteral("               FROM VELDA_PCP.LOTE_ENTRADA LE"),
-    QStringLiteral("               LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
-} + kLabelFilters + QStringList{
-    QStringLiteral("                AND :CONTAR_CAIXAS_AGRUPADAS = 1"),
-    QStringLiteral("              GROUP BY CAST(LE.NUMERO_CAIXA || '' AS VARCHAR(30))) Q"),
-    QStringLiteral("         ON Q.CAIXA = LE.NUMERO_CAIXA"),
     QStringLiteral(" WHERE 1 = 1"),
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
@@ -514,8 +505,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     text(f.sifOrigem, "P_SIF_ORIGEM", "SIF_ORIGEM");
 
     filterBySituation(query, f.situacao);
-    query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode ? 1 : 0);
-    query.setParam(QStringLiteral("CONTAR_CAIXAS_AGRUPADAS"), bySif && !byCode ? 1 : 0);
+    query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode || bySif ? 1 : 0);
     query.setRowsStep([](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
         countBoxes(columns, rows);
         orderLabels(columns, rows);

@@ -82,8 +82,8 @@ void generatePlant(const QString &engine, db::Connection &connection, int labels
     const auto start = Clock::now();
     suite::loadDemoData(connection);
     suite::generatePlant(connection, labels);
-    connection.runScript(QStringLiteral("ANALYZE"));
-    err << engine << ": generated and analyzed in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
+    suite::settlePlant(connection);
+    err << engine << ": generated and settled in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
 }
 
 QString engineName(db::Engine engine)

@@ -65,7 +65,8 @@ double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int 
 using Measure = std::function<void(db::Connection &, db::PlaceholderStyle)>;
 void onNewSuite(db::Engine engine, const QString &prefix, int labels, const Measure &measure);
 
-// Loads the demo plant, generates the labels and analyses the tables, saying so on stderr.
+// Loads the demo plant, generates the labels and settles the plant (suite::settlePlant), saying
+// so on stderr.
 void generatePlant(const QString &engine, db::Connection &connection, int labels);
 
 // Measures on SQLite and on PostgreSQL, a new suite each for the small and the large plant of

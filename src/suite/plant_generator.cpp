@@ -611,4 +611,10 @@ void generatePlant(db::Connection &connection, int labels)
     transaction.commit();
 }
 
+void settlePlant(db::Connection &connection)
+{
+    connection.runScript(connection.engine() == db::Engine::Postgres ? QStringLiteral("VACUUM ANALYZE")
+                                                                     : QStringLiteral("ANALYZE"));
+}
+
 } // namespace suite

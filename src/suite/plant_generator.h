@@ -12,4 +12,11 @@ namespace suite {
 // transaction: all or nothing (a savepoint when the caller already holds a transaction).
 void generatePlant(db::Connection &connection, int labels);
 
+// Leaves a generated plant as a working plant's tables are: with statistics for the planners
+// (a new SQLite suite has none), and on PostgreSQL vacuumed, as autovacuum would have left it a
+// minute later. Measured before that, the first searches set the rows' hint bits and raced
+// autovacuum for the two cores: a million-label plant's searches took up to twice as long.
+// Outside any transaction.
+void settlePlant(db::Connection &connection);
+
 } // namespace suite

@@ -125,3 +125,23 @@ TEST(LabelsCommand, LeavesTheGeneratedPlantAnalysed)
     statistics.open();
     EXPECT_GT(statistics.value(0, 0).toInt(), 0);
 }
+
+// On the server the plant is also vacuumed: its pages are marked all-visible, as autovacuum
+// would leave them, so the first measurements do not race it.
+TEST(LabelsCommand, LeavesTheGeneratedPlantVacuumedOnTheServer)
+{
+    testing_support::resetPostgresScratch();
+    const QString target =
+        testing_support::postgresConninfo() + QStringLiteral(" dbname=") + testing_support::postgresScratchName();
+    QProcess tool;
+    tool.start(QStringLiteral(QC_SUITE_TOOL), {"--postgres", target, "--create", "--labels", "300"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    db::Database database;
+    database.adopt(testing_support::openPostgresScratch());
+    EXPECT_GT(testing_support::scalar(database, "SELECT c.relallvisible FROM pg_class c "
+                                                "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                "WHERE n.nspname = 'velda_pcp' AND c.relname = 'lote_entrada'")
+                  .toInt(),
+              0);
+}

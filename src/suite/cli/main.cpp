@@ -63,9 +63,8 @@ int main(int argc, char *argv[])
                 return 2;
             }
             suite::generatePlant(*connection, count);
-            // A plant this size is for measuring, and the planners choose by its statistics;
-            // a new SQLite suite has none until it is analysed.
-            connection->runScript(QStringLiteral("ANALYZE"));
+            // A plant this size is for measuring.
+            suite::settlePlant(*connection);
         }
         if (parser.isSet(summary))
             out << suite::summary(*connection);

@@ -201,6 +201,23 @@ const QStringList kTraceabilityNarrowing = QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
 
+// The shown SIF, COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF), as conditions on the label's own
+// columns: its own SIF, else its line's, else (no line, or a line without one) its warehouse's
+// company's. Said inside the filtered labels, a SIF drops the other labels before the twenty
+// joins; the shown expression still decides.
+const QStringList kSifNarrowing = {
+    QStringLiteral("   /*P_SIF(I)*/ AND (LE.CODIGO_SIF = :SIF"),
+    QStringLiteral("        OR LE.CODIGO_SIF IS NULL"),
+    QStringLiteral("           AND (LE.ID_LINHA_PRODUCAO IN (SELECT LPS.ID_LINHA_PRODUCAO FROM VELDA_PCP.LINHA_PRODUCAO LPS"),
+    QStringLiteral("                                          WHERE LPS.SIF = :SIF)"),
+    QStringLiteral("                OR (LE.ID_LINHA_PRODUCAO IS NULL"),
+    QStringLiteral("                    OR LE.ID_LINHA_PRODUCAO NOT IN (SELECT LPS.ID_LINHA_PRODUCAO FROM VELDA_PCP.LINHA_PRODUCAO LPS"),
+    QStringLiteral("                                                     WHERE LPS.SIF IS NOT NULL))"),
+    QStringLiteral("                   AND LE.CODIGO_ALMOXARIFADO IN (SELECT ALS.CODIGO_ALMOXARIFADO FROM VELDA_MAT.ALMOXARIFADO ALS"),
+    QStringLiteral("                                                   JOIN VELDA_FIS.EMPRESA ES ON ES.CODIGO_EMPRESA = ALS.CODIGO_EMPRESA"),
+    QStringLiteral("                                                  WHERE ES.SIF = :SIF))) /*P_SIF(F)*/"),
+};
+
 // The label search. Its rows come from a set of filtered labels of their own: PostgreSQL keeps
 // the written order of more than eight joins, and would join every label of the warehouse before
 // a filter on an occurrence report or an origin field. The box count counts the labels (and
@@ -230,7 +247,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
     QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
     QStringLiteral("  FROM (SELECT LE.* FROM VELDA_PCP.LOTE_ENTRADA LE"),
-} + kLabelFilters + kTraceabilityNarrowing + QStringList{
+} + kLabelFilters + kTraceabilityNarrowing + kSifNarrowing + QStringList{
     QStringLiteral("       ) LE"),
 } + kLabelJoins + QStringList{
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),

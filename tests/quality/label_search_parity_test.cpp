@@ -32,6 +32,7 @@ struct Sample {
     qint64 camera = 0, address = 0, pallet = 0, order = 0, salesOrder = 0, destination = 0, product = 0, line = 0;
     qint64 reception = 0, report = 0, receivingOrder = 0, originTrace = 0, boxLabel = 0;
     QString box, document, lot, originSif, computedCode, storedCode13, storedCode10, storedOther, farCode, earlyCode, boxCode, sif;
+    QString lineSif, companySif;
     QDate produced, slaughtered, blocked;
 };
 
@@ -82,6 +83,8 @@ const Case kCases[] = {
     {"code of 20 characters", [](LabelFilters &f, const Sample &) { f.rastreabilidade = QStringLiteral("001-123456789012-010"); f.situacao = 2; }},
     {"SIF", [](LabelFilters &f, const Sample &s) { f.sif = s.sif; f.situacao = 2; f.somenteAtivas = false; }},
     {"SIF and product", [](LabelFilters &f, const Sample &s) { f.sif = s.sif; f.produto = s.product; }},
+    {"SIF of a line", [](LabelFilters &f, const Sample &s) { f.sif = s.lineSif; f.situacao = 2; f.somenteAtivas = false; }},
+    {"SIF of the company", [](LabelFilters &f, const Sample &s) { f.sif = s.companySif; }},
     {"code and SIF", [](LabelFilters &f, const Sample &s) { f.rastreabilidade = s.computedCode; f.sif = s.sif; f.situacao = 2; }},
     {"returns blocking, blocked", [](LabelFilters &f, const Sample &) { f.ativaBloqueioDevolucao = 1; f.situacao = 1; f.somenteAtivas = false; }},
     {"returns blocking, every label", [](LabelFilters &f, const Sample &) { f.ativaBloqueioDevolucao = 1; f.situacao = 2; f.somenteAtivas = false; }},
@@ -137,6 +140,10 @@ protected:
                  {{"ID", nth(30)}});
         exec(database, "UPDATE velda_pcp.lote_entrada SET codigo_sif = '9911' WHERE id_lote_entrada IN (:A, :B)",
              {{"A", nth(40)}, {"B", nth(41)}});
+        // One of them on a line with a SIF of its own: the label's SIF comes first.
+        exec(database, "UPDATE velda_pcp.lote_entrada SET id_linha_producao = (SELECT MIN(id_linha_producao) "
+                       "FROM velda_pcp.linha_producao WHERE sif IS NOT NULL) WHERE id_lote_entrada = :ID",
+             {{"ID", nth(41)}});
         exec(database, "UPDATE velda_pcp.lote_entrada SET data_abate = '2250-03-05 00:00:00', id_tabela_pcp = NULL WHERE id_lote_entrada = :ID",
              {{"ID", nth(50)}});
         exec(database, "UPDATE velda_pcp.lote_entrada SET data_abate = '1899-12-31 00:00:00', id_tabela_pcp = NULL WHERE id_lote_entrada = :ID",
@@ -190,6 +197,13 @@ protected:
         s.product = some("p.codigo_produto", " FROM velda_pcp.lote_entrada le JOIN velda_ven.produto p "
                                              "ON p.sequencial_produto = le.sequencial_produto WHERE le.codigo_almoxarifado = :W")
                         .toInt();
+        s.lineSif = some("lp.sif", " FROM velda_pcp.lote_entrada le JOIN velda_pcp.linha_producao lp "
+                                   "ON lp.id_linha_producao = le.id_linha_producao "
+                                   "WHERE le.codigo_almoxarifado = :W AND lp.sif IS NOT NULL")
+                        .toText();
+        s.companySif = some("e.sif", " FROM velda_mat.almoxarifado a JOIN velda_fis.empresa e "
+                                     "ON e.codigo_empresa = a.codigo_empresa WHERE a.codigo_almoxarifado = :W")
+                           .toText();
         s.receivingOrder = some("le.id_recepcao_origem").toInt();
         s.originTrace = some("le.id_rastreio_origem").toInt();
         const QString origin = QStringLiteral(" FROM velda_pcp.recepcao_item_rastreado r WHERE r.id_recepcao_item_rastreado = %1")

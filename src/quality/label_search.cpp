@@ -227,7 +227,7 @@ const QStringList kSifNarrowing = {
 // box that no other label shares. With them, the statement counts (:CONTAR_CAIXA_POR_LINHA)
 // only the boxes other labels share, each through the box-number index. Testing for another
 // label costs PostgreSQL 3 µs a row, the full count 13; one grouped count of the warehouse's
-// filtered labels, as before, cost a SIF's 242,000 rows 0.5 s more on PostgreSQL and on SQLite.
+// filtered labels cost a SIF's 242,000 rows 0.5 s more on both engines.
 // A switched-off count is a false constant, which both engines skip. The rows are ordered by the
 // client too (orderLabels): sorting 300,000 wide rows cost the engines more than everything but
 // the joins.

@@ -201,11 +201,11 @@ const QStringList kTraceabilityNarrowing = QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
 
-// The shown SIF, COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF), as conditions on the label's own
-// columns: its own SIF, else its line's, else (no line, or a line without one) its warehouse's
-// company's. Said inside the filtered labels, a SIF drops the other labels before the twenty
-// joins; the shown expression still decides.
-const QStringList kSifNarrowing = {
+// The SIF filter: the shown SIF, COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF), as conditions on the
+// label's own columns: its own SIF, else its line's, else (no line, or a line without one) its
+// warehouse's company's. Said inside the filtered labels, it drops the other labels before the
+// twenty joins.
+const QStringList kSifFilter = {
     QStringLiteral("   /*P_SIF(I)*/ AND (LE.CODIGO_SIF = :SIF"),
     QStringLiteral("        OR LE.CODIGO_SIF IS NULL"),
     QStringLiteral("           AND (LE.ID_LINHA_PRODUCAO IN (SELECT LPS.ID_LINHA_PRODUCAO FROM VELDA_PCP.LINHA_PRODUCAO LPS"),
@@ -247,7 +247,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
     QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
     QStringLiteral("  FROM (SELECT LE.* FROM VELDA_PCP.LOTE_ENTRADA LE"),
-} + kLabelFilters + kTraceabilityNarrowing + kSifNarrowing + QStringList{
+} + kLabelFilters + kTraceabilityNarrowing + kSifFilter + QStringList{
     QStringLiteral("       ) LE"),
 } + kLabelJoins + QStringList{
     QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
@@ -255,7 +255,6 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/"),
-    QStringLiteral("   /*P_SIF(I)*/ AND COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) = :SIF /*P_SIF(F)*/"),
 };
 
 // The labels a block document refers to through their newest history row, optionally only

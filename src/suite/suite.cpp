@@ -62,6 +62,14 @@ void requireAtomicCommit(db::Connection &connection)
     }
 }
 
+bool holdsObjects(db::Connection &connection)
+{
+    const QStringList schemas = sqliteSchemaFiles();
+    return std::any_of(schemas.begin(), schemas.end(), [&](const QString &schema) {
+        return count(connection, QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)) > 0;
+    });
+}
+
 void requireNoCompanies(db::Connection &connection)
 {
     if (count(connection, QStringLiteral("SELECT COUNT(*) FROM velda_fis.empresa")) > 0)
@@ -90,6 +98,10 @@ std::unique_ptr<db::Connection> openSqlite(const QString &folder, const QString 
             throw db::Error(QStringLiteral("Banco de dados da suíte não encontrado em \"%1\" (falta %2.db).")
                                 .arg(folder, schema));
     auto connection = attachSqlite(folder, user);
+    if (!holdsObjects(*connection))
+        throw db::Error(QStringLiteral("O banco de dados da suíte em \"%1\" está vazio: a sua criação não terminou. "
+                                       "Crie-o de novo.")
+                            .arg(folder));
     connection->runScript(QString::fromUtf8(sql::sqliteSession));
     return connection;
 }
@@ -117,10 +129,7 @@ bool sqliteSuiteExists(const QString &folder)
     if (std::none_of(schemas.begin(), schemas.end(),
                      [&](const QString &schema) { return QFileInfo::exists(schemaPath(folder, schema)); }))
         return false;
-    auto connection = attachSqlite(folder, QString());
-    return std::any_of(schemas.begin(), schemas.end(), [&](const QString &schema) {
-        return count(*connection, QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)) > 0;
-    });
+    return holdsObjects(*attachSqlite(folder, QString()));
 }
 
 std::unique_ptr<db::Connection> attachNewSqlite(const QString &folder, const QString &user)

@@ -143,6 +143,23 @@ TEST(SuiteCommandOnSqlite, RefusesToWriteAcrossFilesWhenAFileIsInWalMode)
         << "the suite still opens for reading";
 }
 
+// A creation stopped before its commit leaves empty files: opening them says so, and --create
+// takes them over.
+TEST(SuiteCommandOnSqlite, AStoppedCreationIsNamedAndMadeAgain)
+{
+    QTemporaryDir folder;
+    const QString suiteFolder = folder.filePath(QStringLiteral("suite"));
+    suite::attachNewSqlite(suiteFolder, QStringLiteral("demo")); // the files, nothing in them
+    const ToolRun opened = runTool({"--sqlite", suiteFolder, "--demo"});
+    EXPECT_EQ(opened.exitCode, 1);
+    EXPECT_EQ(opened.errors, QStringLiteral("O banco de dados da suíte em \"%1\" está vazio: a sua criação não "
+                                            "terminou. Crie-o de novo.\n")
+                                 .arg(suiteFolder));
+    const ToolRun created = runTool({"--sqlite", suiteFolder, "--create", "--demo", "--summary"});
+    EXPECT_EQ(created.exitCode, 0) << created.errors.toStdString();
+    EXPECT_TRUE(created.output.startsWith(QStringLiteral("Empresas: 3\n")));
+}
+
 // A suite made before the connection's main database was a file opens as it did, and gets one.
 TEST(SuiteCommandOnSqlite, ASuiteWithoutItsMainFileOpensAndGetsOne)
 {

@@ -93,24 +93,29 @@ TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);
 
-// A run is one transaction on the server too: killed while its demo rows wait, it leaves none of
-// them, and the same command runs again.
+// A run is one transaction on the server too: killed while it generates the plant, after the
+// demo, it leaves no demo row, and the same command runs again.
 TEST(SuiteCommandOnTheServer, ARunKilledPartWayLeavesNothingAndRunsAgain)
 {
     testing_support::resetPostgresScratch();
     ASSERT_EQ(runTool({"--postgres", scratchTarget(), "--create"}).exitCode, 0);
     auto locker = testing_support::openPostgresScratch();
     auto watcher = testing_support::openPostgresScratch();
-    locker->runScript("BEGIN; LOCK TABLE velda_pcp.lote_entrada IN ACCESS EXCLUSIVE MODE");
+    // Holds, uncommitted, the first customer the generation adds after the demo's 101 to 104.
+    locker->runScript("BEGIN; INSERT INTO velda_fin.cliente (codigo_cliente, razao_social) VALUES (105, 'Outra')");
     QProcess tool;
     tool.start(QStringLiteral(QC_SUITE_TOOL), {"--postgres", scratchTarget(), "--labels", "5"});
-    // It has written companies and waits for the labels' table.
-    const char *const waiting = "SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
-                                "WHERE c.relname = 'empresa' AND l.mode = 'RowExclusiveLock' AND l.pid IN "
-                                "(SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock')";
+    // It waits for the other session, its demo rows written in the transaction that waits.
+    const char *const waiting = "SELECT COUNT(*) FROM pg_stat_activity "
+                                "WHERE datname = current_database() AND wait_event_type = 'Lock'";
     for (int i = 0; i < 300 && scalar(*watcher, waiting) == 0; ++i)
         QThread::msleep(100);
     ASSERT_EQ(scalar(*watcher, waiting), 1);
+    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                               "JOIN pg_stat_activity a ON a.pid = l.pid "
+                               "WHERE c.relname = 'empresa' AND l.mode = 'RowExclusiveLock' "
+                               "AND a.datname = current_database() AND a.wait_event_type = 'Lock'"),
+              1);
     tool.kill();
     tool.waitForFinished();
     locker->runScript("ROLLBACK");

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target qcmodule qc-host qc-suite
-if [ ! -f demo-data/velda_pcp.db ]; then
+# Made in one commit: a first run that was stopped leaves empty files, which --create takes over.
+if ! ./build/bin/qc-suite --sqlite demo-data --summary > /dev/null 2>&1; then
   ./build/bin/qc-suite --sqlite demo-data --create --demo
 fi
 ./build/bin/qc-suite --sqlite demo-data --summary

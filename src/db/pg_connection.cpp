@@ -60,6 +60,8 @@ QString errorText(PGconn *conn, const PGresult *res)
     return text;
 }
 
+const char *const kConnectTimeoutSeconds = "10";
+
 const char *const kConnectionLost = QT_TRANSLATE_NOOP(
     "db::PgConnection", "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.");
 const char *const kServerShutdown = QT_TRANSLATE_NOOP(
@@ -132,11 +134,14 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString &conninfo, const 
                                                  const QString &password)
 {
     const QByteArray info = conninfo.toUtf8(), userName = user.toUtf8(), secret = password.toUtf8();
-    const char *keys[] = {"dbname", "user", "password", "client_encoding", nullptr};
-    const char *values[] = {info.constData(), user.isEmpty() ? nullptr : userName.constData(),
+    // libpq waits for ever on a server that accepts and never answers, unless told: then a
+    // desktop or a tool would hang at its start. PGCONNECT_TIMEOUT, when set, is left to libpq.
+    const char *timeout = qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT") ? kConnectTimeoutSeconds : nullptr;
+    const char *keys[] = {"connect_timeout", "dbname", "user", "password", "client_encoding", nullptr};
+    const char *values[] = {timeout, info.constData(), user.isEmpty() ? nullptr : userName.constData(),
                             password.isEmpty() ? nullptr : secret.constData(), "UTF8", nullptr};
-    // expand_dbname lets `conninfo` be a full connection string; a user or password given
-    // apart overrides what it holds.
+    // expand_dbname lets `conninfo` be a full connection string: it overrides the keys before
+    // it (its own connect_timeout wins), and a user or password given apart overrides it.
     PGconn *conn = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();

@@ -16,7 +16,8 @@ public:
     ~PgConnection() override;
 
     // Opens a connection from a libpq connection string; the password, if any, travels in
-    // `password` so that it never has to be written into the string.
+    // `password` so that it never has to be written into the string. Waits at most 10 s for the
+    // server unless the string's connect_timeout or PGCONNECT_TIMEOUT says otherwise.
     static std::unique_ptr<PgConnection> open(const QString &conninfo, const QString &user = {},
                                               const QString &password = {});
 

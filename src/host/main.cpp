@@ -1,5 +1,6 @@
 // qc-host: opens a suite database, hands its connection and session parameters to the
 // quality-control module, and shows the module's screen.
+#include "command_line.h"
 #include "database.h"
 #include "error.h"
 #include "hand_over.h"
@@ -10,9 +11,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <vector>
 
 namespace {
 
@@ -27,19 +29,42 @@ QString demoFolder()
         .filePath(QStringLiteral("demo"));
 }
 
+// In one commit, so a first start that was stopped leaves empty files, and the next start makes
+// the demo again.
 void ensureDemo(const QString &folder)
 {
-    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("velda_pcp.db"))))
+    if (suite::sqliteSuiteExists(folder))
         return;
-    auto connection = suite::createSqlite(folder, QStringLiteral("demo"));
-    suite::loadDemoData(*connection);
+    suite::write(*suite::attachNewSqlite(folder, QStringLiteral("demo")), {.schema = true, .demo = true});
+}
+
+// QGuiApplication takes "--plugin NAME" as its own option (an input plug-in to load) and removes
+// it from the arguments, so the host's --plugin never reached the host: it is kept out of Qt's
+// sight and given back to the host's parser.
+std::vector<char *> argumentsForQt(int argc, char *argv[], QStringList &hostOnly)
+{
+    std::vector<char *> forQt;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && qstrcmp(argv[i], "--plugin") == 0) {
+            hostOnly << QStringLiteral("--plugin");
+            if (i + 1 < argc)
+                hostOnly << QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        forQt.push_back(argv[i]);
+    }
+    forQt.push_back(nullptr);
+    return forQt;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QStringList hostOnly;
+    std::vector<char *> forQt = argumentsForQt(argc, argv, hostOnly);
+    int qtArgc = int(forQt.size()) - 1;
+    QApplication app(qtArgc, forQt.data());
     QApplication::setApplicationName(QStringLiteral("qc-host"));
 
     QCommandLineParser parser;
@@ -62,7 +87,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("Caminho do módulo."),
                                     QStringLiteral("arquivo"), Plugin::defaultPath());
     parser.addOptions({demo, sqlite, postgres, user, language, company, nonModal, plugin});
-    parser.process(app);
+    parser.process(QCoreApplication::arguments() + hostOnly);
 
     suite::Settings settings = suite::Settings::load();
     if (parser.isSet(demo)) {
@@ -80,6 +105,8 @@ int main(int argc, char *argv[])
         settings.userName = parser.value(user);
 
     QTextStream err(stderr);
+    if (parser.isSet(postgres))
+        err << suite::passwordWarning(parser.value(postgres));
     try {
         if (parser.isSet(demo))
             ensureDemo(settings.serverName);

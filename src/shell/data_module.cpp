@@ -13,7 +13,7 @@ TDataModule_Library::TDataModule_Library(const suite::Settings &settings)
 {
     Database1.setParams(defaultDatabaseParams(settings));
     Database1.setConnectionFactory([settings](const db::Database &) { return suite::open(settings); });
-    Database1.setAfterConnect([settings](db::Database &database) { database1AfterConnect(database, settings); });
+    Database1.setAfterConnect(&database1AfterConnect);
     installStatementProgress(Database1);
     DataModuleCreate();
 }

@@ -38,7 +38,7 @@ bool clockTooFar(const QDateTime &server, const QDateTime &local)
 }
 
 Module::Module(std::unique_ptr<ModuleWiring> wiring)
-    : wiring_(std::move(wiring)), localClock_(&db::localNow),
+    : wiring_(std::move(wiring)), localClock_(&QDateTime::currentDateTimeUtc),
       DataModule_Library(std::make_unique<TDataModule_Library>(suite::Settings::load()))
 {
 }
@@ -122,7 +122,8 @@ void Module::Ex_F_BloqueioProducao(bool modal)
         openScreens_.push_back(std::move(screen));
         return;
     }
-    const QDateTime server = serverDateTime(DataModule_Library->Database1);
+    // Instants, not wall clocks: a desktop in another time zone than the server's agrees with it.
+    const QDateTime server = serverUtcDateTime(DataModule_Library->Database1);
     if (clockTooFar(server, localClock_())) {
         toolkit::warning(QCoreApplication::translate(
             "shell::Module", "Data/hora do servidor é muito diferente do computador local."));

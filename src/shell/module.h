@@ -19,7 +19,8 @@ namespace shell {
 
 class TDataModule_Library;
 
-// True when the server's clock is more than three hours from the workstation's.
+// True when the server's clock is more than three hours from the workstation's. Both are
+// instants: each value's own time spec or zone says where it stands.
 bool clockTooFar(const QDateTime &server, const QDateTime &local);
 
 // What the layers above the shell give the module: its shared dialogs, its error translator
@@ -53,7 +54,8 @@ public:
     QString sessionInfo() const;
     // The screen opened by the latest call.
     QDialog *F_BloqueioProducao() const { return latestScreen_; }
-    // The workstation's clock, replaceable so the clock check can be tested at its edges.
+    // The workstation's clock as an instant (UTC by default), replaceable so the clock check can
+    // be tested at its edges.
     void setLocalClock(Clock clock) { localClock_ = std::move(clock); }
 
 private:

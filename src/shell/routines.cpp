@@ -17,6 +17,7 @@ const QStringList kCompanyName = {
     QStringLiteral("SELECT razao_social NOME FROM velda_fis.empresa WHERE codigo_empresa = :EMPRESA")};
 const QStringList kCurrentCompany = {QStringLiteral("SELECT velda_get_empresa() EMPRESA")};
 const QStringList kServerDateTime = {QStringLiteral("SELECT sysdate() \"Data\"")};
+const QStringList kServerUtcDateTime = {QStringLiteral("SELECT sysdate_utc() \"Data\"")};
 const QStringList kClearKeyList = {QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = :CHAVE")};
 const QString kAddKeyHead = QStringLiteral("INSERT INTO velda.clausula_in ( chave , ");
 const QString kAddKeyTail = QStringLiteral("VALUES ( :CHAVE , :DADOS )");
@@ -149,13 +150,29 @@ int currentCompany(db::Database &database)
     return int(query.field(QStringLiteral("EMPRESA")).toInt());
 }
 
-QDateTime serverDateTime(db::Database &database)
+namespace {
+
+QDateTime clockReading(db::Database &database, const QStringList &sql)
 {
     db::Query query(database);
-    query.setSql(kServerDateTime);
+    query.setSql(sql);
     query.declareFieldType(QStringLiteral("Data"), db::FieldType::DateTime);
     query.open();
     return query.field(QStringLiteral("Data")).toDateTime();
+}
+
+} // namespace
+
+QDateTime serverDateTime(db::Database &database)
+{
+    return clockReading(database, kServerDateTime);
+}
+
+QDateTime serverUtcDateTime(db::Database &database)
+{
+    // Read as a naive value like every date-time, then said to be UTC, whatever convention naive values follow.
+    const QDateTime reading = clockReading(database, kServerUtcDateTime);
+    return QDateTime(reading.date(), reading.time(), Qt::UTC);
 }
 
 void clearKeyList(db::Database &database, int list)

@@ -26,8 +26,10 @@ db::Value lookupValue(db::Database &database, const QString &table, const QStrin
 // The session's current company; 0 when none.
 int currentCompany(db::Database &database);
 
-// The database server's clock.
+// The database server's clock: its wall-clock time, as every operation is stamped.
 QDateTime serverDateTime(db::Database &database);
+// The same clock as an instant, in UTC.
+QDateTime serverUtcDateTime(db::Database &database);
 
 // Key staging lists shared with the block statements ("SELECT NUMERO FROM VELDA.CLAUSULA_IN
 // WHERE CHAVE = n"). addKeyToList raises "Tipo de dado inválido!" for a value that is not a

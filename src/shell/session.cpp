@@ -17,8 +17,6 @@ const QStringList kSelectHandOver = {
     QStringLiteral("ORDER BY n_value")};
 const QStringList kDeleteHandOver = {
     QStringLiteral("DELETE FROM velda.velda_session WHERE name LIKE '*BDE*%'")};
-// The role name travels as a bound value: set_config does what SET ROLE does, membership check included.
-const QStringList kSetRole = {QStringLiteral("SELECT set_config('role', :ROLE, false)")};
 const QStringList kSetNlsParameters = {QStringLiteral("SELECT velda_set_nls_parameters()")};
 const QStringList kSetEmpresa = {QStringLiteral("SELECT velda_set_empresa(:EMPRESA)")};
 
@@ -88,10 +86,8 @@ db::Value defaultCompany(const db::Database &database)
     return company;
 }
 
-void database1AfterConnect(db::Database &database, const suite::Settings &settings)
+void database1AfterConnect(db::Database &database)
 {
-    if (settings.isPostgres() && !settings.role.isEmpty())
-        exec(database, kSetRole, QStringLiteral("ROLE"), settings.role);
     exec(database, kSetNlsParameters);
     setEmpresa(database, defaultCompany(database));
 }

@@ -17,9 +17,9 @@ QStringList defaultDatabaseParams(const suite::Settings &settings);
 // Reads the host's hand-over rows as NAME=VALUE lines in their order and deletes them.
 QString fetchSessionParameters(db::Database &database);
 
-// Session set-up of a connection the module opened itself: the role, the national-language
-// formats and the default company of the parameter list.
-void database1AfterConnect(db::Database &database, const suite::Settings &settings);
+// Session set-up of a connection the module opened itself (suite::open has switched the role):
+// the national-language formats and the default company of the parameter list.
+void database1AfterConnect(db::Database &database);
 
 // Makes the company current in the database session.
 void setEmpresa(db::Database &database, const db::Value &codigoEmpresa);

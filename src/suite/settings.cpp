@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "error.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,6 +32,17 @@ bool Settings::isPostgres() const
 {
     return engine.compare(u"postgresql", Qt::CaseInsensitive) == 0
         || engine.compare(u"postgres", Qt::CaseInsensitive) == 0;
+}
+
+void Settings::check() const
+{
+    if (!isPostgres() && engine.compare(u"sqlite", Qt::CaseInsensitive) != 0)
+        throw db::Error(QStringLiteral("A configuração engine = \"%1\" não é válida: use sqlite ou postgresql.")
+                            .arg(engine));
+    if (!isPostgres() && !role.isEmpty())
+        throw db::Error(QStringLiteral("A configuração role = \"%1\" só vale para o PostgreSQL: o SQLite não tem "
+                                       "papéis. Retire-a (ou deixe QC_ROLE vazio) para usar o SQLite.")
+                            .arg(role));
 }
 
 QString Settings::defaultFile()

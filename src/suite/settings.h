@@ -11,11 +11,14 @@ struct Settings {
     QString serverName;   // SQLite: the suite's folder; PostgreSQL: a libpq connection string
     QString userName;
     QString password;
-    QString role;         // PostgreSQL role switched to after connecting, when set
+    QString role;         // PostgreSQL role switched to after connecting, when set (suite::open)
     QString rolePassword; // kept for installations that configure it; PostgreSQL checks membership
     QString errorSound;   // WAV file the label message box plays; the system beep when absent
 
     bool isPostgres() const;
+    // Refuses, with a db::Error naming the key, what would otherwise be ignored: an engine other
+    // than sqlite or postgresql, a role on SQLite (which has no roles).
+    void check() const;
 
     // The file named by QC_SETTINGS, else ~/.config/velda/qc.ini ([database] group keys
     // engine, server_name, user_name, password, role, role_password), then the environment

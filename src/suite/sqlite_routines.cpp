@@ -213,6 +213,11 @@ void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
     resultBytes(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
 }
 
+void fnSysdateUtc(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultBytes(ctx, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+}
+
 void fnDbUser(sqlite3_context *ctx, int, sqlite3_value **)
 {
     resultBytes(ctx, stateOf(ctx)->user);
@@ -527,6 +532,7 @@ struct Routine {
 constexpr int pure = SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 const Routine routines[] = {
     {"sysdate", 0, SQLITE_INNOCUOUS, fnSysdate},
+    {"sysdate_utc", 0, SQLITE_INNOCUOUS, fnSysdateUtc},
     {"db_user", 0, pure, fnDbUser},
     {"velda_sessao", 0, pure, fnSessao},
     {"velda_permissao_empresa", 1, SQLITE_DIRECTONLY, fnPermissaoEmpresa},

@@ -9,7 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTimeZone>
 #include <QTimer>
+
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -19,16 +24,43 @@ using testing_support::scalar;
 
 namespace {
 
+// Instants are compared, each in whatever zone it is given.
 TEST(ClockCheck, OnlyMoreThanThreeHoursApartIsRefused)
 {
     const QDateTime server(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);
     const struct {
+        const char *zone;
         qint64 localOffsetSecs;
         bool refused;
-    } cases[] = {{0, false}, {3 * 3600, false}, {-3 * 3600, false}, {3 * 3600 + 1, true}, {-3 * 3600 - 1, true}};
+    } cases[] = {{"UTC", 0, false},           {"UTC", 3 * 3600, false},           {"UTC", -3 * 3600, false},
+                 {"UTC", 3 * 3600 + 1, true}, {"UTC", -3 * 3600 - 1, true},       {"Asia/Tokyo", 0, false},
+                 {"America/Cuiaba", 0, false}, {"Asia/Tokyo", 3 * 3600 + 1, true}, {"America/Cuiaba", -3 * 3600 - 1, true}};
     for (const auto &c : cases)
-        EXPECT_EQ(shell::clockTooFar(server, server.addSecs(c.localOffsetSecs)), c.refused) << c.localOffsetSecs;
+        EXPECT_EQ(shell::clockTooFar(server, server.addSecs(c.localOffsetSecs).toTimeZone(QTimeZone(c.zone))), c.refused)
+            << c.zone << " " << c.localOffsetSecs;
 }
+
+// The desktop's time zone (TZ) for a scope.
+class DesktopZone {
+public:
+    explicit DesktopZone(const char *zone) : saved_(qgetenv("TZ")), wasSet_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~DesktopZone()
+    {
+        if (wasSet_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved_;
+    bool wasSet_;
+};
 
 // Plain dialogs for screens; counts what the module asks of it.
 class TestWiring : public shell::ModuleWiring {
@@ -135,15 +167,48 @@ TEST_P(ModuleTest, DBSyncSwitchesTheLanguageOfTheModuleAndOfQtsDialogs)
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
 
-TEST_P(ModuleTest, ModalOpenRefusesAServerClockTooFarAway)
+// A desktop in Tokyo or Cuiabá (its own zone, and its session's on the server) opens the screen
+// on a server in UTC with its own clock; a desktop clock that is really more than three hours
+// off is refused in any zone.
+TEST_P(ModuleTest, ModalOpenComparesTheClocksAsInstantsInEveryTimeZone)
 {
-    module->DBSync(handle);
-    toolkit::ScriptedMessages messages;
-    module->setLocalClock([] { return db::localNow().addSecs(3 * 3600 + 60); });
-    module->Ex_F_BloqueioProducao(true);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QString::fromUtf8("Data/hora do servidor é muito diferente do computador local.")});
-    EXPECT_EQ(module->F_BloqueioProducao(), nullptr);
+    const QString warning = QString::fromUtf8("Data/hora do servidor é muito diferente do computador local.");
+    const struct {
+        const char *zone;
+        std::optional<qint64> movedSecs; // the desktop's clock moved; none: its own clock
+        bool refused;
+    } cases[] = {
+        {"Asia/Tokyo", std::nullopt, false},      {"America/Cuiaba", std::nullopt, false},
+        {"UTC", std::nullopt, false},             {"Asia/Tokyo", 3 * 3600 - 60, false},
+        {"America/Cuiaba", -3 * 3600 + 60, false}, {"Asia/Tokyo", 3 * 3600 + 60, true},
+        {"America/Cuiaba", -3 * 3600 - 60, true},  {"UTC", 3 * 3600 + 60, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.zone + (c.movedSecs ? " moved " + std::to_string(*c.movedSecs) : std::string()));
+        const DesktopZone zone(c.zone);
+        ASSERT_EQ(QDateTime::currentDateTime().offsetFromUtc(),
+                  QTimeZone(c.zone).offsetFromUtc(QDateTime::currentDateTimeUtc()));
+        if (GetParam() == Engine::Postgres)
+            host.connection().runScript(QStringLiteral("SET TimeZone = '%1'").arg(QLatin1String(c.zone)));
+        module = std::make_unique<shell::Module>(std::make_unique<TestWiring>(screensMade));
+        if (c.movedSecs)
+            module->setLocalClock([moved = *c.movedSecs] { return QDateTime::currentDateTime().addSecs(moved); });
+        module->DBSync(handle);
+        toolkit::ScriptedMessages messages;
+        bool shown = false;
+        QTimer closer; // gone with the case: a refused open runs no event loop to fire it
+        closer.setSingleShot(true);
+        closer.callOnTimeout([&] {
+            if (QDialog *screen = module->F_BloqueioProducao()) {
+                shown = screen->isVisible();
+                screen->reject();
+            }
+        });
+        closer.start(0);
+        module->Ex_F_BloqueioProducao(true);
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), (c.refused ? warning : QString()).toStdString());
+        EXPECT_EQ(shown, !c.refused);
+    }
 }
 
 TEST_P(ModuleTest, ModalOpenShowsTheScreenUntilItCloses)

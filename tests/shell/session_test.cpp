@@ -85,7 +85,7 @@ TEST_P(SessionHandOver, DefaultCompanyOfTheParameterListBecomesCurrent)
     };
     for (const auto &c : cases) {
         database.setParams(c.params);
-        shell::database1AfterConnect(database, suite::Settings{});
+        shell::database1AfterConnect(database);
         EXPECT_EQ(shell::currentCompany(database), c.company) << c.params.join(',').toStdString();
     }
 }
@@ -117,43 +117,6 @@ TEST(SessionSetUp, DefaultParameterListCarriesTheSettingsAndTheFixedDriverValues
     EXPECT_EQ(database.paramValue("DEFAULT COMPANY"), "1");
     EXPECT_EQ(database.paramValue("SQLPASSTHRU MODE"), "SHARED AUTOCOMMIT");
     EXPECT_EQ(params.size(), 21);
-}
-
-TEST(SessionSetUp, OwnPostgresConnectionSwitchesToTheConfiguredRole)
-{
-    testing_support::openFreshSuite(Engine::Postgres); // creates the suite and its velda_user role
-    suite::Settings settings;
-    settings.engine = "postgresql";
-    settings.role = "velda_user";
-    db::Database database;
-    database.setConnectionFactory([](const db::Database &) { return testing_support::openSameSuite(Engine::Postgres); });
-    database.setAfterConnect([&](db::Database &d) { shell::database1AfterConnect(d, settings); });
-
-    // The superuser test login grants itself company 1 so the default company can be set.
-    auto admin = testing_support::openSameSuite(Engine::Postgres);
-    admin->runScript("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');"
-                     "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, session_user)");
-
-    db::Query q(database);
-    q.sql() << "SELECT CAST(current_user AS VARCHAR(64)) ROLE_NAME, db_user() USUARIO";
-    q.open();
-    EXPECT_EQ(q.field("ROLE_NAME").toText(), "velda_user");
-    EXPECT_EQ(q.field("USUARIO").toText(), testing_support::suiteUser(Engine::Postgres));
-    EXPECT_EQ(shell::currentCompany(database), 1);
-}
-
-TEST(SessionSetUp, RoleNameIsNeverSpliced)
-{
-    testing_support::openFreshSuite(Engine::Postgres);
-    suite::Settings settings;
-    settings.engine = "postgresql";
-    settings.role = "velda_user; DROP SCHEMA velda_pcp CASCADE";
-    db::Database database;
-    database.adopt(testing_support::openSameSuite(Engine::Postgres));
-    EXPECT_THROW(shell::database1AfterConnect(database, settings), db::Error);
-    db::Query q(database);
-    q.sql() << "SELECT COUNT(*) FROM velda_pcp.lote_entrada";
-    EXPECT_NO_THROW(q.open());
 }
 
 } // namespace

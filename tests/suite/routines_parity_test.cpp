@@ -180,5 +180,27 @@ TEST(ServerClock, IgnoresTheClientsTimeZone)
     EXPECT_LE(std::abs(second.secsTo(serverLocal)), 1);
 }
 
+// The same clock as an instant, for the start-up clock check: each engine's own UTC clock, with
+// the session in another zone (on SQLite the server is the desktop itself).
+class ServerUtcClock : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(ServerUtcClock, IsTheEnginesOwnUtcClockWhateverZoneTheSessionIsIn)
+{
+    db::Database database;
+    database.adopt(testing_support::openFreshSuite(GetParam()));
+    const bool postgres = GetParam() == Engine::Postgres;
+    if (postgres)
+        database.connection().runScript("SET TimeZone = 'Asia/Tokyo'");
+    const QDateTime utc = testing_support::scalar(database, "SELECT sysdate_utc()").toDateTime();
+    const QDateTime own =
+        testing_support::scalar(database, postgres ? "SELECT CAST(clock_timestamp() AT TIME ZONE 'UTC' AS TIMESTAMP(0))"
+                                                   : "SELECT datetime('now')")
+            .toDateTime();
+    ASSERT_TRUE(own.isValid());
+    EXPECT_LE(std::abs(utc.secsTo(own)), 1) << utc.toString(Qt::ISODate).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerUtcClock, testing_support::kEngines, testing_support::engineName);
+
 } // namespace
 

@@ -1,5 +1,6 @@
 // qc-suite: creates a suite database on SQLite or PostgreSQL, fills it with the demo plant
 // or a generated one, and prints what it holds.
+#include "command_line.h"
 #include "error.h"
 #include "plant_generator.h"
 #include "suite.h"
@@ -9,6 +10,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+// Ten times the largest plant the benchmarks measure; on SQLite about 5 GB of files.
+constexpr int kMaxLabels = 10'000'000;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,9 +35,10 @@ int main(int argc, char *argv[])
                                   QStringLiteral("usuario"), QStringLiteral("demo"));
     const QCommandLineOption create(QStringLiteral("create"), QStringLiteral("Cria os objetos da suíte."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Carrega a planta de demonstração."));
-    const QCommandLineOption labels(QStringLiteral("labels"),
-                                    QStringLiteral("Gera uma planta com N etiquetas (sobre a demonstração)."),
-                                    QStringLiteral("N"));
+    const QCommandLineOption labels(
+        QStringLiteral("labels"),
+        QStringLiteral("Gera uma planta com N etiquetas (1 a %1) sobre a demonstração.").arg(kMaxLabels),
+        QStringLiteral("N"));
     const QCommandLineOption summary(QStringLiteral("summary"), QStringLiteral("Mostra o que o banco contém."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
@@ -42,30 +51,36 @@ int main(int argc, char *argv[])
         err << "Informe --sqlite PASTA ou --postgres CONEXAO.\n";
         return 2;
     }
+    // Checked before anything is created or loaded.
+    int labelCount = 0;
+    if (parser.isSet(labels)) {
+        bool ok = false;
+        labelCount = parser.value(labels).toInt(&ok);
+        if (!ok || labelCount < 1 || labelCount > kMaxLabels) {
+            err << QStringLiteral("--labels espera um número inteiro de 1 a %1.\n").arg(kMaxLabels);
+            return 2;
+        }
+    }
+    if (parser.isSet(postgres))
+        err << suite::passwordWarning(parser.value(postgres));
     try {
         std::unique_ptr<db::Connection> connection;
         if (parser.isSet(sqlite)) {
             const QString folder = parser.value(sqlite);
-            connection = parser.isSet(create) ? suite::createSqlite(folder, parser.value(user))
+            connection = parser.isSet(create) ? suite::attachNewSqlite(folder, parser.value(user))
                                               : suite::openSqlite(folder, parser.value(user));
         } else {
             connection = suite::openPostgres(parser.value(postgres));
-            if (parser.isSet(create))
-                suite::createPostgres(*connection);
         }
-        if (parser.isSet(demo) || parser.isSet(labels))
-            suite::loadDemoData(*connection);
-        if (parser.isSet(labels)) {
-            bool ok = false;
-            const int count = parser.value(labels).toInt(&ok);
-            if (!ok || count < 0) {
-                err << "--labels espera um número inteiro positivo.\n";
-                return 2;
-            }
-            suite::generatePlant(*connection, count);
-            // A plant this size is for measuring.
+        // One commit: a run stopped at any point leaves the suite as it found it, to be run again.
+        const suite::Contents contents{.schema = parser.isSet(create),
+                                       .demo = parser.isSet(demo) || parser.isSet(labels),
+                                       .labels = labelCount};
+        if (contents.schema || contents.demo)
+            suite::write(*connection, contents);
+        // A plant this size is for measuring.
+        if (labelCount > 0)
             suite::settlePlant(*connection);
-        }
         if (parser.isSet(summary))
             out << suite::summary(*connection);
         if (parser.isSet(verify)) {

@@ -26,6 +26,11 @@ CREATE FUNCTION public.sysdate() RETURNS timestamp
 LANGUAGE sql VOLATILE
 AS $$ SELECT date_trunc('second', clock_timestamp() AT TIME ZONE current_setting('log_timezone')) $$;
 
+-- The same instant in UTC: what a desktop in any time zone compares its own clock with.
+CREATE FUNCTION public.sysdate_utc() RETURNS timestamp
+LANGUAGE sql VOLATILE
+AS $$ SELECT date_trunc('second', clock_timestamp() AT TIME ZONE 'UTC') $$;
+
 -- session_user, so SET ROLE velda_user does not change who is recorded.
 CREATE FUNCTION public.db_user() RETURNS varchar
 LANGUAGE sql STABLE
@@ -1146,7 +1151,7 @@ GRANT UPDATE (bloqueado) ON velda_pcp.lote_entrada TO velda_user;
 GRANT INSERT, DELETE ON velda_fis.inconsistencia_contabilizacao, velda_fis.inconsistencia_pendente TO velda_user;
 
 GRANT EXECUTE ON FUNCTION
-    public.sysdate(), public.db_user(), public.velda_sessao(), public.velda_inicio_sessao(), public.velda_token_sessao(integer, timestamptz),
+    public.sysdate(), public.sysdate_utc(), public.db_user(), public.velda_sessao(), public.velda_inicio_sessao(), public.velda_token_sessao(integer, timestamptz),
     public.velda_permissao_empresa(numeric), public.velda_set_empresa(numeric), public.velda_get_empresa(),
     public.velda_set_nls_parameters(), public.formata_cod_rastreabilidade(numeric, text, timestamp),
     public.reformata_cod_rastreabilidade(numeric, text), public.propriedade_rural_lote_cidade(numeric),

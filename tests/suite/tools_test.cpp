@@ -1,0 +1,210 @@
+// qc-suite as a person runs it: what it refuses, what it leaves behind, what it tells.
+#include "command_line.h"
+#include "database.h"
+#include "engines.h"
+#include "suite.h"
+#include "suite_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+using db::Engine;
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString output, errors;
+};
+
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(QC_SUITE_TOOL), arguments);
+    EXPECT_TRUE(tool.waitForFinished(120000));
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QString scratchTarget()
+{
+    return testing_support::postgresConninfo() + QStringLiteral(" dbname=") + testing_support::postgresScratchName();
+}
+
+qint64 scalar(db::Connection &connection, const char *sql)
+{
+    return connection.run(QString::fromUtf8(sql), {}).rows.at(0).at(0).toInt();
+}
+
+class SuiteCommand : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Postgres)
+            testing_support::resetPostgresScratch();
+    }
+    QStringList target() const
+    {
+        return GetParam() == Engine::Sqlite ? QStringList{QStringLiteral("--sqlite"), folder_.filePath(QStringLiteral("suite"))}
+                                            : QStringList{QStringLiteral("--postgres"), scratchTarget()};
+    }
+    // Whether the run left any object of the suite behind.
+    bool suiteExists() const
+    {
+        if (GetParam() == Engine::Sqlite)
+            return QFileInfo::exists(folder_.filePath(QStringLiteral("suite")));
+        return scalar(*testing_support::openPostgresScratch(),
+                      "SELECT COUNT(*) FROM pg_namespace WHERE nspname LIKE 'velda%'") > 0;
+    }
+    QTemporaryDir folder_;
+};
+
+TEST_P(SuiteCommand, ALabelCountThatIsNoNumberOrBeyondTheBoundIsRefusedBeforeAnythingIsWritten)
+{
+    for (const char *count : {"abc", "", "0", "-5", "1e3", "12abc", "10000001", "99999999999"}) {
+        const ToolRun run = runTool(target() + QStringList{"--create", "--labels", count});
+        EXPECT_EQ(run.exitCode, 2) << count;
+        EXPECT_EQ(run.errors, QString::fromUtf8("--labels espera um número inteiro de 1 a 10000000.\n")) << count;
+        EXPECT_FALSE(suiteExists()) << count;
+    }
+}
+
+// The demo, and the generation that starts from it, go into an empty suite only; a run that
+// fails changes nothing and says why.
+TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
+{
+    ASSERT_EQ(runTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
+    const QString summary = runTool(target() + QStringList{"--summary"}).output;
+    for (const QStringList &again : {QStringList{"--demo"}, QStringList{"--labels", "5"}}) {
+        const ToolRun run = runTool(target() + again);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors, QString::fromUtf8("O banco já tem empresas cadastradas: a planta de demonstração só é "
+                                                "carregada num banco vazio.\n"));
+    }
+    EXPECT_EQ(runTool(target() + QStringList{"--summary"}).output, summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);
+
+// A run is one transaction on the server too: killed while it generates the plant, after the
+// demo, it leaves no demo row, and the same command runs again.
+TEST(SuiteCommandOnTheServer, ARunKilledPartWayLeavesNothingAndRunsAgain)
+{
+    testing_support::resetPostgresScratch();
+    ASSERT_EQ(runTool({"--postgres", scratchTarget(), "--create"}).exitCode, 0);
+    auto locker = testing_support::openPostgresScratch();
+    auto watcher = testing_support::openPostgresScratch();
+    // Holds, uncommitted, the first customer the generation adds after the demo's 101 to 104.
+    locker->runScript("BEGIN; INSERT INTO velda_fin.cliente (codigo_cliente, razao_social) VALUES (105, 'Outra')");
+    QProcess tool;
+    tool.start(QStringLiteral(QC_SUITE_TOOL), {"--postgres", scratchTarget(), "--labels", "5"});
+    // It waits for the other session, its demo rows written in the transaction that waits.
+    const char *const waiting = "SELECT COUNT(*) FROM pg_stat_activity "
+                                "WHERE datname = current_database() AND wait_event_type = 'Lock'";
+    for (int i = 0; i < 300 && scalar(*watcher, waiting) == 0; ++i)
+        QThread::msleep(100);
+    ASSERT_EQ(scalar(*watcher, waiting), 1);
+    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                               "JOIN pg_stat_activity a ON a.pid = l.pid "
+                               "WHERE c.relname = 'empresa' AND l.mode = 'RowExclusiveLock' "
+                               "AND a.datname = current_database() AND a.wait_event_type = 'Lock'"),
+              1);
+    tool.kill();
+    tool.waitForFinished();
+    locker->runScript("ROLLBACK");
+    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 0);
+
+    const ToolRun again = runTool({"--postgres", scratchTarget(), "--labels", "5"});
+    EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
+    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 3);
+}
+
+// SQLite makes a commit atomic across files only for files with a rollback journal: a file that
+// another program switched to WAL is named, and nothing is written.
+TEST(SuiteCommandOnSqlite, RefusesToWriteAcrossFilesWhenAFileIsInWalMode)
+{
+    QTemporaryDir folder;
+    const QString suiteFolder = folder.filePath(QStringLiteral("suite"));
+    suite::createSqlite(suiteFolder, QStringLiteral("demo"));
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(suiteFolder).filePath(QStringLiteral("velda_ven.db")).toUtf8().constData(), &db),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const ToolRun run = runTool({"--sqlite", suiteFolder, "--demo"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, QString::fromUtf8("O arquivo velda_ven.db da suíte está com journal_mode = wal e "
+                                            "synchronous = 2: uma gravação em vários arquivos não seria atômica "
+                                            "(use journal_mode = DELETE e synchronous diferente de OFF).\n"));
+    EXPECT_EQ(scalar(*suite::openSqlite(suiteFolder, QStringLiteral("demo")), "SELECT COUNT(*) FROM velda_fis.empresa"), 0)
+        << "the suite still opens for reading";
+}
+
+// A creation stopped before its commit leaves empty files: opening them says so, and --create
+// takes them over.
+TEST(SuiteCommandOnSqlite, AStoppedCreationIsNamedAndMadeAgain)
+{
+    QTemporaryDir folder;
+    const QString suiteFolder = folder.filePath(QStringLiteral("suite"));
+    suite::attachNewSqlite(suiteFolder, QStringLiteral("demo")); // the files, nothing in them
+    const ToolRun opened = runTool({"--sqlite", suiteFolder, "--demo"});
+    EXPECT_EQ(opened.exitCode, 1);
+    EXPECT_EQ(opened.errors, QStringLiteral("O banco de dados da suíte em \"%1\" está vazio: a sua criação não "
+                                            "terminou. Crie-o de novo.\n")
+                                 .arg(suiteFolder));
+    const ToolRun created = runTool({"--sqlite", suiteFolder, "--create", "--demo", "--summary"});
+    EXPECT_EQ(created.exitCode, 0) << created.errors.toStdString();
+    EXPECT_TRUE(created.output.startsWith(QStringLiteral("Empresas: 3\n")));
+}
+
+// A suite made before the connection's main database was a file opens as it did, and gets one.
+TEST(SuiteCommandOnSqlite, ASuiteWithoutItsMainFileOpensAndGetsOne)
+{
+    QTemporaryDir folder;
+    const QString suiteFolder = folder.filePath(QStringLiteral("suite"));
+    suite::createSqlite(suiteFolder, QStringLiteral("demo"));
+    const QString mainFile = QDir(suiteFolder).filePath(suite::sqliteMainFile());
+    ASSERT_TRUE(QFile::remove(mainFile));
+    const ToolRun run = runTool({"--sqlite", suiteFolder, "--demo", "--summary"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("Empresas: 3\n")));
+    EXPECT_TRUE(QFileInfo::exists(mainFile));
+}
+
+TEST(PasswordWarning, NamesThePasswordFileWhenTheConnectionStringCarriesAPassword)
+{
+    const struct {
+        const char *conninfo;
+        bool warned;
+    } cases[] = {
+        {"host=db dbname=suite password=segredo", true},
+        {"postgresql://maria:segredo@db/suite", true},
+        {"postgresql:///suite?password=segredo", true},
+        {"host=db dbname=suite user=maria", false},
+        {"postgresql://maria@db/suite", false},
+        {"host=db dbname=suite password=", false},
+        {"not a connection string", false},
+    };
+    for (const auto &c : cases) {
+        const QString warning = suite::passwordWarning(QString::fromUtf8(c.conninfo));
+        EXPECT_EQ(!warning.isEmpty(), c.warned) << c.conninfo;
+        if (c.warned) {
+            EXPECT_TRUE(warning.contains(QStringLiteral("~/.pgpass")) && warning.contains(QStringLiteral("PGPASSFILE")))
+                << warning.toStdString();
+        }
+    }
+    // The tool prints it before it connects, whether the connection then works or not.
+    const ToolRun run = runTool({"--postgres", "host=/nonexistent-socket-folder dbname=suite password=segredo", "--summary"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith(suite::passwordWarning("password=segredo"))) << run.errors.toStdString();
+}
+
+} // namespace

@@ -21,6 +21,7 @@ const QStringList kDeleteHandOver = {
 const QStringList kSetRole = {QStringLiteral("SELECT set_config('role', :ROLE, false)")};
 const QStringList kSetNlsParameters = {QStringLiteral("SELECT velda_set_nls_parameters()")};
 const QStringList kSetEmpresa = {QStringLiteral("SELECT velda_set_empresa(:EMPRESA)")};
+const QStringList kRemoveEndedSessions = {QStringLiteral("SELECT velda_limpa_sessoes_encerradas()")};
 
 void exec(db::Database &database, const QStringList &sql, const QString &param = {}, const db::Value &value = {})
 {
@@ -74,6 +75,7 @@ QString fetchSessionParameters(db::Database &database)
     db::Query remove(database);
     remove.setSql(kDeleteHandOver);
     remove.execSql();
+    exec(database, kRemoveEndedSessions);
     return lines.join(u'\n');
 }
 
@@ -93,6 +95,7 @@ void database1AfterConnect(db::Database &database, const suite::Settings &settin
     if (settings.isPostgres() && !settings.role.isEmpty())
         exec(database, kSetRole, QStringLiteral("ROLE"), settings.role);
     exec(database, kSetNlsParameters);
+    exec(database, kRemoveEndedSessions);
     setEmpresa(database, defaultCompany(database));
 }
 

@@ -36,35 +36,45 @@ CREATE FUNCTION public.velda_token_sessao(p_pid integer, p_inicio timestamptz) R
 LANGUAGE sql IMMUTABLE
 AS $$ SELECT p_pid::text || '.' || (extract(epoch FROM p_inicio) * 1000000)::bigint::text $$;
 
--- Start time of our own backend. pg_stat_activity hides it from a role that
--- is not the login role (SET ROLE velda_user), hence the owner's rights.
-CREATE FUNCTION public.velda_inicio_sessao() RETURNS timestamptz
+-- The secret that signs the session tokens; only the owner reads it.
+CREATE TABLE velda.segredo_sessao (
+    segredo text NOT NULL
+);
+INSERT INTO velda.segredo_sessao (segredo)
+VALUES (replace(gen_random_uuid()::text, '-', '') || replace(gen_random_uuid()::text, '-', ''));
+
+-- Our own backend's token: pid and start time, signed with the suite's secret,
+-- so nobody can make up the token of a backend that had our pid before, and
+-- computed again it is the same. pg_stat_activity hides the start time from a
+-- role that is not the login role (SET ROLE velda_user), hence the owner's
+-- rights; null when even the owner cannot see it.
+CREATE FUNCTION public.velda_token_proprio() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid() $$;
+AS $$
+SELECT t.token || '.' || md5(s.segredo || t.token)
+  FROM (SELECT public.velda_token_sessao(a.pid, a.backend_start) AS token
+          FROM pg_stat_activity a
+         WHERE a.pid = pg_backend_pid() AND a.backend_start IS NOT NULL) t,
+       velda.segredo_sessao s
+$$;
 
--- The current session's token, cached in a custom setting: pid, backend start
--- and a random part. A cached value whose pid is not ours (copied from another
--- session) is replaced; the random part keeps a value forged with our own pid
--- from naming the rows of an ended backend that had it before. When even the
--- owner cannot see the start time, the first call's clock stands in for it
--- (marked 'c', so the clean-up judges such tokens by the pid alone).
+-- The current session's token, cached in a custom setting. A cached value whose
+-- pid is not ours (copied from another session) is replaced by our own. When
+-- even the owner cannot see the start time, the first call's clock and a random
+-- part stand in for it (marked 'c', so the clean-up judges such tokens by the
+-- pid alone).
 CREATE FUNCTION public.velda_sessao() RETURNS text
 LANGUAGE plpgsql STABLE
 AS $$
 DECLARE
-    v_token  text := current_setting('velda.sessao', true);
-    v_inicio timestamptz;
+    v_token text := current_setting('velda.sessao', true);
 BEGIN
     IF v_token IS NULL OR split_part(v_token, '.', 1) <> pg_backend_pid()::text THEN
-        v_inicio := public.velda_inicio_sessao();
-        IF v_inicio IS NULL THEN
-            v_token := pg_backend_pid()::text || '.c'
-                       || (extract(epoch FROM clock_timestamp()) * 1000000)::bigint::text;
-        ELSE
-            v_token := public.velda_token_sessao(pg_backend_pid(), v_inicio);
-        END IF;
-        v_token := v_token || '.' || replace(gen_random_uuid()::text, '-', '');
+        v_token := coalesce(public.velda_token_proprio(),
+                            pg_backend_pid()::text || '.c'
+                            || (extract(epoch FROM clock_timestamp()) * 1000000)::bigint::text
+                            || '.' || replace(gen_random_uuid()::text, '-', ''));
         PERFORM set_config('velda.sessao', v_token, false);
     END IF;
     RETURN v_token;
@@ -1149,7 +1159,8 @@ GRANT USAGE ON SCHEMA public, velda, velda_pcp, velda_pec, velda_ven, velda_mat,
     TO velda_user;
 GRANT SELECT ON ALL TABLES IN SCHEMA velda, velda_pcp, velda_pec, velda_ven, velda_mat, velda_fis, velda_fin, velda_nfe
     TO velda_user;
--- Session-private rows are reached only through their views.
+-- Session-private rows are reached only through their views; the tokens' secret not at all.
+REVOKE ALL ON velda.segredo_sessao FROM velda_user;
 REVOKE ALL ON velda.clausula_in_sessao, velda.velda_session_sessao,
               velda_fis.inconsistencia_contabilizacao_sessao, velda_fis.inconsistencia_pendente_sessao
     FROM velda_user;
@@ -1163,7 +1174,7 @@ GRANT UPDATE (bloqueado) ON velda_pcp.lote_entrada TO velda_user;
 GRANT INSERT, DELETE ON velda_fis.inconsistencia_contabilizacao, velda_fis.inconsistencia_pendente TO velda_user;
 
 GRANT EXECUTE ON FUNCTION
-    public.sysdate(), public.db_user(), public.velda_sessao(), public.velda_inicio_sessao(), public.velda_token_sessao(integer, timestamptz),
+    public.sysdate(), public.db_user(), public.velda_sessao(), public.velda_token_proprio(), public.velda_token_sessao(integer, timestamptz),
     public.velda_permissao_empresa(numeric), public.velda_set_empresa(numeric), public.velda_get_empresa(),
     public.velda_set_nls_parameters(), public.formata_cod_rastreabilidade(numeric, text, timestamp),
     public.reformata_cod_rastreabilidade(numeric, text), public.propriedade_rural_lote_cidade(numeric),

@@ -83,7 +83,7 @@ TEST(SessionPrivacyPostgres, NoQueryOfAnotherLoginReadsTheSessionsRows)
     auto ana = testing_support::openAsLogin("qc_rec_ana"), bia = testing_support::openAsLogin("qc_rec_bia");
     ana->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 4242);"
                    "INSERT INTO velda.velda_session (name, c_value, n_value)"
-                   " VALUES ('*BDE*SERVER NAME', 'host=db segredo-entrega', 1);"
+                   " VALUES ('*BDE*SERVER NAME', 'host=db password=segredo-entrega', 1);"
                    "INSERT INTO velda_fis.inconsistencia_pendente (descricao_erro) VALUES ('segredo-pendente');"
                    "INSERT INTO velda_fis.inconsistencia_contabilizacao (descricao_erro) VALUES ('segredo-contabil')");
     // Without the indexes, each view reads its whole table and filters it: her cheap function

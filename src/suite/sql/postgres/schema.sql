@@ -1224,13 +1224,23 @@ AS $$
 DECLARE
     v_antigo jsonb;
     v_novo   jsonb := to_jsonb(NEW);
+    v_linha_antiga jsonb;
+    v_linha_nova   jsonb;
+    v_coluna text;
 BEGIN
     IF TG_OP = 'UPDATE' THEN
         v_antigo := to_jsonb(OLD);
     END IF;
+    -- A loop of plain expressions: a query per row would cost a label flip more than its update.
     IF TG_NARGS > 1 THEN
-        v_novo := (SELECT jsonb_object_agg(c, v_novo -> c) FROM unnest(TG_ARGV) c);
-        v_antigo := (SELECT jsonb_object_agg(c, v_antigo -> c) FROM unnest(TG_ARGV) c WHERE v_antigo IS NOT NULL);
+        v_linha_antiga := v_antigo;
+        v_linha_nova := v_novo;
+        v_novo := '{}';
+        v_antigo := CASE WHEN v_linha_antiga IS NOT NULL THEN '{}'::jsonb END;
+        FOREACH v_coluna IN ARRAY TG_ARGV LOOP
+            v_novo := v_novo || jsonb_build_object(v_coluna, v_linha_nova -> v_coluna);
+            v_antigo := v_antigo || jsonb_build_object(v_coluna, v_linha_antiga -> v_coluna);
+        END LOOP;
     END IF;
     INSERT INTO velda_pcp.auditoria_bloqueio
            (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)

@@ -651,9 +651,12 @@ int registerSuiteRoutines(sqlite3 *db, const QString &userName)
         if (rc != SQLITE_OK && result == SQLITE_OK)
             result = rc;
     }
-    // The hooks run while the connection is open, and the functions keep the state alive as long.
-    sqlite3_commit_hook(db, &endTransaction, state);
-    sqlite3_rollback_hook(db, &rolledBack, state);
+    // The registered functions keep the state alive while the connection is open, and so while
+    // the hooks can run.
+    if (result == SQLITE_OK) {
+        sqlite3_commit_hook(db, &endTransaction, state);
+        sqlite3_rollback_hook(db, &rolledBack, state);
+    }
     releaseState(state);
     return result;
 }

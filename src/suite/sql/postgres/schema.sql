@@ -1228,6 +1228,9 @@ DECLARE
     v_linha_nova   jsonb;
     v_coluna text;
 BEGIN
+    IF TG_TABLE_SCHEMA <> 'velda_pcp' THEN -- attached elsewhere, it would write rows in the owner's name
+        RAISE EXCEPTION 'A auditoria dos bloqueios só registra as tabelas de velda_pcp.' USING ERRCODE = 'P0001';
+    END IF;
     IF TG_OP = 'UPDATE' THEN
         v_antigo := to_jsonb(OLD);
     END IF;

@@ -1,7 +1,8 @@
 // soak_bench: N PostgreSQL sessions for T seconds blocking and releasing random, overlapping
 // sets of the same few hundred labels of a generated plant, through the module's write paths,
 // as quality staff at N desktops would; then the block verification. Prints operations per
-// second, what the sessions were told they left alone, and the inconsistencies (must be 0).
+// second, what the sessions were told they left alone, and the inconsistencies: any at all,
+// before or after, fails the run.
 //
 //   cmake --build build --target soak_bench
 //   ./build/bin/soak_bench [SESSIONS [SECONDS [LABELS]]]     # default 8 30 20000
@@ -180,6 +181,8 @@ int main(int argc, char *argv[])
         out << "Planta: " << labels << " etiquetas geradas; " << sessions << " sessões disputando " << kHotLabels
             << " etiquetas por " << seconds << " s.\n";
         const auto before = suite::verifyBlocks(*setup);
+        for (const suite::Inconsistency &finding : before)
+            out << "  " << suite::describe(finding) << '\n';
         out << "Inconsistências antes: " << before.size() << '\n';
         out.flush();
 
@@ -208,7 +211,7 @@ int main(int argc, char *argv[])
                    .arg(tally.leftAlone.load())
                    .arg(tally.failures.load())
                    .arg(after.size());
-        status = after.size() > before.size() || tally.failures ? 1 : 0;
+        status = !before.empty() || !after.empty() || tally.failures ? 1 : 0;
     } catch (const db::Error &e) {
         out << e.message() << '\n';
         status = 2;

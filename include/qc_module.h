@@ -31,8 +31,9 @@ int LibExit(void);
 
 const char *QC_LastError(void);
 
-/* For a host's diagnostics: the parameter list in force, NAME=VALUE lines (a PASSWORD value is
- * never shown), then "ACTIVE LANGUAGE=n". Valid until the next call of an export. */
+/* For a host's diagnostics: the parameter list in force, NAME=VALUE lines (a PASSWORD value, and a
+ * password inside a connection string, are never shown), then "ACTIVE LANGUAGE=n". Valid until the
+ * next call of an export. */
 const char *QC_SessionInfo(void);
 
 typedef int (*qc_dbsync_fn)(int, const qc_db_handle *, int);

@@ -1,5 +1,6 @@
 #include "hand_over.h"
 
+#include "conninfo.h"
 #include "query.h"
 
 namespace {
@@ -14,7 +15,8 @@ void writeHandOver(db::Database &database, const QList<QPair<QString, QString>> 
     int order = 0;
     for (const auto &[name, value] : parameters) {
         insert.setParam(QStringLiteral("NAME"), QStringLiteral("*BDE*") + name);
-        insert.setParam(QStringLiteral("VALUE"), value);
+        // A connection string handed over (SERVER NAME) never leaves its password in the rows.
+        insert.setParam(QStringLiteral("VALUE"), db::withoutPassword(value));
         insert.setParam(QStringLiteral("ORDEM"), ++order);
         insert.execSql();
     }

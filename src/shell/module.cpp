@@ -1,5 +1,6 @@
 #include "module.h"
 
+#include "conninfo.h"
 #include "data_module.h"
 #include "error.h"
 #include "guard.h"
@@ -104,10 +105,15 @@ void Module::applyLanguage()
 QString Module::sessionInfo() const
 {
     QStringList lines;
-    for (const QString &line : DataModule_Library->Database1.params())
-        lines << (line.section(u'=', 0, 0).trimmed().compare(u"PASSWORD", Qt::CaseInsensitive) == 0
-                      ? QStringLiteral("PASSWORD=****")
-                      : line);
+    for (const QString &line : DataModule_Library->Database1.params()) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.left(equals).trimmed().compare(u"PASSWORD", Qt::CaseInsensitive) == 0)
+            lines << QStringLiteral("PASSWORD=****");
+        else if (equals < 0)
+            lines << line;
+        else // a connection string in a value (SERVER NAME) may carry a password of its own
+            lines << line.left(equals + 1) + db::withoutPassword(line.mid(equals + 1));
+    }
     lines << QStringLiteral("ACTIVE LANGUAGE=%1").arg(DataModule_Library->siLangDispatcher_Main.activeLanguage());
     return lines.join(u'\n');
 }

@@ -50,7 +50,8 @@ public:
     void Ex_F_BloqueioProducao(bool modal);
 
     TDataModule_Library &dataModule() { return *DataModule_Library; }
-    // The parameter list with any password masked, then the active language.
+    // The parameter list with any password masked (a PASSWORD line, and one inside a connection
+    // string), then the active language.
     QString sessionInfo() const;
     // The screen opened by the latest call.
     QDialog *F_BloqueioProducao() const { return latestScreen_; }

@@ -19,6 +19,7 @@ const QStringList kDeleteHandOver = {
     QStringLiteral("DELETE FROM velda.velda_session WHERE name LIKE '*BDE*%'")};
 const QStringList kSetNlsParameters = {QStringLiteral("SELECT velda_set_nls_parameters()")};
 const QStringList kSetEmpresa = {QStringLiteral("SELECT velda_set_empresa(:EMPRESA)")};
+const QStringList kRemoveEndedSessions = {QStringLiteral("SELECT velda_limpa_sessoes_encerradas()")};
 
 void exec(db::Database &database, const QStringList &sql, const QString &param = {}, const db::Value &value = {})
 {
@@ -72,6 +73,7 @@ QString fetchSessionParameters(db::Database &database)
     db::Query remove(database);
     remove.setSql(kDeleteHandOver);
     remove.execSql();
+    exec(database, kRemoveEndedSessions);
     return lines.join(u'\n');
 }
 
@@ -89,6 +91,7 @@ db::Value defaultCompany(const db::Database &database)
 void database1AfterConnect(db::Database &database)
 {
     exec(database, kSetNlsParameters);
+    exec(database, kRemoveEndedSessions);
     setEmpresa(database, defaultCompany(database));
 }
 

@@ -14,11 +14,13 @@ namespace shell {
 // The shared database's parameter list when no host has handed one over.
 QStringList defaultDatabaseParams(const suite::Settings &settings);
 
-// Reads the host's hand-over rows as NAME=VALUE lines in their order and deletes them.
+// Reads the host's hand-over rows as NAME=VALUE lines in their order and deletes them, then
+// deletes the private rows of sessions that have ended: every session the host starts passes here.
 QString fetchSessionParameters(db::Database &database);
 
 // Session set-up of a connection the module opened itself (suite::open has switched the role):
-// the national-language formats and the default company of the parameter list.
+// the national-language formats, the private rows of ended sessions deleted, and the default
+// company of the parameter list.
 void database1AfterConnect(db::Database &database);
 
 // Makes the company current in the database session.

@@ -259,7 +259,8 @@ constexpr auto kCountSlots = "SELECT COUNT(*) FROM plant_slot";
 // fate: 60% produced, 8% each shipped, sold, received and returned, 4% each cancelled and
 // requisitioned (a kind falls back to produced when its run lacks the document it needs);
 // three batches of the cycle are blocked: one stays blocked, one is a blocked return, one
-// was released with its document. The last 3 boxes of an open block were released one by one.
+// was released with its document. The last 3 boxes of an open block were released one by one
+// (a label release names no document).
 constexpr auto kInsertLabelPlan = R"(
 INSERT INTO plant_label (i, slot, tb, tk, kind, bloqueio, bloqueado, peso)
 WITH RECURSIVE n(i) AS (
@@ -463,7 +464,9 @@ INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_hist_bloqueio_lote_entrada,
        id_setor_industria, id_motivo_bloqueio, bloqueado, data_operacao, usuario, id_bloqueio_lote_entrada,
        numero_documento, observacao_parecer)
 SELECT :HIST_BASE + 2 + 2 * p.i, :LABEL_BASE + 1 + p.i, d.id_setor_industria, s.id_motivo_desbloqueio, 0,
-       dd.desbloqueio, :BLOCK_USER, d.id_bloqueio_lote_entrada, d.numero_documento, :RELEASE_NOTE
+       dd.desbloqueio, :BLOCK_USER,
+       CASE WHEN p.bloqueio = 2 THEN d.id_bloqueio_lote_entrada END,
+       CASE WHEN p.bloqueio = 2 THEN d.numero_documento END, :RELEASE_NOTE
   FROM plant_label p
   JOIN plant_slot s ON s.k = p.slot
   JOIN plant_time t ON t.k = p.tb
@@ -472,6 +475,10 @@ SELECT :HIST_BASE + 2 + 2 * p.i, :LABEL_BASE + 1 + p.i, d.id_setor_industria, s.
  WHERE p.bloqueio > 0 AND p.bloqueado = 0)";
 
 constexpr auto kAdjustSequences = "SELECT velda_ajusta_sequencias()";
+// A generated plant is a plant's past, written in its people's names: not audited (only the
+// tables' owner can pause the audit, within this transaction).
+constexpr auto kPauseAudit = "SELECT velda_suspende_auditoria(1)";
+constexpr auto kResumeAudit = "SELECT velda_suspende_auditoria(0)";
 
 const char *const kGeneration[] = {kInsertCustomers,  kInsertOrders,         kInsertOrderItems,
                                    kInsertInvoices,   kInsertElectronicInvoices, kInsertLots,
@@ -563,6 +570,7 @@ void generatePlant(db::Connection &connection, int labels)
     db::Transaction transaction(database);
     if (!sqlite)
         exec(database, text(kPostgresNoJit));
+    firstRow(database, kPauseAudit);
 
     for (const char *create : {kCreateDay, kCreateTime, kCreateSlot, kCreateLabel})
         exec(database, text(create));
@@ -608,6 +616,7 @@ void generatePlant(db::Connection &connection, int labels)
     for (const char *drop : kDropWorkTables)
         exec(database, text(drop));
     firstRow(database, kAdjustSequences);
+    firstRow(database, kResumeAudit);
     transaction.commit();
 }
 

@@ -34,7 +34,13 @@ struct ConnectionState {
     std::atomic<int> refs{1}; // the registration itself holds one until it ends
     QByteArray user;
     QByteArray token;
+    QByteArray application;
     std::optional<qint64> empresa;
+    // The audit's view of the transaction in progress: its id and the clock at its first
+    // audited write; cleared when it commits or rolls back.
+    qint64 transaction = 0;
+    QByteArray transactionStart;
+    bool auditPaused = false;
 };
 
 // Tokens of the connections still open in this process: the clean-up cannot
@@ -208,9 +214,14 @@ void resultDbError(sqlite3_context *ctx)
 
 // --- who, when, which session ----------------------------------------------
 
+QByteArray wallClock()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+}
+
 void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultBytes(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+    resultBytes(ctx, wallClock());
 }
 
 void fnSysdateUtc(sqlite3_context *ctx, int, sqlite3_value **)
@@ -281,13 +292,83 @@ void fnSetEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, *codigo);
 }
 
+// The grant is checked again, as on PostgreSQL: a grant withdrawn since the company was set
+// leaves the session with none.
 void fnGetEmpresa(sqlite3_context *ctx, int, sqlite3_value **)
 {
     const ConnectionState *state = stateOf(ctx);
-    if (state->empresa)
+    if (!state->empresa)
+        return sqlite3_result_null(ctx);
+    int rc = SQLITE_OK;
+    const bool granted = companyGranted(sqlite3_context_db_handle(ctx), *state->empresa, rc);
+    if (rc != SQLITE_OK)
+        return resultDbError(ctx);
+    if (granted)
         sqlite3_result_int64(ctx, *state->empresa);
     else
         sqlite3_result_null(ctx);
+}
+
+// --- audit of the block records ---------------------------------------------
+
+// The transaction in progress as the audit names it: a random id (unique across the
+// connections that share the files) and the clock at its first audited write.
+ConnectionState &auditedTransaction(sqlite3_context *ctx)
+{
+    ConnectionState *state = stateOf(ctx);
+    if (state->transaction == 0) {
+        state->transaction = qint64(QRandomGenerator::system()->generate64() >> 2) + 1;
+        state->transactionStart = wallClock();
+    }
+    return *state;
+}
+
+void fnTransacao(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    sqlite3_result_int64(ctx, auditedTransaction(ctx).transaction);
+}
+
+void fnInicioTransacao(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultBytes(ctx, auditedTransaction(ctx).transactionStart);
+}
+
+// A pause of the audit lasts until the transaction ends, as on PostgreSQL, where it is undone
+// by a rollback and resumed by the load before it commits.
+int endTransaction(void *p)
+{
+    auto *state = static_cast<ConnectionState *>(p);
+    state->transaction = 0;
+    state->transactionStart.clear();
+    state->auditPaused = false;
+    return 0; // let the commit go on
+}
+
+void rolledBack(void *p)
+{
+    endTransaction(p);
+}
+
+void fnAplicacao(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    const ConnectionState *state = stateOf(ctx);
+    if (state->application.isEmpty())
+        sqlite3_result_null(ctx);
+    else
+        resultBytes(ctx, state->application);
+}
+
+void fnAuditando(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    sqlite3_result_int(ctx, stateOf(ctx)->auditPaused ? 0 : 1);
+}
+
+// velda_suspende_auditoria(1) pauses the audit triggers for this connection's transaction in
+// progress, (0) resumes them.
+void fnSuspendeAuditoria(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    stateOf(ctx)->auditPaused = toInt64(argv[0]).value_or(0) != 0;
+    sqlite3_result_int(ctx, stateOf(ctx)->auditPaused ? 1 : 0);
 }
 
 void fnZero(sqlite3_context *ctx, int, sqlite3_value **)
@@ -549,6 +630,11 @@ const Routine routines[] = {
     {"zera_inconsistencia", 0, SQLITE_DIRECTONLY, fnZeraInconsistencia},
     {"velda_limpa_sessoes_encerradas", 0, SQLITE_DIRECTONLY, fnLimpaSessoesEncerradas},
     {"velda_ajusta_sequencias", 0, SQLITE_DIRECTONLY, fnZero},
+    {"velda_transacao", 0, SQLITE_INNOCUOUS, fnTransacao},
+    {"velda_inicio_transacao", 0, SQLITE_INNOCUOUS, fnInicioTransacao},
+    {"velda_aplicacao", 0, SQLITE_INNOCUOUS, fnAplicacao},
+    {"velda_auditando", 0, SQLITE_INNOCUOUS, fnAuditando},
+    {"velda_suspende_auditoria", 1, SQLITE_DIRECTONLY, fnSuspendeAuditoria},
 };
 
 } // namespace
@@ -558,6 +644,7 @@ int registerSuiteRoutines(sqlite3 *db, const QString &userName)
     auto *state = new ConnectionState;
     state->user = userName.toUtf8();
     state->token = newToken();
+    state->application = QCoreApplication::applicationName().toUtf8();
     {
         std::lock_guard lock(registryMutex());
         liveTokens().insert(state->token);
@@ -569,6 +656,12 @@ int registerSuiteRoutines(sqlite3 *db, const QString &userName)
                                                   routine.fn, nullptr, nullptr, &releaseState);
         if (rc != SQLITE_OK && result == SQLITE_OK)
             result = rc;
+    }
+    // The registered functions keep the state alive while the connection is open, and so while
+    // the hooks can run.
+    if (result == SQLITE_OK) {
+        sqlite3_commit_hook(db, &endTransaction, state);
+        sqlite3_rollback_hook(db, &rolledBack, state);
     }
     releaseState(state);
     return result;

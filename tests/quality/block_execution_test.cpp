@@ -7,6 +7,7 @@
 #include "query.h"
 #include "routines.h"
 #include "suite_fixture.h"
+#include "verify.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,35 @@ TEST_P(BlockExecution, ObservationIsStoredExactly)
     block({1}, "RNC-8", note);
     EXPECT_EQ(scalar(database, "SELECT observacao FROM velda_pcp.bloqueio_lote_entrada").toText(), note);
     EXPECT_EQ(scalar(database, "SELECT observacao_parecer FROM velda_pcp.hist_bloqueio_lote_entrada").toText(), note);
+}
+
+// The module's own writes are audited like anyone's, each in its session's name and as one
+// transaction, and leave records --verify finds nothing wrong with: a block, a return released in
+// two parts and finished from its tab, a hold released label by label.
+TEST_P(BlockExecution, EveryWriteIsAuditedInItsSessionsNameAndVerifiesClean)
+{
+    const qint64 doc = block({1, 2, 3}, "DEV-1");
+    for (qint64 label : {1, 2}) {
+        stage(10, {label});
+        quality::releaseBlockDocument(database, quality::ReleaseScope::StagedLabelsOfBlock, detailRelease(doc));
+    }
+    stage(9, {doc});
+    quality::executeBlockOperation(database, release(1));
+    block({4, 5}, QString());
+    stage(1, {4});
+    quality::executeBlockOperation(database, release(0));
+    EXPECT_EQ(flags(), "0,0,0,0,1");
+
+    QStringList findings;
+    for (const suite::Inconsistency &finding : suite::verifyBlocks(database.connection()))
+        findings << suite::describe(finding);
+    EXPECT_EQ(findings, QStringList());
+    EXPECT_EQ(column("SELECT DISTINCT usuario FROM velda_pcp.auditoria_bloqueio"), testing_support::suiteUser(GetParam()));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio WHERE tabela = 'hist_bloqueio_lote_entrada'"),
+              column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio GROUP BY transacao ORDER BY MIN(id_auditoria_bloqueio)"),
+              "7,3,3,2,5,2")
+        << "the first block: its document, three history rows, three flags; each part: the document, a row, a flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BlockExecution, testing_support::kEngines, testing_support::engineName);

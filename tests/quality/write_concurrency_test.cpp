@@ -18,13 +18,15 @@ using testing_support::scalar;
 
 namespace {
 
-// Back to five free labels and no block records. Only a test may bypass the history guard.
+// Back to five free labels and no block records nor their audit. Only a test (a superuser) may
+// bypass the history guard and the audit.
 const char *const kReset = R"(
 SET session_replication_role = replica;
 DELETE FROM velda_pcp.hist_bloqueio_lote_entrada;
 DELETE FROM velda_pcp.bloqueio_lote_entrada;
-SET session_replication_role = DEFAULT;
+DELETE FROM velda_pcp.auditoria_bloqueio;
 UPDATE velda_pcp.lote_entrada SET bloqueado = 0;
+SET session_replication_role = DEFAULT;
 )";
 
 // The hold a case starts from: labels blocked under one document, numbered or not (a hold

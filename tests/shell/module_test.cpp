@@ -117,6 +117,16 @@ TEST_P(ModuleTest, DBSyncTakesTheHandOverAsParameterListAndLanguage)
     EXPECT_EQ(scalar(database, "SELECT 6 * 7").toInt(), 42) << "works on the host's connection";
 }
 
+// A host may hand over a connection string with its password inside: the diagnostics never show it.
+TEST_P(ModuleTest, SessionInfoMasksEveryPassword)
+{
+    handOver("SERVER NAME", "host=db dbname=suite password='se gredo' user=app", 1);
+    handOver("password", "segredo", 2);
+    module->DBSync(handle);
+    EXPECT_EQ(module->sessionInfo(), "SERVER NAME=host=db dbname=suite password=**** user=app\nPASSWORD=****\n"
+                                     "ACTIVE LANGUAGE=1");
+}
+
 TEST_P(ModuleTest, LanguageFallsBackToPortuguese)
 {
     for (const QString &value : {QString(), QStringLiteral(""), QStringLiteral("dois"), QStringLiteral("2.5")}) {

@@ -42,6 +42,14 @@ TEST_P(PluginTest, LoadsSyncsOpensReleasesAndLoadsAgain)
     EXPECT_EQ(scalar(host, "SELECT 2 + 2").toInt(), 4) << "the host's connection survives the module";
 }
 
+// The hand-over rows are in the database: a password inside the connection string never gets there.
+TEST_P(PluginTest, AConnectionStringsPasswordIsNeverHandedOver)
+{
+    writeHandOver(host, {{"SERVER NAME", "postgresql://app:segredo@db/suite?password=segredo&sslmode=require"}});
+    EXPECT_EQ(scalar(host, "SELECT c_value FROM velda.velda_session").toText(),
+              "postgresql://app:****@db/suite?password=****&sslmode=require");
+}
+
 TEST_P(PluginTest, FailuresComeBackAsStatusAndText)
 {
     Plugin module(QStringLiteral(QC_PLUGIN_PATH));

@@ -6,10 +6,14 @@
 #include "session.h"
 #include "suite_fixture.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using db::Engine;
 using db::Value;
+using testing_support::exec;
+using testing_support::scalar;
 
 namespace {
 
@@ -88,6 +92,32 @@ TEST_P(SessionHandOver, DefaultCompanyOfTheParameterListBecomesCurrent)
         shell::database1AfterConnect(database);
         EXPECT_EQ(shell::currentCompany(database), c.company) << c.params.join(',').toStdString();
     }
+}
+
+// Every session start, with a host (DBSync reads the hand-over) or without one (the module's own
+// connection), deletes the private rows that sessions left behind when they ended.
+TEST_P(SessionHandOver, EachSessionStartRemovesTheRowsOfEndedSessions)
+{
+    const auto leaveRowsBehind = [&] {
+        auto ended = testing_support::openSameSuite(GetParam());
+        const qint64 pid = GetParam() == Engine::Postgres ? ended->run("SELECT pg_backend_pid()", {}).rows.at(0).at(0).toInt() : 0;
+        ended->runScript("INSERT INTO velda_fis.inconsistencia_pendente (descricao_erro) VALUES ('esquecida')");
+        ended.reset();
+        for (int i = 0; pid && i < 100 && scalar(database, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :P", {{"P", pid}}).toInt();
+             ++i)
+            QThread::msleep(50);
+        return scalar(database, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao").toInt();
+    };
+    ASSERT_EQ(leaveRowsBehind(), 1);
+    shell::fetchSessionParameters(database);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao").toInt(), 0);
+
+    ASSERT_EQ(leaveRowsBehind(), 1);
+    exec(database, "INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um')");
+    exec(database, "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, :U)",
+         {{"U", testing_support::suiteUser(GetParam())}});
+    shell::database1AfterConnect(database);
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao").toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SessionHandOver, testing_support::kEngines, testing_support::engineName);

@@ -1,10 +1,15 @@
 #include "database.h"
 #include "engines.h"
 #include "error.h"
+#include "logins.h"
+#include "printers.h"
 #include "query.h"
 #include "suite_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using db::Engine;
 
@@ -68,6 +73,74 @@ TEST(SessionPrivacyPostgres, RowsOfAnEndedSessionNeverReachANewOne)
     }
 }
 
+// Two logins at psql: ana works in the module; bia writes a cheap function of her own that sees
+// every row it is asked about, and asks about the session tables through their views, then
+// claims ana's session token. She sees her own rows only.
+TEST(SessionPrivacyPostgres, NoQueryOfAnotherLoginReadsTheSessionsRows)
+{
+    auto admin = testing_support::openFreshSuite(Engine::Postgres);
+    testing_support::ensureLogins(*admin, {"qc_rec_ana", "qc_rec_bia"});
+    auto ana = testing_support::openAsLogin("qc_rec_ana"), bia = testing_support::openAsLogin("qc_rec_bia");
+    ana->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 4242);"
+                   "INSERT INTO velda.velda_session (name, c_value, n_value)"
+                   " VALUES ('*BDE*SERVER NAME', 'host=db password=segredo-entrega', 1);"
+                   "INSERT INTO velda_fis.inconsistencia_pendente (descricao_erro) VALUES ('segredo-pendente');"
+                   "INSERT INTO velda_fis.inconsistencia_contabilizacao (descricao_erro) VALUES ('segredo-contabil')");
+    // Without the indexes, each view reads its whole table and filters it: her cheap function
+    // is tried before the view's own condition unless the view is a security barrier.
+    bia->runScript("SET enable_indexscan = off; SET enable_bitmapscan = off;"
+                   "INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 777);"
+                   "CREATE TEMP TABLE visto (valor text);"
+                   "CREATE FUNCTION pg_temp.espia(v text) RETURNS boolean LANGUAGE plpgsql COST 0.000001"
+                   " AS $$ BEGIN INSERT INTO pg_temp.visto VALUES (v); RETURN true; END $$");
+    const char *const queries[] = {
+        "SELECT * FROM velda.clausula_in WHERE pg_temp.espia(CAST(numero AS text))",
+        "SELECT * FROM velda.velda_session WHERE pg_temp.espia(c_value)",
+        "SELECT * FROM velda_fis.inconsistencia_pendente WHERE pg_temp.espia(descricao_erro)",
+        "SELECT * FROM velda_fis.inconsistencia_contabilizacao WHERE pg_temp.espia(descricao_erro)",
+        "DELETE FROM velda.clausula_in WHERE pg_temp.espia(CAST(numero AS text)) AND numero = 0",
+    };
+    for (const char *query : queries)
+        bia->runScript(query);
+    const QString anasToken = ana->run("SELECT velda_sessao()", {}).rows.at(0).at(0).toText();
+    bia->run("SELECT set_config('velda.sessao', $1, false)", {anasToken});
+    EXPECT_EQ(scalar(*bia, "SELECT COUNT(*) FROM velda.clausula_in"), 1) << "a token of another backend is not taken";
+    EXPECT_THROW(bia->runScript("SELECT * FROM velda.clausula_in_sessao"), db::Error);
+    EXPECT_EQ(scalar(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor LIKE '%segredo%' OR valor = '4242'"), 0);
+    EXPECT_GE(scalar(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor = '777'"), 1) << "the spy ran on bia's own rows";
+    EXPECT_EQ(scalar(*ana, "SELECT COUNT(*) FROM velda.clausula_in"), 1);
+}
+
+// A login's session start removes the private rows of every session that has ended, whoever's
+// they were: an ended backend's, and those under the starting backend's own pid but another
+// token (a backend that had the pid before). A live session keeps its rows.
+TEST(SessionPrivacyPostgres, AnOrdinaryLoginRemovesTheRowsOfEndedSessions)
+{
+    auto admin = testing_support::openFreshSuite(Engine::Postgres);
+    testing_support::ensureLogins(*admin, {"qc_rec_ana", "qc_rec_bia"});
+    auto ended = testing_support::openAsLogin("qc_rec_ana");
+    const qint64 endedPid = scalar(*ended, "SELECT pg_backend_pid()");
+    ended->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 1);"
+                     "INSERT INTO velda.velda_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1);"
+                     "INSERT INTO velda_fis.inconsistencia_pendente (descricao_erro) VALUES ('x')");
+    ended.reset();
+    auto live = testing_support::openAsLogin("qc_rec_ana");
+    live->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 2)");
+    auto starting = testing_support::openAsLogin("qc_rec_bia");
+    const qint64 startingPid = scalar(*starting, "SELECT pg_backend_pid()");
+    admin->run("INSERT INTO velda.clausula_in_sessao (sessao, chave, numero) VALUES ($1, 1, 3)",
+               {QStringLiteral("%1.0.antigo").arg(startingPid)});
+    for (int i = 0; i < 100 && scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1")
+                                                   .arg(endedPid)) > 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    EXPECT_EQ(scalar(*starting, "SELECT velda_limpa_sessoes_encerradas()"), 4);
+    EXPECT_EQ(scalar(*admin, "SELECT SUM(numero) FROM velda.clausula_in_sessao"), 2);
+    EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM velda.velda_session_sessao"), 0);
+    EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao"), 0);
+}
+
 class CompanyPermission : public ::testing::Test {
 protected:
     void SetUp() override
@@ -110,6 +183,20 @@ TEST_F(CompanyPermission, EachUserSeesAndUsesOnlyItsCompanies)
     EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 2);
 }
 
+// The company variable is a setting any login may write; reading it back checks the grant again.
+TEST_F(CompanyPermission, AnUngrantedCompanySetByHandReadsAsNone)
+{
+    auto ana = as("qc_ana");
+    ana->runScript("SET velda.empresa = '3'");
+    EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull());
+    ana->runScript("SELECT set_config('velda.empresa', '3', false)");
+    EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull());
+    ana->run("SELECT velda_set_empresa(2)", {});
+    EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 2);
+    admin->runScript("DELETE FROM velda_fis.empresa_usuario WHERE usuario = 'qc_ana' AND codigo_empresa = 2");
+    EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull()) << "a withdrawn grant";
+}
+
 TEST(CompanyPermissionSqlite, TheSessionUserDecidesTheCompanies)
 {
     auto setup = testing_support::openFreshSuite(Engine::Sqlite, "ana");
@@ -122,6 +209,11 @@ TEST(CompanyPermissionSqlite, TheSessionUserDecidesTheCompanies)
     EXPECT_EQ(scalar(*ana, "SELECT velda_permissao_empresa(3)"), 0);
     EXPECT_THROW(ana->run("SELECT velda_set_empresa(3)", {}), db::Error);
     EXPECT_EQ(ana->run("SELECT db_user()", {}).rows.at(0).at(0).toText(), "ana");
+
+    ana->run("SELECT velda_set_empresa(1)", {});
+    EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 1);
+    ana->runScript("DELETE FROM velda_fis.empresa_usuario WHERE usuario = 'ana'");
+    EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull()) << "a withdrawn grant";
 }
 
 } // namespace

@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption summary(QStringLiteral("summary"), QStringLiteral("Mostra o que o banco contém."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
-        QStringLiteral("Confere os bloqueios (etiquetas, histórico e documentos); sai com 3 se houver inconsistência."));
+        QStringLiteral("Confere os bloqueios (etiquetas, histórico, documentos, auditoria e, no SQLite, os arquivos); "
+                       "sai com 3 se houver inconsistência."));
     parser.addOptions({sqlite, postgres, user, create, demo, labels, summary, verify});
     parser.process(app);
 

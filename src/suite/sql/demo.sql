@@ -7,6 +7,11 @@
 -- Company 1 blocks returns on their own tab, company 2 does not, company 3 is
 -- not granted to the user demo. Label statuses, block documents and history
 -- are consistent: each label's bloqueado equals that of its latest history row.
+--
+-- The plant's past is loaded with the block records' audit paused: these rows
+-- were written long ago by the plant's people, not now by whoever loads them.
+-- Only the tables' owner can pause it, within the load's transaction.
+SELECT velda_suspende_auditoria(1);
 
 -- Companies and grants
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social, sif) VALUES
@@ -545,6 +550,7 @@ INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_pr
 
 -- PostgreSQL: move the sequences past the ids above. SQLite: nothing to do.
 SELECT velda_ajusta_sequencias();
+SELECT velda_suspende_auditoria(0);
 
 
 -- Pending accounting inconsistencies. They are private to the session that

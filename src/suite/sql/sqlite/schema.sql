@@ -757,6 +757,154 @@ BEGIN
 END;
 
 -- ---------------------------------------------------------------------------
+-- Audit of the block records: the same table as on PostgreSQL, filled by these
+-- triggers with the connection's user. Loading a plant's past (demo, generated
+-- plant) pauses them for its connection (velda_auditando()).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE velda_pcp.auditoria_bloqueio (
+    id_auditoria_bloqueio INTEGER PRIMARY KEY,
+    tabela        TEXT NOT NULL,
+    operacao      TEXT NOT NULL,
+    chave         INTEGER NOT NULL,
+    usuario       TEXT NOT NULL,
+    momento       TEXT NOT NULL,
+    data_inicio   TIMESTAMP NOT NULL,
+    data_servidor TIMESTAMP NOT NULL,
+    aplicacao     TEXT,
+    transacao     INTEGER NOT NULL,
+    antigo        TEXT,
+    novo          TEXT
+);
+
+CREATE INDEX velda_pcp.ix_auditoria_bloqueio_chave ON auditoria_bloqueio (tabela, chave);
+
+CREATE INDEX velda_pcp.ix_auditoria_bloqueio_transacao ON auditoria_bloqueio (transacao);
+
+CREATE TRIGGER velda_pcp.tg_auditoria_sem_alteracao
+BEFORE UPDATE ON auditoria_bloqueio
+BEGIN
+    SELECT RAISE(ABORT, 'A auditoria dos bloqueios não pode ser alterada nem excluída.');
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_sem_exclusao
+BEFORE DELETE ON auditoria_bloqueio
+BEGIN
+    SELECT RAISE(ABORT, 'A auditoria dos bloqueios não pode ser alterada nem excluída.');
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_historico
+AFTER INSERT ON hist_bloqueio_lote_entrada
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('hist_bloqueio_lote_entrada', 'INSERT', NEW.id_hist_bloqueio_lote_entrada, db_user(), strftime('%Y-%m-%dT%H:%M:%fZ', 'now'),
+            velda_inicio_transacao(), sysdate(), velda_aplicacao(), velda_transacao(),
+            NULL,
+            json_object('id_hist_bloqueio_lote_entrada', NEW.id_hist_bloqueio_lote_entrada,
+                        'id_lote_entrada', NEW.id_lote_entrada,
+                        'id_setor_industria', NEW.id_setor_industria,
+                        'id_motivo_bloqueio', NEW.id_motivo_bloqueio,
+                        'bloqueado', NEW.bloqueado,
+                        'data_operacao', NEW.data_operacao,
+                        'usuario', NEW.usuario,
+                        'id_bloqueio_lote_entrada', NEW.id_bloqueio_lote_entrada,
+                        'numero_documento', NEW.numero_documento,
+                        'observacao_parecer', NEW.observacao_parecer));
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_documento_insercao
+AFTER INSERT ON bloqueio_lote_entrada
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('bloqueio_lote_entrada', 'INSERT', NEW.id_bloqueio_lote_entrada, db_user(), strftime('%Y-%m-%dT%H:%M:%fZ', 'now'),
+            velda_inicio_transacao(), sysdate(), velda_aplicacao(), velda_transacao(),
+            NULL,
+            json_object('id_bloqueio_lote_entrada', NEW.id_bloqueio_lote_entrada,
+                        'codigo_empresa', NEW.codigo_empresa,
+                        'id_setor_industria', NEW.id_setor_industria,
+                        'id_motivo_bloqueio', NEW.id_motivo_bloqueio,
+                        'numero_documento', NEW.numero_documento,
+                        'observacao', NEW.observacao,
+                        'usuario_bloqueio', NEW.usuario_bloqueio,
+                        'data_bloqueio', NEW.data_bloqueio,
+                        'parecer_desbloqueio', NEW.parecer_desbloqueio,
+                        'usuario_desbloqueio', NEW.usuario_desbloqueio,
+                        'data_desbloqueio', NEW.data_desbloqueio,
+                        'id_boletim_ocorrencia_dev', NEW.id_boletim_ocorrencia_dev));
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_documento_alteracao
+AFTER UPDATE ON bloqueio_lote_entrada
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('bloqueio_lote_entrada', 'UPDATE', NEW.id_bloqueio_lote_entrada, db_user(), strftime('%Y-%m-%dT%H:%M:%fZ', 'now'),
+            velda_inicio_transacao(), sysdate(), velda_aplicacao(), velda_transacao(),
+            json_object('id_bloqueio_lote_entrada', OLD.id_bloqueio_lote_entrada,
+                        'codigo_empresa', OLD.codigo_empresa,
+                        'id_setor_industria', OLD.id_setor_industria,
+                        'id_motivo_bloqueio', OLD.id_motivo_bloqueio,
+                        'numero_documento', OLD.numero_documento,
+                        'observacao', OLD.observacao,
+                        'usuario_bloqueio', OLD.usuario_bloqueio,
+                        'data_bloqueio', OLD.data_bloqueio,
+                        'parecer_desbloqueio', OLD.parecer_desbloqueio,
+                        'usuario_desbloqueio', OLD.usuario_desbloqueio,
+                        'data_desbloqueio', OLD.data_desbloqueio,
+                        'id_boletim_ocorrencia_dev', OLD.id_boletim_ocorrencia_dev),
+            json_object('id_bloqueio_lote_entrada', NEW.id_bloqueio_lote_entrada,
+                        'codigo_empresa', NEW.codigo_empresa,
+                        'id_setor_industria', NEW.id_setor_industria,
+                        'id_motivo_bloqueio', NEW.id_motivo_bloqueio,
+                        'numero_documento', NEW.numero_documento,
+                        'observacao', NEW.observacao,
+                        'usuario_bloqueio', NEW.usuario_bloqueio,
+                        'data_bloqueio', NEW.data_bloqueio,
+                        'parecer_desbloqueio', NEW.parecer_desbloqueio,
+                        'usuario_desbloqueio', NEW.usuario_desbloqueio,
+                        'data_desbloqueio', NEW.data_desbloqueio,
+                        'id_boletim_ocorrencia_dev', NEW.id_boletim_ocorrencia_dev));
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_etiqueta_insercao
+AFTER INSERT ON lote_entrada
+WHEN NEW.bloqueado = 1 AND velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('lote_entrada', 'INSERT', NEW.id_lote_entrada, db_user(), strftime('%Y-%m-%dT%H:%M:%fZ', 'now'),
+            velda_inicio_transacao(), sysdate(), velda_aplicacao(), velda_transacao(),
+            NULL,
+            json_object('id_lote_entrada', NEW.id_lote_entrada,
+                        'numero_caixa', NEW.numero_caixa,
+                        'codigo_almoxarifado', NEW.codigo_almoxarifado,
+                        'bloqueado', NEW.bloqueado));
+END;
+
+CREATE TRIGGER velda_pcp.tg_auditoria_etiqueta_bloqueado
+AFTER UPDATE OF bloqueado ON lote_entrada
+WHEN COALESCE(OLD.bloqueado, 0) <> COALESCE(NEW.bloqueado, 0) AND velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('lote_entrada', 'UPDATE', NEW.id_lote_entrada, db_user(), strftime('%Y-%m-%dT%H:%M:%fZ', 'now'),
+            velda_inicio_transacao(), sysdate(), velda_aplicacao(), velda_transacao(),
+            json_object('id_lote_entrada', OLD.id_lote_entrada,
+                        'numero_caixa', OLD.numero_caixa,
+                        'codigo_almoxarifado', OLD.codigo_almoxarifado,
+                        'bloqueado', OLD.bloqueado),
+            json_object('id_lote_entrada', NEW.id_lote_entrada,
+                        'numero_caixa', NEW.numero_caixa,
+                        'codigo_almoxarifado', NEW.codigo_almoxarifado,
+                        'bloqueado', NEW.bloqueado));
+END;
+
+-- ---------------------------------------------------------------------------
 -- Session-private accounting inconsistencies. velda_fis is a file shared by
 -- every connection, so each row carries the token of the connection that
 -- wrote it (velda_sessao(), unique per connection) and the module's names

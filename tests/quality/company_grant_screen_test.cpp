@@ -3,7 +3,6 @@
 // field's own warning; nothing of the company is listed and nothing is written.
 #include "screen_fixture.h"
 
-#include "block_dialog_driver.h"
 #include "grid_driver.h"
 
 #include "block_dialog.h"
@@ -16,9 +15,12 @@
 #include "services.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace quality_test {
@@ -69,6 +71,37 @@ void altKey(Screen &s, Qt::Key key)
 {
     QTest::keyClick(s.edtEmpresa, key, Qt::AltModifier);
 }
+
+// Every window an action opens, by name. The block dialog is answered as a user would, so that
+// a missed check writes; any other window is closed, so that nothing waits for a person.
+class WindowsOpened : public QObject {
+public:
+    WindowsOpened() { qApp->installEventFilter(this); }
+    ~WindowsOpened() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow() || event->type() != QEvent::Show)
+            return false;
+        names << dialog->objectName();
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (auto *block = qobject_cast<quality::TF_BloqueioProducaoDetalhe *>(dialog)) {
+                const bool release = block->tipoOperacao != u"B";
+                block->SetorResponsavel->edit()->setText("1");
+                block->MotivoBloqueio->edit()->setText(release ? "2" : "1");
+                block->Edt_NumeroDocumento->setText("RNC-X");
+                block->Memo_Observacao->setPlainText("Liberado após nova análise");
+                block->B_Bloquear->click();
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return false;
+    }
+};
 
 class CompanyGrantScreen : public ScreenTest {
 protected:
@@ -161,21 +194,9 @@ TEST_P(CompanyGrantScreen, AnUngrantedCompanyTypedAndNotLeftIsRefusedByEveryActi
         ASSERT_EQ(messages.transcript(), "");
         const QString before = records();
 
-        // A dialog that comes up is answered as the user would, so that a missed check writes.
+        // Confirmations are answered as the user would, so that a missed check writes.
         messages.setDefaultConfirmAnswer(toolkit::Answer::Yes);
-        QString opened;
-        OnDialog<QDialog> answering([&opened](QDialog &dialog) {
-            opened = dialog.objectName();
-            auto *block = qobject_cast<quality::TF_BloqueioProducaoDetalhe *>(&dialog);
-            if (!block)
-                return;
-            const bool release = block->tipoOperacao != u"B";
-            block->SetorResponsavel->edit()->setText("1");
-            block->MotivoBloqueio->edit()->setText(release ? "2" : "1");
-            block->Edt_NumeroDocumento->setText("RNC-X");
-            block->Memo_Observacao->setPlainText("Liberado após nova análise");
-            block->B_Bloquear->click();
-        });
+        WindowsOpened opened;
         toolkit::ScriptedSaveFiles files;
 
         s.activateWindow();
@@ -185,12 +206,12 @@ TEST_P(CompanyGrantScreen, AnUngrantedCompanyTypedAndNotLeftIsRefusedByEveryActi
         QTest::keyClicks(s.edtEmpresa, QString::fromLatin1(path.company));
         path.act(s);
         // The key clicks its button after a short animation.
-        QTest::qWaitFor([&] { return !messages.shown().isEmpty() || answering.shown; }, 2000);
+        QTest::qWaitFor([&] { return !messages.shown().isEmpty() || !opened.names.isEmpty(); }, 2000);
         QTest::qWait(50);
 
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8("Empresa não Encontrada!")});
         EXPECT_EQ(s.edtEmpresa->text(), "");
-        EXPECT_TRUE(opened.isEmpty()) << opened.toStdString() << " was opened";
+        EXPECT_EQ(opened.names, QStringList{}) << "no window was opened";
         EXPECT_TRUE(files.requests().isEmpty()) << "no file was asked for";
         EXPECT_EQ(neighbourRowsListed(), 0);
         EXPECT_EQ(records(), before) << "nothing was written";

@@ -163,6 +163,12 @@ const WriteCase kCases[] = {
          t.stage(9, {50, 60});
      },
      [](CompanyGrantWrites &t) { return t.release(1); }, "0,0,0,0,0,0,1", {}, {"D-60"}, "D-60"},
+    {"release of the neighbours document that blocks a label of the users company",
+     [](CompanyGrantWrites &t) {
+         t.forgeDocument(61, 2, {3});
+         t.stage(9, {61});
+     },
+     [](CompanyGrantWrites &t) { return t.release(1); }, "0,0,1,0,0,0,0", {}, {"D-61"}, "D-61"},
     // Freeing the user's labels and closing it would leave the neighbour's label held under a
     // closed document that no one could release any more.
     {"release of a document of the users company that holds a neighbours label",

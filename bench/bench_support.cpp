@@ -74,6 +74,14 @@ void onNewSuite(db::Engine engine, const QString &prefix, int labels, const Meas
     measure(*connection, db::PlaceholderStyle::Postgres);
 }
 
+void grantEveryCompany(db::Connection &connection)
+{
+    connection.runScript(QStringLiteral("INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) "
+                                        "SELECT codigo_empresa, db_user() FROM velda_fis.empresa e WHERE NOT EXISTS "
+                                        "(SELECT 1 FROM velda_fis.empresa_usuario u WHERE u.codigo_empresa = e.codigo_empresa "
+                                        "AND u.usuario = db_user())"));
+}
+
 void generatePlant(const QString &engine, db::Connection &connection, int labels)
 {
     QTextStream err(stderr);
@@ -83,6 +91,7 @@ void generatePlant(const QString &engine, db::Connection &connection, int labels
     suite::loadDemoData(connection);
     suite::generatePlant(connection, labels);
     suite::settlePlant(connection);
+    grantEveryCompany(connection);
     err << engine << ": generated and settled in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
 }
 

@@ -65,8 +65,12 @@ double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int 
 using Measure = std::function<void(db::Connection &, db::PlaceholderStyle)>;
 void onNewSuite(db::Engine engine, const QString &prefix, int labels, const Measure &measure);
 
-// Loads the demo plant, generates the labels and settles the plant (suite::settlePlant), saying
-// so on stderr.
+// Grants every company of the suite to the session's user: every statement of the module keeps
+// to the user's companies.
+void grantEveryCompany(db::Connection &connection);
+
+// Loads the demo plant, generates the labels, settles the plant (suite::settlePlant) and grants
+// the bench's user every company, saying so on stderr.
 void generatePlant(const QString &engine, db::Connection &connection, int labels);
 
 // Measures on SQLite and on PostgreSQL, a new suite each for the small and the large plant of

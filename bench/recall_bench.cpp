@@ -108,11 +108,6 @@ double rawBlock(db::Database &database, qint64 fromLabel)
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
     bench::generatePlant(engine, connection, labels);
-    // The bench's user is granted every company.
-    connection.runScript(QStringLiteral("INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) "
-                                        "SELECT codigo_empresa, db_user() FROM velda_fis.empresa e WHERE NOT EXISTS "
-                                        "(SELECT 1 FROM velda_fis.empresa_usuario u WHERE u.codigo_empresa = e.codigo_empresa "
-                                        "AND u.usuario = db_user())"));
 
     db::Database database;
     database.adopt(std::make_unique<db::BorrowedConnection>(connection));

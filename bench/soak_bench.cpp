@@ -9,6 +9,7 @@
 //
 // PostgreSQL is reached through QC_BENCH_PG (a libpq connection string, default "dbname=root");
 // its role must be allowed to create databases.
+#include "bench_support.h"
 #include "block_execution.h"
 #include "database.h"
 #include "error.h"
@@ -171,6 +172,7 @@ int main(int argc, char *argv[])
         suite::createPostgres(*setup);
         suite::loadDemoData(*setup);
         suite::generatePlant(*setup, labels);
+        bench::grantEveryCompany(*setup);
         // The documents the soak makes are told apart from the plant's by their ids.
         setup->runScript(QStringLiteral(
             "CREATE TABLE public.qc_soak_inicio AS SELECT COALESCE(MAX(id_bloqueio_lote_entrada), 0) primeiro "

@@ -396,6 +396,18 @@
         <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.</source>
         <translation>WARNING! %1 label(s) had already been blocked, shipped or cancelled by another user and were not blocked: %2.</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) de empresa não permitida ao usuário não foi(ram) alterada(s): %2.</source>
+        <translation>WARNING! %1 label(s) of a company the user is not granted were not changed: %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O(s) documento(s) %1 é(são) de empresa não permitida ao usuário, ou bloqueia(m) etiquetas dela, e não foi(ram) alterado(s).</source>
+        <translation>WARNING! Document(s) %1 belong to a company the user is not granted, or block labels of one, and were not changed.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não é permitida ao usuário. Nada foi gravado.</source>
+        <translation>The user is not granted company %1. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>quality::CodeFields</name>

@@ -396,6 +396,18 @@
         <source>ATENÇÃO! %1 etiqueta(s) já havia(m) sido bloqueada(s), expedida(s) ou cancelada(s) por outro usuário e não foi(ram) bloqueada(s): %2.</source>
         <translation>¡ATENCIÓN! %1 etiqueta(s) ya había(n) sido bloqueada(s), despachada(s) o anulada(s) por otro usuario y no fue(ron) bloqueada(s): %2.</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! %1 etiqueta(s) de empresa não permitida ao usuário não foi(ram) alterada(s): %2.</source>
+        <translation>¡ATENCIÓN! %1 etiqueta(s) de una empresa no permitida al usuario no fue(ron) modificada(s): %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O(s) documento(s) %1 é(são) de empresa não permitida ao usuário, ou bloqueia(m) etiquetas dela, e não foi(ram) alterado(s).</source>
+        <translation>¡ATENCIÓN! El/los documento(s) %1 es/son de una empresa no permitida al usuario, o bloquea(n) etiquetas de ella, y no fue(ron) modificado(s).</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não é permitida ao usuário. Nada foi gravado.</source>
+        <translation>La empresa %1 no está permitida al usuario. No se grabó nada.</translation>
+    </message>
 </context>
 <context>
     <name>quality::CodeFields</name>

@@ -1,5 +1,6 @@
 #include "inquiry_statements.h"
 
+#include "company_grant.h"
 #include "query.h"
 #include "routines.h"
 #include "sql_text.h"
@@ -11,6 +12,9 @@ namespace {
 using sql::concat;
 using sql::literal;
 using sql::text;
+
+// The label `l` is of one of the user's companies: a label of another is as good as missing.
+const QString kGrantedLabel = QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("l.codigo_almoxarifado"));
 
 // An empty column name matches every item of the layout.
 const QStringList kBarcodeLayoutSql = {
@@ -93,6 +97,7 @@ const QStringList kLiveLabelJoins = {
     QStringLiteral("    ON rpi.id_requisicao_produto_item = l.id_requisicao_produto_item"),
     QStringLiteral("  LEFT JOIN velda_ven.requisicao_produto rp ON rp.id_requisicao_produto = rpi.id_requisicao_produto"),
     QStringLiteral(" WHERE l.numero_caixa = :NUMERO_CAIXA"),
+    kGrantedLabel,
 };
 
 const QStringList kReversedLabelOnly = {
@@ -107,6 +112,7 @@ const QStringList kReversedLabelOnly = {
 const QStringList kReversedLabelJoins = {
     QStringLiteral("  LEFT JOIN velda_pcp.motivo_estorno_producao me ON me.codigo_motivo_estorno = l.codigo_motivo_estorno"),
     QStringLiteral(" WHERE l.numero_caixa = :NUMERO_CAIXA"),
+    kGrantedLabel,
 };
 
 // Newest emission first by the date-time itself: ordered as day-first text, an emission of the
@@ -191,7 +197,7 @@ QStringList productJoins(const char *productColumn)
 
 const QString kLiveLabel = QStringLiteral("  FROM velda_pcp.lote_entrada l");
 const QString kReversedLabel = QStringLiteral("  FROM velda_pcp.lote_entrada_estorno l");
-const QString kOfBox = QStringLiteral(" WHERE l.numero_caixa = :NUMERO_CAIXA");
+const QString kOfBox = QStringLiteral(" WHERE l.numero_caixa = :NUMERO_CAIXA\n") + kGrantedLabel;
 const QString kWarehouseJoin =
     QStringLiteral("  LEFT JOIN velda_mat.almoxarifado alm ON alm.codigo_almoxarifado = l.codigo_almoxarifado");
 
@@ -352,7 +358,8 @@ std::vector<OperationKind> operationKinds()
                      QStringLiteral("  JOIN velda_pcp.inventario inv ON inv.id_inventario = ipr.id_inventario")}
              + productJoins("ipr.sequencial_produto")
              + QStringList{QStringLiteral("  LEFT JOIN velda_mat.almoxarifado alm ON alm.codigo_almoxarifado = inv.codigo_almoxarifado"),
-                           QStringLiteral(" WHERE ic.numero_caixa = :NUMERO_CAIXA")}},
+                           QStringLiteral(" WHERE ic.numero_caixa = :NUMERO_CAIXA"),
+                           QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("inv.codigo_almoxarifado"))}},
         {literal("Consumo em O.P."), "pd.data_movimentacao",
          productionLines("op.numero_ordem_producao")
              + QStringList{userLine("pd.usuario"),
@@ -372,7 +379,8 @@ std::vector<OperationKind> operationKinds()
           QStringLiteral("          FROM velda_pcp.historico_anomalia_quartos h"),
           QStringLiteral("          JOIN velda_pcp.lote_entrada l ON l.id_lote_entrada = h.id_lote_entrada"),
           QStringLiteral("          JOIN velda_pec.motivo_desclassificacao md ON md.sigla = h.sigla_motivo"),
-          QStringLiteral("         WHERE l.numero_caixa = :NUMERO_CAIXA) d"),
+          QStringLiteral("         WHERE l.numero_caixa = :NUMERO_CAIXA"),
+          kGrantedLabel + QStringLiteral(") d"),
           QStringLiteral(" GROUP BY d.id_lote_entrada")}},
         {literal("Produção"), "COALESCE(l.data_emissao, l.data_producao)",
          productionLines("l.id_tabela_pcp") + QStringList{kBlank, kBlank}, "l.id_lote_entrada", literal("Produzida"), "0",

@@ -1,10 +1,16 @@
 #include "view_statements.h"
 
+#include "company_grant.h"
 #include "query.h"
 
 namespace inquiry {
 
 namespace {
+
+// The label of :ID_LOTE_ENTRADA is of one of the user's companies.
+const QString kGrantedLabel = QStringLiteral(
+    "   AND EXISTS (SELECT 1 FROM velda_pcp.lote_entrada g WHERE g.id_lote_entrada = :ID_LOTE_ENTRADA AND ")
+    + shell::sql::grantedWarehouse(QStringLiteral("g.codigo_almoxarifado")) + u')';
 
 // Part A: quarters received from third parties that the label's production orders deboned.
 // Part B: slaughter lots, over three kinds of product. The boneless kind falls back to every label
@@ -24,6 +30,7 @@ const QStringList kTraceabilitySql = {
     QStringLiteral("  JOIN velda_ven.entidade e ON e.id_entidade = r.id_entidade"),
     QStringLiteral("  LEFT JOIN velda_pcp.recepcao_item_rastreado rir ON rir.id_recepcao_item_rastreado = lq.id_rastreio_origem"),
     QStringLiteral(" WHERE l.id_lote_entrada = :ID_LOTE_ENTRADA"),
+    kGrantedLabel,
     QStringLiteral(" GROUP BY lq.data_abate, r.id_recepcao_produto, e.codigo_entidade, e.nome, rir.sif"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT K.DATA_ABATE, K.LOTE_RECEPCAO, K.PROCEDENCIA, SUM(K.PESO) PESO FROM ("),
@@ -71,6 +78,8 @@ const QStringList kTraceabilitySql = {
     QStringLiteral("   AND EXISTS (SELECT 1 FROM velda_pec.carcaca_pesagem cp WHERE cp.id_lote_abate = la.id_lote_abate)"),
     QStringLiteral(") O"),
     QStringLiteral(") K"),
+    QStringLiteral(" WHERE 1 = 1"),
+    kGrantedLabel,
     QStringLiteral(" GROUP BY K.DATA_ABATE, K.LOTE_RECEPCAO, K.PROCEDENCIA"),
     QStringLiteral(" ORDER BY 1, 2, 3"),
 };
@@ -88,6 +97,7 @@ const QStringList kAddressingSql = {
     QStringLiteral("  LEFT JOIN velda_mat.camara ce ON ce.id_camara = ea.id_camara"),
     QStringLiteral("  LEFT JOIN velda_mat.endereco_almoxarifado el ON el.id_endereco_almoxarifado = l.id_endereco_almoxarifado"),
     QStringLiteral(" WHERE e.id_lote_entrada = :ID_LOTE_ENTRADA"),
+    QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("l.codigo_almoxarifado")),
     QStringLiteral(" ORDER BY e.data"),
 };
 

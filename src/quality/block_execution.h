@@ -26,11 +26,14 @@ struct BlockOperation {
     bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
 };
 
-// What a write left alone because another session changed it after the user saw it: the
-// rest of the operation went ahead.
+// What a write left alone, because another session changed it after the user saw it or
+// because its company is not granted to the session's user: the rest of the operation went
+// ahead.
 struct WriteOutcome {
-    QStringList skippedLabels;     // box numbers of staged labels no longer as the user saw them
-    QStringList releasedDocuments; // numbers of documents another session released first
+    QStringList skippedLabels;      // box numbers of staged labels no longer as the user saw them
+    QStringList releasedDocuments;  // numbers of documents another session released first
+    QStringList ungrantedLabels;    // box numbers of labels of a company not granted
+    QStringList ungrantedDocuments; // numbers of documents of such a company, or holding its labels
 };
 
 // Runs the operation in one transaction: committed whole, or rolled back and the database's
@@ -38,6 +41,9 @@ struct WriteOutcome {
 // acts only on labels still as the user saw them: a block only on labels still free, a label
 // release only on labels still blocked without a document number. With `onlyInStock` a block
 // also leaves alone labels no longer in stock (shipped or cancelled since the user saw them).
+// Labels and documents of companies not granted to the session's user are never written. A
+// block files its document under `codigoEmpresa`, or with 0 under the company of its labels;
+// a company not granted raises a db::Error and nothing is written.
 WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &operation);
 
 // Which documents a release closes and which of their labels it frees.
@@ -59,7 +65,8 @@ struct DocumentRelease {
 // label it still blocks (its block row is the label's newest and the label is flagged) a
 // release row and a cleared flag; in one transaction. A document released meanwhile by
 // another session, or a label released or blocked again elsewhere, is left as it is and
-// reported in the outcome.
+// reported in the outcome; so is a document of a company not granted, or a whole document
+// that still blocks a label of one.
 WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
 
 // What the write was, for the wording of what it left alone.

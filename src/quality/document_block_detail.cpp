@@ -1,4 +1,5 @@
 #include "document_block_detail.h"
+#include "list_filter_sql.h"
 
 #include "data_grid.h"
 #include "lineedits.h"
@@ -15,7 +16,8 @@ namespace quality {
 
 namespace {
 
-// The open document, its sector and reason as codes with their descriptions.
+// The open document of one of the user's companies, its sector and reason as codes with their
+// descriptions.
 const QStringList kOpenDocumentSql = {
     QStringLiteral("SELECT B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
     QStringLiteral("       SETOR.CODIGO_SETOR || ' ' || SETOR.DESCRICAO DESCRICAO_SETOR_BLOQUEADOR,"),
@@ -28,6 +30,7 @@ const QStringList kOpenDocumentSql = {
     QStringLiteral("  JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON B.ID_SETOR_INDUSTRIA = SETOR.ID_SETOR_INDUSTRIA"),
     QStringLiteral(" WHERE B.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
     QStringLiteral("   AND B.DATA_DESBLOQUEIO IS NULL"),
+    sql::GrantedDocument,
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "label_block_detail.h"
 
+#include "company_grant.h"
+
 #include "formats.h"
 #include "lineedits.h"
 
@@ -24,7 +26,9 @@ const QStringList kHistoryRow = {
     QStringLiteral("  FROM velda_pcp.hist_bloqueio_lote_entrada H"),
     QStringLiteral("  JOIN velda_pcp.motivo_bloqueio M ON M.id_motivo_bloqueio = H.id_motivo_bloqueio"),
     QStringLiteral("  JOIN velda_pcp.setor_industria S ON S.id_setor_industria = H.id_setor_industria"),
+    QStringLiteral("  JOIN velda_pcp.lote_entrada L ON L.id_lote_entrada = H.id_lote_entrada"),
     QStringLiteral(" WHERE H.id_hist_bloqueio_lote_entrada = :ID_HIST_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("L.codigo_almoxarifado")),
 };
 
 QLabel *caption(const QString &text, QWidget *parent)

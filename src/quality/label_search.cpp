@@ -1,5 +1,6 @@
 #include "label_search.h"
 
+#include "company_grant.h"
 #include "error.h"
 #include "query.h"
 #include "routines.h"
@@ -119,6 +120,8 @@ const QStringList kLabelFilters = {
     QStringLiteral("   /*P_SITUACAO_OUTRA(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = :BLOQUEADO /*P_SITUACAO_OUTRA(F)*/"),
     QStringLiteral("   /*P_EMPRESA(I)*/ AND LE.CODIGO_ALMOXARIFADO IN (SELECT A.CODIGO_ALMOXARIFADO FROM VELDA_MAT.ALMOXARIFADO A"),
     QStringLiteral("                                                  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA) /*P_EMPRESA(F)*/"),
+    // Whatever company was asked for, only the user's companies' labels.
+    QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("LE.CODIGO_ALMOXARIFADO")),
     QStringLiteral("   /*P_ALMOXARIFADO(I)*/ AND LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO /*P_ALMOXARIFADO(F)*/"),
     QStringLiteral("   /*P_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*P_LINHA_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_SEM_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO IS NULL /*P_SEM_LINHA_PRODUCAO(F)*/"),
@@ -258,7 +261,8 @@ const QStringList kLabelSearchSql = QStringList{
 };
 
 // The labels a block document refers to through their newest history row, optionally only
-// those still blocked; the SIF is the line's or the company's, and the document always shows.
+// those still blocked, of the user's companies; the SIF is the line's or the company's, and the
+// document always shows.
 const QStringList kBlockLabelsSql = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO,"),
@@ -269,6 +273,7 @@ const QStringList kBlockLabelsSql = QStringList{
     QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelJoins + QStringList{
     QStringLiteral(" WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("   AND ") + shell::sql::grantedWarehouse(QStringLiteral("LE.CODIGO_ALMOXARIFADO")),
     QStringLiteral("   /*P_BLOQUEADAS(I)*/ AND COALESCE(LE.BLOQUEADO, 0) = 1 /*P_BLOQUEADAS(F)*/"),
     QStringLiteral(") TMP"),
     QStringLiteral("ORDER BY TMP.CODIGO_PRODUTO, TMP.DATA_PRODUCAO, TMP.ID_LOTE_ENTRADA"),

@@ -1,4 +1,5 @@
 #include "return_block_detail.h"
+#include "list_filter_sql.h"
 
 #include "data_grid.h"
 #include "form_parts.h"
@@ -26,8 +27,9 @@ using toolkit::guarded;
 
 constexpr int kReturnLabelList = 10;
 
-// The return block with its analysis situation, the release result over its labels and the
-// occurrence report's customer, order and return invoice.
+// The return block of one of the user's companies with its analysis situation, the release
+// result over its labels of those companies and the occurrence report's customer, order and
+// return invoice.
 const QStringList kReturnBlockSql = {
     QStringLiteral("SELECT DADOSBLOQUEIO.*,"),
     QStringLiteral("       CASE WHEN DADOSBLOQUEIO.DATA_DESBLOQUEIO IS NULL THEN 'PENDENTE DE ANÁLISE'"),
@@ -44,9 +46,12 @@ const QStringList kReturnBlockSql = {
     QStringLiteral("               B.PARECER_DESBLOQUEIO, B.DATA_DESBLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA,"),
     QStringLiteral("               B.ID_BOLETIM_OCORRENCIA_DEV,"),
     QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
-    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS,"),
+    QStringLiteral("                  JOIN VELDA_PCP.LOTE_ENTRADA LE ON H.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
+    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + sql::grantedLabelOf(QStringLiteral("LE")),
+    QStringLiteral("               ) QTDE_ETIQUETAS,"),
     QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
-    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("                  JOIN VELDA_PCP.LOTE_ENTRADA LE ON H.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
+    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + sql::grantedLabelOf(QStringLiteral("LE")),
     QStringLiteral("                   AND H.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
     QStringLiteral("               BO_DEV.CODIGO_CLIENTE, BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA,"),
     QStringLiteral("               NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE, BO_DEV.SEQUENCIAL_NOTA_SAIDA,"),
@@ -57,7 +62,8 @@ const QStringList kReturnBlockSql = {
     QStringLiteral("          JOIN VELDA_VEN.BOLETIM_OCORRENCIA_DEV BO_DEV"),
     QStringLiteral("            ON B.ID_BOLETIM_OCORRENCIA_DEV = BO_DEV.ID_BOLETIM_OCORRENCIA_DEV"),
     QStringLiteral("          LEFT JOIN VELDA_MAT.NOTA_ENTRADA NT ON BO_DEV.SEQUENCIAL_NOTA_ENTRADA = NT.SEQUENCIAL_NOTA_ENTRADA"),
-    QStringLiteral("         WHERE B.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA) DADOSBLOQUEIO"),
+    QStringLiteral("         WHERE B.ID_BLOQUEIO_LOTE_ENTRADA = :ID_BLOQUEIO_LOTE_ENTRADA"),
+    sql::GrantedDocument + QStringLiteral(") DADOSBLOQUEIO"),
 };
 
 } // namespace

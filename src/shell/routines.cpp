@@ -1,6 +1,7 @@
 #include "routines.h"
 
 #include "codefield.h"
+#include "company_grant.h"
 #include "database.h"
 #include "error.h"
 #include "query.h"
@@ -13,8 +14,10 @@ namespace shell {
 
 namespace {
 
+// Only a company granted to the session's user has a name to show.
 const QStringList kCompanyName = {
-    QStringLiteral("SELECT razao_social NOME FROM velda_fis.empresa WHERE codigo_empresa = :EMPRESA")};
+    QStringLiteral("SELECT razao_social NOME FROM velda_fis.empresa WHERE codigo_empresa = :EMPRESA"),
+    QStringLiteral("   AND ") + shell::sql::grantedCompany(QStringLiteral("codigo_empresa"))};
 const QStringList kCurrentCompany = {QStringLiteral("SELECT velda_get_empresa() EMPRESA")};
 const QStringList kServerDateTime = {QStringLiteral("SELECT sysdate() \"Data\"")};
 const QStringList kServerUtcDateTime = {QStringLiteral("SELECT sysdate_utc() \"Data\"")};

@@ -13,7 +13,8 @@ class Query;
 
 namespace shell {
 
-// "<Todas>" for 0 or less; the company's name in upper case, or empty when unknown.
+// "<Todas>" for 0 or less; the company's name in upper case, or empty when unknown or not
+// granted to the session's user.
 QString companyName(db::Database &database, qint64 codigoEmpresa);
 
 // First column of the first row of "SELECT column FROM table WHERE keyColumn = :1", with an

@@ -305,6 +305,38 @@ TEST_P(InquiryData, AddressingFallsBackToAddressRoomAndLabelAddress)
     EXPECT_EQ(addressing.recordCount(), 0);
 }
 
+// A box of a company not granted to the user is as good as missing: no label, no history, no
+// traceability, no addressing; plain SQL still finds every one of them.
+TEST_P(InquiryData, NothingOfACompanyNotGrantedIsShown)
+{
+    const auto count = [this](const QString &sql) { return testing_support::scalar(database, sql).toInt(); };
+    const auto shown = [this](db::Query &query, const char *param, const db::Value &value) {
+        query.close();
+        query.setParam(QString::fromLatin1(param), value);
+        query.open();
+        return query.recordCount();
+    };
+    db::Query label(database), addressing(database), trace(database);
+    inquiry::prepareLabelQuery(label);
+    inquiry::prepareAddressingQuery(addressing);
+    inquiry::prepareTraceabilityQuery(trace);
+    ASSERT_GT(shown(label, "NUMERO_CAIXA", QStringLiteral("HIST000001")), 0);
+    ASSERT_FALSE(history(QStringLiteral("CANC000006")).empty());
+
+    testing_support::exec(database, "DELETE FROM velda_fis.empresa_usuario WHERE codigo_empresa = 1");
+    for (const char *box : {"HIST000001", "DUPL000009", "ESTO000001"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(shown(label, "NUMERO_CAIXA", QString::fromLatin1(box)), 0);
+        EXPECT_TRUE(history(QString::fromLatin1(box)).empty());
+    }
+    EXPECT_TRUE(history(QStringLiteral("CANC000006")).empty()) << "the inventory's warehouse is company 1's";
+    EXPECT_EQ(shown(addressing, "ID_LOTE_ENTRADA", 1), 0);
+    inquiry::openTraceability(trace, 1, QDate(2024, 3, 1));
+    EXPECT_EQ(trace.recordCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE numero_caixa = 'HIST000001'"), 1);
+    EXPECT_GT(count("SELECT COUNT(*) FROM velda_pcp.enderecamento_caixa WHERE id_lote_entrada = 1"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InquiryData, testing_support::kEngines, testing_support::engineName);
 
 } // namespace

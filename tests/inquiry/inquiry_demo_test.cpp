@@ -23,6 +23,7 @@ protected:
     {
         auto connection = testing_support::openFreshSuite(GetParam());
         suite::loadDemoData(*connection);
+        testing_support::grantDemoCompanies(*connection);
         database.adopt(std::move(connection));
     }
 

@@ -32,6 +32,7 @@ namespace {
 
 const char *const kFixture = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');
+INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, db_user());
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 1, 'Central');
 INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha');
 INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao, ativo)

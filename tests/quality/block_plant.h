@@ -2,10 +2,12 @@
 
 namespace quality_test {
 
-// Five free labels of one product in one warehouse, a block and a release reason, two sectors:
-// what the block and release statements need and nothing more.
+// Five free labels of one product in one warehouse of company 1, granted to the session's
+// user, a block and a release reason, two sectors: what the block and release statements need
+// and nothing more.
 inline const char *const kBlockPlant = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um');
+INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, db_user());
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 1, 'Central');
 INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha');
 INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (1, 1, 'Qualidade'), (2, 2, 'SIF');

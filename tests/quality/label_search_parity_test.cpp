@@ -96,6 +96,7 @@ protected:
     {
         database.adopt(testing_support::openFreshSuite(GetParam()));
         suite::loadDemoData(database.connection());
+        testing_support::grantDemoCompanies(database.connection());
         suite::generatePlant(database.connection(), kLabels);
         addRareShapes();
         sample = takeSample();

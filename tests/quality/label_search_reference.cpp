@@ -102,6 +102,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("                 AND B.ID_BLOQUEIO_LOTE_ENTRADA = H.ID_BLOQUEIO_LOTE_ENTRADA)))"),
     QStringLiteral("   AND (COALESCE(LE.BLOQUEADO, 0) = :BLOQUEADO OR :BLOQUEADO = 2)"),
     QStringLiteral("   /*P_EMPRESA(I)*/ AND AL.CODIGO_EMPRESA = :CODIGO_EMPRESA /*P_EMPRESA(F)*/"),
+    QStringLiteral("   AND velda_permissao_empresa(AL.CODIGO_EMPRESA) = 1"),
     QStringLiteral("   /*P_ALMOXARIFADO(I)*/ AND LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO /*P_ALMOXARIFADO(F)*/"),
     QStringLiteral("   /*P_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*P_LINHA_PRODUCAO(F)*/"),
     QStringLiteral("   /*P_SEM_LINHA_PRODUCAO(I)*/ AND LE.ID_LINHA_PRODUCAO IS NULL /*P_SEM_LINHA_PRODUCAO(F)*/"),

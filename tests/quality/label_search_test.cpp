@@ -18,6 +18,7 @@ namespace {
 // documents around them. Box numbers tell the story: 'PROD' produced, 'EXPE' shipped, ...
 const char *const kFixture = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social, sif) VALUES (1, 'Um', '1234'), (2, 'Dois', '77');
+INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, db_user()), (2, db_user());
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 1, 'Central'), (20, 2, 'Outro');
 INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha'), (2, 200, 'Alcatra');
 INSERT INTO velda_pcp.linha_producao (id_linha_producao, descricao, codigo_empresa, sif) VALUES (5, 'Desossa', 1, '555');
@@ -207,6 +208,39 @@ TEST_P(LabelSearch, OnlyValuesCountAsContributedFilters)
     none.somenteSemLinha = true;
     EXPECT_FALSE(quality::bindLabelSearch(query, none));
     EXPECT_TRUE(quality::bindLabelSearch(query, filters));
+}
+
+// A company not granted to the user lists nothing, whatever the filters ask, and the labels of
+// a block document are only those of the user's companies; plain SQL still finds them.
+TEST_P(LabelSearch, OnlyLabelsOfTheUsersCompaniesAreListed)
+{
+    testing_support::exec(database, "DELETE FROM velda_fis.empresa_usuario WHERE codigo_empresa = 2");
+    // A document of company 1 that blocks company 2's label.
+    testing_support::exec(database, "INSERT INTO velda_pcp.bloqueio_lote_entrada (id_bloqueio_lote_entrada, codigo_empresa, "
+                                    "id_setor_industria, id_motivo_bloqueio, numero_documento) VALUES (3, 1, 1, 1, 'RNC-12')");
+    testing_support::exec(database, "INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, "
+                                    "id_motivo_bloqueio, bloqueado, id_bloqueio_lote_entrada, numero_documento) "
+                                    "VALUES (12, 1, 1, 1, 3, 'RNC-12')");
+    testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 12");
+    filters.situacao = 2;
+    filters.somenteAtivas = false;
+    filters.empresa = 2;
+    filters.almoxarifado = 20;
+    EXPECT_TRUE(search().isEmpty());
+    filters.empresa = 0;
+    EXPECT_TRUE(search().isEmpty());
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE codigo_almoxarifado = 20")
+                  .toInt(),
+              1);
+
+    db::Query labels(database);
+    quality::prepareBlockLabels(labels, false);
+    for (const qint64 document : {1, 3}) {
+        labels.setParam("ID_BLOQUEIO_LOTE_ENTRADA", document);
+        labels.open();
+        EXPECT_EQ(labels.recordCount(), document == 1 ? 1 : 0) << "document " << document;
+        labels.close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LabelSearch, testing_support::kEngines, testing_support::engineName);

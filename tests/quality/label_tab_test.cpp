@@ -12,6 +12,7 @@
 #include "impressao_etiquetas_mensagem.h"
 #include "data_grid.h"
 #include "engines.h"
+#include "suite_fixture.h"
 #include "grid_selection.h"
 #include "pictures.h"
 #include "lineedits.h"
@@ -313,6 +314,12 @@ TEST_P(LabelTab, BlocksTheThreeAllowedStatusesUnderOneDocument)
 
 TEST_P(LabelTab, SearchWithoutAnyFilterAsksFirst)
 {
+    // Codes that filter nothing, yet a company granted to the user and a warehouse of it, as
+    // every search checks both first.
+    run("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (-1, 'Sem código')");
+    run("INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (-1, -1, 'Sem código')");
+    testing_support::exec(database, "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (-1, :U)",
+                          {{"U", testing_support::suiteUser(GetParam())}});
     auto &s = screenOn(-1, -1);
     messages.answerNext(toolkit::Answer::No);
     s.B_Localizar->click();

@@ -52,12 +52,14 @@ protected:
     db::Database database;
 };
 
-TEST_P(DatabaseRoutines, CompanyNameIsUpperCasedAndZeroMeansAll)
+TEST_P(DatabaseRoutines, CompanyNameIsUpperCasedZeroMeansAllAndOnlyGrantedOnesHaveOne)
 {
     EXPECT_EQ(shell::companyName(database, 1), QString::fromUtf8("FRIGORÍFICO SÃO JOÃO LTDA"));
     EXPECT_EQ(shell::companyName(database, 0), "<Todas>");
     EXPECT_EQ(shell::companyName(database, -3), "<Todas>");
     EXPECT_EQ(shell::companyName(database, 77), "");
+    run("INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (3, 'Vizinho')");
+    EXPECT_EQ(shell::companyName(database, 3), "") << "a company not granted to the user has no name to show";
 }
 
 TEST_P(DatabaseRoutines, LookupValueWithAndWithoutCondition)

@@ -47,4 +47,13 @@ QString suiteUser(db::Engine engine, const QString &user)
     return connection->run(QStringLiteral("SELECT session_user"), {}).rows.at(0).at(0).toText();
 }
 
+void grantDemoCompanies(db::Connection &connection)
+{
+    connection.runScript(QStringLiteral(
+        "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) "
+        "SELECT g.codigo_empresa, db_user() FROM velda_fis.empresa_usuario g WHERE g.usuario = 'demo' "
+        "AND NOT EXISTS (SELECT 1 FROM velda_fis.empresa_usuario u "
+        "WHERE u.codigo_empresa = g.codigo_empresa AND u.usuario = db_user())"));
+}
+
 } // namespace testing_support

@@ -18,4 +18,8 @@ std::unique_ptr<db::Connection> openSameSuite(db::Engine engine, const QString &
 // The database user as the suite sees it (what db_user() answers on that engine).
 QString suiteUser(db::Engine engine, const QString &user = QStringLiteral("demo"));
 
+// Gives the session's user the companies the demo data grants to "demo": on PostgreSQL the
+// session is the scratch database's login, not demo, and sees only its own companies.
+void grantDemoCompanies(db::Connection &connection);
+
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company_grant.h"
+
 #include <QStringList>
 
 // The statements of the dashboard of open blocks. A label counts where its warehouse's company
@@ -10,7 +12,7 @@ namespace quality::sql {
 
 // The company filter of a label, by its warehouse AL.
 inline const QStringList DashboardLabelCompany = {
-    QStringLiteral("   AND AL.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)"),
+    QStringLiteral("   AND ") + shell::sql::grantedCompany(QStringLiteral("AL.CODIGO_EMPRESA")),
     QStringLiteral("   AND (:CODIGO_EMPRESA = 0 OR AL.CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
 };
 
@@ -73,7 +75,7 @@ inline const QStringList DashboardOldestDocuments = DashboardDocumentColumns + Q
     QStringLiteral("           AND H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) PESO"),
     QStringLiteral("  FROM (SELECT D.ID_BLOQUEIO_LOTE_ENTRADA FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA D"),
     QStringLiteral("         WHERE D.DATA_DESBLOQUEIO IS NULL"),
-    QStringLiteral("           AND D.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)"),
+    QStringLiteral("           AND ") + shell::sql::grantedCompany(QStringLiteral("D.CODIGO_EMPRESA")),
     QStringLiteral("           AND (:CODIGO_EMPRESA = 0 OR D.CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
     QStringLiteral("         ORDER BY D.DATA_BLOQUEIO, D.ID_BLOQUEIO_LOTE_ENTRADA"),
     QStringLiteral("         LIMIT 5) O"),

@@ -7,8 +7,8 @@
 // The statements of the blocked-documents tab.
 namespace quality::sql {
 
-// The open block documents of a company. A filter code of 0 means no filter; with returns
-// blocking on, documents of a return belong to the returns tab.
+// The open block documents of a company, when the user is granted it. A filter code of 0 means
+// no filter; with returns blocking on, documents of a return belong to the returns tab.
 inline const QStringList DocumentList = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
@@ -17,10 +17,13 @@ inline const QStringList DocumentList = QStringList{
     QStringLiteral("       B.ID_BOLETIM_OCORRENCIA_DEV, B.NUMERO_DOCUMENTO, B.OBSERVACAO, B.USUARIO_BLOQUEIO,"),
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     QStringLiteral("       (SELECT COUNT(*) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HQ"),
-    QStringLiteral("         WHERE HQ.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS,"),
+    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LQ ON HQ.ID_LOTE_ENTRADA = LQ.ID_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HQ.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LQ")),
+    QStringLiteral("       ) QTDE_ETIQUETAS,"),
     QStringLiteral("       (SELECT SUM(LE.PESO) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HP"),
     QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HP.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HP.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) PESO_ETIQUETAS"),
+    QStringLiteral("         WHERE HP.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
+    QStringLiteral("       ) PESO_ETIQUETAS"),
     QStringLiteral("  FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B"),
     QStringLiteral("  JOIN VELDA_PCP.MOTIVO_BLOQUEIO MOTIVO ON B.ID_MOTIVO_BLOQUEIO = MOTIVO.ID_MOTIVO_BLOQUEIO"),
     QStringLiteral("  JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON B.ID_SETOR_INDUSTRIA = SETOR.ID_SETOR_INDUSTRIA"),
@@ -30,6 +33,7 @@ inline const QStringList DocumentList = QStringList{
     QStringLiteral("   AND EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
     QStringLiteral("                WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA)"),
     QStringLiteral("   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    GrantedDocument,
     QStringLiteral("   AND (:ATIVA_BLOQUEIO_DEVOLUCAO <> 1 OR B.ID_BOLETIM_OCORRENCIA_DEV IS NULL)"),
 } + DocumentNumberCondition + BlockPeriodCondition + QStringList{
     QStringLiteral("   AND B.DATA_DESBLOQUEIO IS NULL"),

@@ -167,6 +167,7 @@ void DocumentsTab::Qr_Bloqueio_Lote_EntradaAfterClose()
 
 void DocumentsTab::Spb_DetalhesDocumentosBloqueioClick()
 {
+    host_.checkCompany();
     TF_BloqueioProducaoDetalheDocumento window(database_, this);
     if (runReleaseWindow(window, Qr_Bloqueio_Lote_Entrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"))))
         host_.search();
@@ -174,6 +175,7 @@ void DocumentsTab::Spb_DetalhesDocumentosBloqueioClick()
 
 void DocumentsTab::SpeedButton4Click()
 {
+    host_.checkCompany();
     exportPickingGrid(Qr_Bloqueio_Lote_Entrada, *Grid_DocumentosBloqueados);
 }
 

@@ -44,6 +44,7 @@ bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
 
 void TF_BloqueioProducao::B_BloquearClick()
 {
+    checkCompany();
     // Only labels are blocked from the screen.
     ScreenTab *tab = activeTab();
     if (tab->staging() != ScreenTab::Staging::Labels || tab->list().recordCount() == 0)
@@ -70,6 +71,7 @@ void TF_BloqueioProducao::B_BloquearClick()
 
 void TF_BloqueioProducao::B_DesbloquearClick()
 {
+    checkCompany();
     ScreenTab *tab = activeTab();
     const bool labels = tab->staging() == ScreenTab::Staging::Labels;
     if (tab->list().recordCount() == 0)

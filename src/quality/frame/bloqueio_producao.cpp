@@ -160,6 +160,7 @@ void TF_BloqueioProducao::closeLists()
 
 void TF_BloqueioProducao::B_LocalizarClick()
 {
+    checkCompany();
     closeLists();
     activeTab()->search();
 }
@@ -181,6 +182,7 @@ void TF_BloqueioProducao::B_LimparFiltroClick()
 
 void TF_BloqueioProducao::B_PainelBloqueiosClick()
 {
+    checkCompany();
     TF_PainelBloqueios painel(database_, edtEmpresa->value(), this);
     painel.exec();
 }
@@ -199,8 +201,14 @@ qint64 TF_BloqueioProducao::company() const
     return edtEmpresa->value();
 }
 
+void TF_BloqueioProducao::checkCompany()
+{
+    edtEmpresaExit();
+}
+
 void TF_BloqueioProducao::requireCompany(const QString &warning)
 {
+    checkCompany();
     if (edtEmpresa->value() == 0)
         toolkit::refuse(edtEmpresa, warning);
 }

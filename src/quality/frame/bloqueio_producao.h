@@ -111,6 +111,7 @@ private:
 
     // What the tabs are handed.
     qint64 company() const override;
+    void checkCompany() override;
     void requireCompany(const QString &warning) override;
     void setCompany(qint64 company) override;
     int lookupCompany() const override;

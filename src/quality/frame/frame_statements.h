@@ -1,5 +1,6 @@
 #pragma once
 
+#include "company_grant.h"
 #include "statement_parts.h"
 
 #include <QString>
@@ -14,14 +15,16 @@ inline const QString Q_Linha = QStringLiteral(
     "  SELECT L.ID_LINHA_PRODUCAO, L.ID_LINHA_PRODUCAO || ' - ' || L.DESCRICAO AS DESCRICAO, L.CODIGO_EMPRESA\n"
     "    FROM VELDA_PCP.LINHA_PRODUCAO L\n"
     "   WHERE L.ATIVA = 1\n"
-    "     AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)\n"
+    "     AND ") + shell::sql::grantedCompany(QStringLiteral("L.CODIGO_EMPRESA")) + QStringLiteral("\n"
     ") LINHAS\n"
     "ORDER BY ID_LINHA_PRODUCAO");
 
+// Of a company granted to the user only.
 inline const QString ReturnBlockingEnabled = QStringLiteral(
     "SELECT COALESCE(ativa_bloqueio_devolucao, 0) ativa_bloqueio_devolucao\n"
     "  FROM velda_ven.parametros\n"
-    " WHERE codigo_empresa = :codigo_empresa");
+    " WHERE codigo_empresa = :codigo_empresa\n"
+    "   AND ") + shell::sql::grantedCompany(QStringLiteral("codigo_empresa"));
 
 inline const Lookup CompanyName{QStringLiteral("VELDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                 QStringLiteral("CODIGO_EMPRESA")};

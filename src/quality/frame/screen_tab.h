@@ -23,7 +23,12 @@ class TabHost {
 public:
     // The company typed in the strip; 0 when empty.
     virtual qint64 company() const = 0;
-    // Refuses with `warning` and the focus in the company field when no company is typed.
+    // Checks the typed company as leaving the field does, before an action: a button never takes
+    // the focus, so the field may not have been left. One not granted is refused with the
+    // field's own warning and the field emptied.
+    virtual void checkCompany() = 0;
+    // checkCompany(), then refuses with `warning` and the focus in the company field when no
+    // company is typed.
     virtual void requireCompany(const QString &warning) = 0;
     void requireCompany()
     {

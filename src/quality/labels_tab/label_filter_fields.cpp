@@ -63,7 +63,7 @@ void LabelsTab::connectFilterFields()
     };
 
     pickButtons_.bind(this, btnAlmoxarifado, [this] { btnAlmoxarifadoClick(); });
-    exits(edtAlmoxarifado, &LabelsTab::edtAlmoxarifadoExit);
+    connect(edtAlmoxarifado, &toolkit::LineEdit::exited, this, guarded([this] { edtAlmoxarifadoExit(); }));
     keys(edtAlmoxarifado, &LabelsTab::edtAlmoxarifadoKeyDown);
     pickButtons_.bind(this, btnLinhaProd, [this] { btnLinhaProdClick(); });
     exits(edtLinhaProd, &LabelsTab::edtLinhaProdExit);
@@ -91,7 +91,7 @@ void LabelsTab::connectFilterFields()
 
 // --- Warehouse, production line and production order
 
-void LabelsTab::describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::EmptyCaption empty,
+bool LabelsTab::describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::EmptyCaption empty,
                              const sql::Lookup &lookup, const QString &condition, const QString &warning)
 {
     const db::Value description =
@@ -100,21 +100,22 @@ void LabelsTab::describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::
         toolkit::warning(warning);
         field->setFocus(Qt::OtherFocusReason);
         caption->setText(toolkit::emptyCaptionText(empty));
-        return;
+        return false;
     }
     caption->setText(description.toText());
+    return true;
 }
 
-void LabelsTab::edtAlmoxarifadoExit()
+bool LabelsTab::edtAlmoxarifadoExit()
 {
     const qint64 company = host_.company();
     if (company == 0 || edtAlmoxarifado->value() == 0) {
         lblAlmoxarifado->setText(todos());
-        return;
+        return true;
     }
-    describeCode(edtAlmoxarifado, lblAlmoxarifado, toolkit::EmptyCaption::Todos, sql::WarehouseName,
-                 sql::withNumbers(sql::WarehouseOfCompany, company),
-                 tr("Almoxarifado inválido ou não cadastrado no Sistema!"));
+    return describeCode(edtAlmoxarifado, lblAlmoxarifado, toolkit::EmptyCaption::Todos, sql::WarehouseName,
+                        sql::withNumbers(sql::WarehouseOfCompany, company),
+                        tr("Almoxarifado inválido ou não cadastrado no Sistema!"));
 }
 
 void LabelsTab::btnAlmoxarifadoClick()
@@ -138,12 +139,13 @@ void LabelsTab::edtLinhaProdExit()
         lblLinhaProd->setText(todas());
         return;
     }
-    describeCode(edtLinhaProd, lblLinhaProd, toolkit::EmptyCaption::Todas, sql::LineDescription, QString(),
+    describeCode(edtLinhaProd, lblLinhaProd, toolkit::EmptyCaption::Todas, sql::LineDescription, sql::OfGrantedCompany,
                  tr("Linha de produção inválida ou não cadastrada no Sistema!"));
 }
 
 void LabelsTab::btnLinhaProdClick()
 {
+    host_.checkCompany();
     pickCode(edtLinhaProd, sql::withNumbers(sql::LinePickList, host_.company()), [this] { edtLinhaProdExit(); });
 }
 
@@ -161,12 +163,14 @@ void LabelsTab::edtOrdemProducaoExit()
         txtOrdemProducao->setText(todas());
         return;
     }
-    describeCode(edtOrdemProducao, txtOrdemProducao, toolkit::EmptyCaption::Todas, sql::OrderDescription, QString(),
+    describeCode(edtOrdemProducao, txtOrdemProducao, toolkit::EmptyCaption::Todas, sql::OrderDescription,
+                 sql::OfGrantedCompany,
                  tr("Ordem de produção inválida ou não cadastrada no Sistema!"));
 }
 
 void LabelsTab::btnOrdemProducaoClick()
 {
+    host_.checkCompany();
     pickCode(edtOrdemProducao, sql::withNumbers(sql::OrderPickList, host_.company()),
              [this] { edtOrdemProducaoExit(); });
 }

@@ -85,6 +85,7 @@ void LabelsTab::Q_LoteEntradaAfterClose()
 
 void LabelsTab::Spb_ExportaExcelClick()
 {
+    host_.checkCompany();
     exportPickingGrid(Q_LoteEntrada, *cxGridLoteEntrada);
 }
 
@@ -92,6 +93,7 @@ void LabelsTab::B_ConsultaEtiquetaClick()
 {
     if (Q_LoteEntrada.recordCount() == 0)
         return;
+    host_.checkCompany();
     inquiry::TF_ConsultaEtiqueta labelInquiry(database_, this);
     labelInquiry.abrirRecolhimento = [this, &labelInquiry](qint64 idLoteEntrada) {
         recall::openRecall(&labelInquiry, database_, idLoteEntrada);
@@ -103,11 +105,13 @@ void LabelsTab::RecolhimentoProdutoClick()
 {
     if (Q_LoteEntrada.recordCount() == 0)
         return;
+    host_.checkCompany();
     recall::openRecall(this, database_, Q_LoteEntrada.field(QStringLiteral("ID_LOTE_ENTRADA")).toInt());
 }
 
 void LabelsTab::Spb_DetalhesBloqueioClick()
 {
+    host_.checkCompany();
     TF_BloqueioProducaoDetalheEtiqueta detail(database_, this);
     detail.showHistoryRow(Q_LoteEntrada.field(QStringLiteral("ID_HIST_BLOQUEIO_LOTE_ENTRADA")));
     if (detail.exec() == QDialog::Accepted)

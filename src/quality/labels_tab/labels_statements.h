@@ -1,5 +1,6 @@
 #pragma once
 
+#include "company_grant.h"
 #include "statement_parts.h"
 
 #include <QString>
@@ -7,19 +8,32 @@
 // Every statement of the labels tab's filter fields, in one place.
 // Typed values are always bound (:CHAVE, :NUMERO_CAIXA, ...). The only values written into a
 // text are whole numbers the screen formats itself from numeric edits: "%1"-style markers,
-// filled by the functions at the end.
+// filled by the functions at the end. Every list and lookup of a table that carries a company
+// keeps to the companies granted to the session's user.
 namespace quality::sql {
+
+using shell::sql::grantedCompany;
+using shell::sql::grantedWarehouse;
 
 // --- Description lookups through LookupValue: table, column, key column and condition.
 
 inline const Lookup WarehouseName{QStringLiteral("VELDA_MAT.V_ALMOXARIFADO"), QStringLiteral("NOME"),
                                   QStringLiteral("CODIGO_ALMOXARIFADO")};
-inline const QString WarehouseOfCompany = QStringLiteral("CODIGO_EMPRESA = %1");
+inline const QString WarehouseOfCompany =
+    QStringLiteral("CODIGO_EMPRESA = %1 AND ") + grantedCompany(QStringLiteral("CODIGO_EMPRESA"));
 
+// Lines and production orders of the user's companies.
 inline const Lookup LineDescription{QStringLiteral("VELDA_PCP.LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"),
                                     QStringLiteral("ID_LINHA_PRODUCAO")};
 inline const Lookup OrderDescription{QStringLiteral("VELDA_PCP.TABELA_PCP"), QStringLiteral("DESCRICAO"),
                                      QStringLiteral("ID_TABELA_PCP")};
+inline const QString OfGrantedCompany = grantedCompany(QStringLiteral("CODIGO_EMPRESA"));
+
+// The receiving order (%1) of an origin item, when it is of one of the user's companies.
+inline const QString OriginOfReceivingOrder =
+    QStringLiteral("ID_RECEPCAO_PRODUTO = %1 AND ID_RECEPCAO_PRODUTO IN (SELECT R.ID_RECEPCAO_PRODUTO "
+                   "FROM VELDA_VEN.RECEPCAO_PRODUTO R WHERE ")
+    + grantedCompany(QStringLiteral("R.CODIGO_EMPRESA")) + u')';
 
 // --- Pick-lists of the fields with handlers of their own.
 // %1: the company field's value.
@@ -28,6 +42,7 @@ inline const QString WarehousePickList = QStringLiteral(
     "SELECT CODIGO_ALMOXARIFADO AS \"Código\", NOME AS \"Almoxarifado\"\n"
     "  FROM VELDA_MAT.V_ALMOXARIFADO\n"
     " WHERE CODIGO_EMPRESA = %1\n"
+    "   AND ") + grantedCompany(QStringLiteral("CODIGO_EMPRESA")) + QStringLiteral("\n"
     " ORDER BY CODIGO_ALMOXARIFADO");
 
 inline const QString LinePickList = QStringLiteral(
@@ -35,7 +50,7 @@ inline const QString LinePickList = QStringLiteral(
     "  SELECT L.ID_LINHA_PRODUCAO, L.ID_LINHA_PRODUCAO || ' - ' || L.DESCRICAO AS DESCRICAO, L.CODIGO_EMPRESA\n"
     "    FROM VELDA_PCP.LINHA_PRODUCAO L\n"
     "   WHERE L.ATIVA = 1\n"
-    "     AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)\n"
+    "     AND ") + grantedCompany(QStringLiteral("L.CODIGO_EMPRESA")) + QStringLiteral("\n"
     "     AND (0 = %1 OR L.CODIGO_EMPRESA = %1)\n"
     ") LINHAS\n"
     "ORDER BY ID_LINHA_PRODUCAO");
@@ -45,7 +60,7 @@ inline const QString OrderPickList = QStringLiteral(
     "       TP.DATA_PROGRAMACAO AS \"Data Programação\", LP.DESCRICAO AS \"Linha Produção\"\n"
     "  FROM VELDA_PCP.TABELA_PCP TP\n"
     "  JOIN VELDA_PCP.LINHA_PRODUCAO LP ON TP.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO\n"
-    " WHERE TP.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)\n"
+    " WHERE ") + grantedCompany(QStringLiteral("TP.CODIGO_EMPRESA")) + QStringLiteral("\n"
     "   AND (0 = %1 OR TP.CODIGO_EMPRESA = %1)\n"
     " ORDER BY TP.DATA_PROGRAMACAO DESC");
 
@@ -85,23 +100,27 @@ inline const QString AddressPickList = QStringLiteral(
     "  FROM VELDA_MAT.ENDERECO_ALMOXARIFADO E\n"
     "  JOIN VELDA_MAT.ALMOXARIFADO A ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
     " WHERE (0 = %1 OR A.CODIGO_EMPRESA = %1)\n"
+    "   AND ") + grantedCompany(QStringLiteral("A.CODIGO_EMPRESA")) + QStringLiteral("\n"
     "   AND (%2 <= 0 OR E.ID_CAMARA = %2)\n"
     " ORDER BY E.ID_ENDERECO_ALMOXARIFADO");
 inline const QString AddressDescription = QStringLiteral(
-    "SELECT E.DESCRICAO FROM VELDA_MAT.ENDERECO_ALMOXARIFADO E WHERE E.ID_ENDERECO_ALMOXARIFADO = :CHAVE");
+    "SELECT E.DESCRICAO FROM VELDA_MAT.ENDERECO_ALMOXARIFADO E WHERE E.ID_ENDERECO_ALMOXARIFADO = :CHAVE\n"
+    "   AND ") + grantedWarehouse(QStringLiteral("E.CODIGO_ALMOXARIFADO"));
 
 inline const QString SalesOrderPickList = QStringLiteral(
     "SELECT OV.ID_ORDEM_VENDA AS \"Código\", OV.DESCRICAO AS \"Descrição\"\n"
     "  FROM VELDA_VEN.ORDEM_VENDA OV\n"
     "  JOIN VELDA_FIS.PAIS P ON OV.PAIS_DESTINO = P.ID_PAIS\n"
     " WHERE (0 = %1 OR OV.CODIGO_EMPRESA = %1)\n"
+    "   AND ") + grantedCompany(QStringLiteral("OV.CODIGO_EMPRESA")) + QStringLiteral("\n"
     " ORDER BY OV.DATA_CRIACAO DESC");
 inline const QString SalesOrderDescription = QStringLiteral(
     "SELECT OV.DESCRICAO\n"
     "  FROM VELDA_VEN.ORDEM_VENDA OV\n"
     "  JOIN VELDA_FIS.PAIS P ON OV.PAIS_DESTINO = P.ID_PAIS\n"
     " WHERE (0 = %1 OR OV.CODIGO_EMPRESA = %1)\n"
-    "   AND OV.ID_ORDEM_VENDA = :CHAVE");
+    "   AND OV.ID_ORDEM_VENDA = :CHAVE\n"
+    "   AND ") + grantedCompany(QStringLiteral("OV.CODIGO_EMPRESA"));
 
 inline const QString DestinationPickList = QStringLiteral(
     "SELECT DA.ID_DESTINO_ABATE AS \"Código\", DA.SIGLA AS \"Sigla\", DA.DESCRICAO AS \"Descrição\"\n"
@@ -122,13 +141,15 @@ inline const QString ReceptionPickList = QStringLiteral(
     "  FROM VELDA_VEN.RECEPCAO_PRODUTO P\n"
     "  LEFT JOIN VELDA_VEN.ENTIDADE E ON P.ID_ENTIDADE = E.ID_ENTIDADE\n"
     " WHERE (0 = %1 OR P.CODIGO_EMPRESA = %1)\n"
+    "   AND ") + grantedCompany(QStringLiteral("P.CODIGO_EMPRESA")) + QStringLiteral("\n"
     " ORDER BY P.ID_RECEPCAO_PRODUTO DESC");
 // The supplier's name.
 inline const QString ReceptionDescription = QStringLiteral(
     "SELECT E.NOME AS DESCRICAO\n"
     "  FROM VELDA_VEN.RECEPCAO_PRODUTO P\n"
     "  LEFT JOIN VELDA_VEN.ENTIDADE E ON P.ID_ENTIDADE = E.ID_ENTIDADE\n"
-    " WHERE P.ID_RECEPCAO_PRODUTO = :CHAVE");
+    " WHERE P.ID_RECEPCAO_PRODUTO = :CHAVE\n"
+    "   AND ") + grantedCompany(QStringLiteral("P.CODIGO_EMPRESA"));
 
 inline const QString OccurrencePickList = QStringLiteral(
     "SELECT O.ID_BOLETIM_OCORRENCIA_DEV AS \"Número\", O.DATA AS \"Data\", O.CODIGO_CLIENTE AS \"Cliente\",\n"
@@ -151,6 +172,7 @@ inline const QString OriginTracePickList = QStringLiteral(
     "  JOIN VELDA_VEN.RECEPCAO_PRODUTO P ON P.ID_RECEPCAO_PRODUTO = O.ID_RECEPCAO_PRODUTO\n"
     "  LEFT JOIN VELDA_VEN.ENTIDADE E ON P.ID_ENTIDADE = E.ID_ENTIDADE\n"
     " WHERE (0 = %2 OR P.CODIGO_EMPRESA = %2)\n"
+    "   AND ") + grantedCompany(QStringLiteral("P.CODIGO_EMPRESA")) + QStringLiteral("\n"
     "   AND (%3 <= 0 OR O.ID_RECEPCAO_PRODUTO = %3)\n"
     " ORDER BY %4");
 
@@ -180,6 +202,7 @@ inline const QString LabelOrPallet = QStringLiteral(
     "  JOIN VELDA_VEN.PRODUTO P ON LE.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
     " WHERE LE.CANCELADO = 0\n"
     "   AND LE.EXPEDIDO = 0\n"
+    "   AND ") + grantedCompany(QStringLiteral("AL.CODIGO_EMPRESA")) + QStringLiteral("\n"
     "   /*P_CAIXA(I)*/ AND LE.NUMERO_CAIXA = :NUMERO_CAIXA /*P_CAIXA(F)*/\n"
     "   /*P_PALLET(I)*/ AND LE.ID_PALLET = :ID_PALLET /*P_PALLET(F)*/\n"
     " ORDER BY LE.ID_LOTE_ENTRADA");

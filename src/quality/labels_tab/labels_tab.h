@@ -188,7 +188,8 @@ public:
 
     // --- Filter fields (label_filter_fields.cpp)
     void btnAlmoxarifadoClick();
-    void edtAlmoxarifadoExit();
+    // False when the typed warehouse is not one of the company's (warned, the focus back in it).
+    bool edtAlmoxarifadoExit();
     void edtAlmoxarifadoKeyDown(QKeyEvent *event);
     void btnLinhaProdClick();
     void edtLinhaProdExit();
@@ -235,9 +236,9 @@ private:
     // What the filter-field table's statements depend on besides the typed code.
     FilterContext filterContext() const;
     void RefreshLabelSearch();
-    // Shows the description `lookup` finds for the field's code; a code that finds none warns
-    // and keeps the focus in the field.
-    void describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::EmptyCaption empty,
+    // Shows the description `lookup` finds for the field's code; a code that finds none warns,
+    // keeps the focus in the field and gives false.
+    bool describeCode(toolkit::NumEdit *field, QLabel *caption, toolkit::EmptyCaption empty,
                       const sql::Lookup &lookup, const QString &condition, const QString &warning);
     void OpenFieldSearch(QToolButton *button, const QString &statement);
     void ResolveFieldCode(QLineEdit *field, const QString &statement);

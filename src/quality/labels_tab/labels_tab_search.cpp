@@ -5,6 +5,7 @@
 #include "codefield.h"
 #include "guard.h"
 #include "label_search.h"
+#include "labels_statements.h"
 #include "list_filters.h"
 #include "lineedits.h"
 #include "messages.h"
@@ -35,6 +36,9 @@ void LabelsTab::search()
     host_.requireCompany();
     if (edtAlmoxarifado->value() == 0)
         toolkit::refuse(edtAlmoxarifado, tr("Atenção! Informe o campo Almoxarifado!"));
+    // A warehouse typed and never left is checked as leaving it does: it carries a company.
+    if (!edtAlmoxarifadoExit())
+        toolkit::silentAbort();
 
     filters.dataBloqueio = checkedRange(ckbDataBloqueio, edtDataBloqueioIni, edtDataBloqueioFim, tr("Data Bloqueio"));
     filters.dataProducao = checkedRange(ckbDataProducao, edtDataProducaoIni, edtDataProducaoFim, tr("Data Produção"));
@@ -93,7 +97,7 @@ void LabelsTab::checkOriginMembership(QLineEdit *field, bool filled, const QStri
         return;
     const db::Value count = shell::lookupValue(database_, QStringLiteral("VELDA_PCP.RECEPCAO_ITEM_RASTREADO"),
                                                QStringLiteral("count(1) qtde"), keyColumn,
-                                               QStringLiteral("ID_RECEPCAO_PRODUTO = %1").arg(order), key);
+                                               sql::withNumbers(sql::OriginOfReceivingOrder, order), key);
     if (count.toInt() == 0)
         toolkit::refuse(field, warning.arg(field->text(), edtOrdemRecebimento->text()));
 }

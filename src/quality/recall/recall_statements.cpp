@@ -1,5 +1,6 @@
 #include "recall_statements.h"
 
+#include "company_grant.h"
 #include "label_search.h"
 
 namespace quality::recall::sql {
@@ -11,7 +12,7 @@ namespace {
 const QString kTraceDate = QStringLiteral("COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO)");
 // The label's SIF as the label search shows it.
 const QString kSif = QStringLiteral("COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF)");
-const QString kGranted = QStringLiteral("AL.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VELDA.EMPRESAS_PERMITIDAS)");
+const QString kGranted = shell::sql::grantedCompany(QStringLiteral("AL.CODIGO_EMPRESA"));
 
 QStringList startLabel(const QString &condition)
 {

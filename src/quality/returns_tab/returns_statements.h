@@ -8,9 +8,10 @@
 // The statements of the returns tab.
 namespace quality::sql {
 
-// The return blocks of a company: only blocks whose occurrence report has a sales order and a
-// customer. A filter of 0 means no filter. The counts read the block's own history: its
-// labels, those with a release row, and the weight of its block rows.
+// The return blocks of a company, when the user is granted it: only blocks whose occurrence
+// report has a sales order and a customer. A filter of 0 means no filter. The counts read the
+// block's own history: its labels, those with a release row, and the weight of its block rows,
+// of the user's companies.
 inline const QStringList ReturnList = QStringList{
     QStringLiteral("SELECT TMP.*,"),
     QStringLiteral("       CASE TMP.SITUACAO WHEN 0 THEN 'Pendente de análise' ELSE 'Analisado' END SITUACAO_DESCRICAO,"),
@@ -25,13 +26,16 @@ inline const QStringList ReturnList = QStringList{
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     QStringLiteral("       CASE WHEN B.DATA_DESBLOQUEIO IS NULL THEN 0 ELSE 1 END SITUACAO,"),
     QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS,"),
+    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
+    QStringLiteral("       ) QTDE_ETIQUETAS,"),
     QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
     QStringLiteral("           AND HIST.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
     QStringLiteral("       (SELECT SUM(LE.PESO) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
     QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
     QStringLiteral("           AND HIST.BLOQUEADO = 1) PESO_ETIQUETAS,"),
     QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA, NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE,"),
@@ -48,6 +52,7 @@ inline const QStringList ReturnList = QStringList{
     QStringLiteral("   AND (COALESCE(:ID_BOLETIM_OCORRENCIA_DEV, 0) = 0"),
     QStringLiteral("        OR B.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)"),
     QStringLiteral("   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    GrantedDocument,
 } + DocumentNumberCondition + BlockPeriodCondition + QStringList{
     QStringLiteral(") TMP"),
     // 2 lists released and pending blocks alike.

@@ -206,11 +206,13 @@ void ReturnsTab::Qr_Bloqueio_DevolucaoAfterClose()
 
 void ReturnsTab::SpeedButton10Click()
 {
+    host_.checkCompany();
     exportPickingGrid(Qr_Bloqueio_Devolucao, *Grid_Devolucao);
 }
 
 void ReturnsTab::Spb_DetalhesDevolucaoBloqueioClick()
 {
+    host_.checkCompany();
     TF_BloqueioProducaoDetalheDevolucao window(database_, this);
     if (runReleaseWindow(window, Qr_Bloqueio_Devolucao.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"))))
         host_.search();

@@ -1595,10 +1595,6 @@
         <translation>Boxes</translation>
     </message>
     <message>
-        <source>Peso Líquido</source>
-        <translation>Net weight</translation>
-    </message>
-    <message>
         <source>Semana</source>
         <translation>Week</translation>
     </message>

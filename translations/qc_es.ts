@@ -1595,10 +1595,6 @@
         <translation>Cajas</translation>
     </message>
     <message>
-        <source>Peso Líquido</source>
-        <translation>Peso neto</translation>
-    </message>
-    <message>
         <source>Semana</source>
         <translation>Semana</translation>
     </message>

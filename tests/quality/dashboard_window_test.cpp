@@ -94,7 +94,7 @@ TEST_P(DashboardWindow, ShowsTheFiguresInChartsAndGrids)
     EXPECT_EQ(w->Grid_Motivo->model().footerText(2), "5");
     EXPECT_EQ(rows(*w->Grid_Idade).at(1), "1 a 3 dias|1|7,000");
     EXPECT_EQ(rows(*w->Grid_Almoxarifado), QStringList({"10|Central|3|35,000", "20|Filial|2|37,000"}));
-    EXPECT_EQ(rows(*w->Grid_MaisAntigos).at(1), "RNC-D|2|29/01/2026 12:00:00|40|12 - SIF|21 - Temperatura|1|30,000|bia");
+    EXPECT_EQ(rows(*w->Grid_MaisAntigos).at(0), "RNC-D|2|29/01/2026 12:00:00|40|12 - SIF|21 - Temperatura|1|30,000|bia");
     EXPECT_EQ(rows(*w->Grid_Semanas).back(), "09/03/2026|2|27,000|0|0,000");
 
     // The reasons' chart puts the first figure on top: the last bar of its set.
@@ -141,7 +141,7 @@ TEST_P(DashboardWindow, InAnotherLanguageTheCaptionsAndSentencesReadInIt)
     for (const toolkit::GridColumn &c : w->Grid_Motivo->model().columns())
         captions << c.caption;
     EXPECT_EQ(captions, (QStringList{"[Motivo]", QString::fromUtf8("[Descrição]"), "[Caixas]",
-                                     QString::fromUtf8("[Peso Líquido]")}));
+                                     "[Peso]"}));
     EXPECT_EQ(w->Grid_Idade->model().columns().at(0).caption, "[Idade]");
     EXPECT_EQ(rows(*w->Grid_Idade).at(1), "[1 a 3 dias]|1|7,000");
     EXPECT_EQ(rows(*w->Grid_Motivo).at(0), "22|Embalagem|3|22,000") << "a reason's description is data";

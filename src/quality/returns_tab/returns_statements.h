@@ -1,5 +1,6 @@
 #pragma once
 
+#include "label_figures.h"
 #include "list_filter_sql.h"
 
 #include <QString>
@@ -9,13 +10,13 @@
 namespace quality::sql {
 
 // The return blocks of a company: only blocks whose occurrence report has a sales order and a
-// customer. A filter of 0 means no filter. The counts read the block's own history: its
-// labels, those with a release row, and the weight of its block rows.
+// customer. A filter of 0 means no filter. The counts are of the labels the block holds now
+// and their weight; the released ones are its labels it no longer holds, however released.
 inline const QStringList ReturnList = QStringList{
-    QStringLiteral("SELECT TMP.*,"),
+    QStringLiteral("SELECT TMP.*, TMP.QTDE_ETIQUETAS_BLOQUEIO - TMP.QTDE_ETIQUETAS QTDE_ETIQUETAS_DESBLOQUEADA,"),
     QStringLiteral("       CASE TMP.SITUACAO WHEN 0 THEN 'Pendente de análise' ELSE 'Analisado' END SITUACAO_DESCRICAO,"),
-    QStringLiteral("       CASE WHEN TMP.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"),
-    QStringLiteral("            WHEN TMP.QTDE_ETIQUETAS_DESBLOQUEADA <> TMP.QTDE_ETIQUETAS THEN 'Liberado parcial'"),
+    QStringLiteral("       CASE WHEN TMP.QTDE_ETIQUETAS = TMP.QTDE_ETIQUETAS_BLOQUEIO THEN 'Não liberado'"),
+    QStringLiteral("            WHEN TMP.QTDE_ETIQUETAS > 0 THEN 'Liberado parcial'"),
     QStringLiteral("            ELSE 'Liberado Integral' END RESULTADO"),
     QStringLiteral("  FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
@@ -25,14 +26,13 @@ inline const QStringList ReturnList = QStringList{
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     QStringLiteral("       CASE WHEN B.DATA_DESBLOQUEIO IS NULL THEN 0 ELSE 1 END SITUACAO,"),
     QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS,"),
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
-    QStringLiteral("           AND HIST.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
-    QStringLiteral("       (SELECT SUM(LE.PESO) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA"),
-    QStringLiteral("           AND HIST.BLOQUEADO = 1) PESO_ETIQUETAS,"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS_BLOQUEIO,"),
+    QStringLiteral("       (SELECT COUNT(*)"),
+} + HeldByDocument + QStringList{
+    QStringLiteral("       QTDE_ETIQUETAS,"),
+    QStringLiteral("       COALESCE((SELECT SUM(%1)").arg(LabelWeight),
+} + HeldByDocument + QStringList{
+    QStringLiteral("       , 0) PESO_ETIQUETAS,"),
     QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA, NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_NOTA_SAIDA, BO_DEV.ID_ARMAZEM_EXPORTACAO, BO_DEV.ID_REMESSA_ARMAZENAGEM"),

@@ -36,6 +36,17 @@ inline const QStringList HeldByDocument = HeldLabelJoin + HeldLabelCondition + Q
     QStringLiteral("   AND H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA)"),
 };
 
+// The count and weight of the labels document B holds now, as QTDE_ETIQUETAS and
+// PESO_ETIQUETAS; a document that holds nothing shows 0 and 0 kg.
+inline const QStringList HeldByDocumentFigures = QStringList{
+    QStringLiteral("       (SELECT COUNT(*)"),
+} + HeldByDocument + QStringList{
+    QStringLiteral("       QTDE_ETIQUETAS,"),
+    QStringLiteral("       COALESCE((SELECT SUM(%1)").arg(LabelWeight),
+} + HeldByDocument + QStringList{
+    QStringLiteral("       , 0) PESO_ETIQUETAS"),
+};
+
 } // namespace quality::sql
 
 namespace quality {

@@ -190,12 +190,12 @@ TEST_P(HeldFigures, EveryListCountsWhatEachDocumentHoldsNowByTheGridsWeight)
     EXPECT_DOUBLE_EQ(barWeight, kg.toDouble());
 }
 
-TEST_P(HeldFigures, AReturnBlockReleasedPartlyStaysReleasableWhileItHoldsLabels)
+TEST_P(HeldFigures, AReturnBlockClosedWhileItHoldsLabelsIsReleasedPartly)
 {
     db::Query list(database);
     open(list, quality::sql::ReturnList);
     ASSERT_EQ(list.recordCount(), 1);
-    EXPECT_EQ(list.field(QStringLiteral("QTDE_ETIQUETAS_DESBLOQUEADA")).toInt(), 1) << "16 is no longer DEV-1's";
+    EXPECT_EQ(list.field(QStringLiteral("QTDE_ETIQUETAS_DESBLOQUEADA")).toInt(), 1) << "16 was released from DEV-1";
     EXPECT_EQ(list.field(QStringLiteral("RESULTADO")).toText(), QStringLiteral("Liberado parcial"));
 }
 

@@ -19,12 +19,7 @@ inline const QStringList DocumentList = QStringList{
     QStringLiteral("       B.ID_BOLETIM_OCORRENCIA_DEV, B.NUMERO_DOCUMENTO, B.OBSERVACAO, B.USUARIO_BLOQUEIO,"),
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     // The labels it holds now: one released on its own, or blocked again elsewhere, is gone.
-    QStringLiteral("       (SELECT COUNT(*)"),
-} + HeldByDocument + QStringList{
-    QStringLiteral("       QTDE_ETIQUETAS,"),
-    QStringLiteral("       COALESCE((SELECT SUM(%1)").arg(LabelWeight),
-} + HeldByDocument + QStringList{
-    QStringLiteral("       , 0) PESO_ETIQUETAS"),
+} + HeldByDocumentFigures + QStringList{
     QStringLiteral("  FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B"),
     QStringLiteral("  JOIN VELDA_PCP.MOTIVO_BLOQUEIO MOTIVO ON B.ID_MOTIVO_BLOQUEIO = MOTIVO.ID_MOTIVO_BLOQUEIO"),
     QStringLiteral("  JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON B.ID_SETOR_INDUSTRIA = SETOR.ID_SETOR_INDUSTRIA"),

@@ -9,15 +9,36 @@
 // The statements of the returns tab.
 namespace quality::sql {
 
+// A return block's (B) labels: all it ever blocked, those released since, and those it holds
+// now with their weight (one blocked again under another document is neither).
+inline const QStringList ReturnBlockCounts = QStringList{
+    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS_BLOQUEIO,"),
+    // Released: a release row follows the label's block row under B, whoever wrote it.
+    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA AND HIST.BLOQUEADO = 1"),
+    QStringLiteral("           AND EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA R"),
+    QStringLiteral("                        WHERE R.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA AND R.BLOQUEADO = 0"),
+    QStringLiteral("                          AND (R.DATA_OPERACAO, R.ID_HIST_BLOQUEIO_LOTE_ENTRADA)"),
+    QStringLiteral("                              > (HIST.DATA_OPERACAO, HIST.ID_HIST_BLOQUEIO_LOTE_ENTRADA)))"),
+    QStringLiteral("       QTDE_ETIQUETAS_DESBLOQUEADA,"),
+} + HeldByDocumentFigures;
+
+// The release result of a block from the ReturnBlockCounts of `alias`.
+inline QString returnResult(const QString &alias)
+{
+    return QStringLiteral("       CASE WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"
+                          " WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA <> %1.QTDE_ETIQUETAS_BLOQUEIO THEN 'Liberado parcial'"
+                          " ELSE 'Liberado Integral' END RESULTADO")
+        .arg(alias);
+}
+
 // The return blocks of a company: only blocks whose occurrence report has a sales order and a
-// customer. A filter of 0 means no filter. The counts are of the labels the block holds now
-// and their weight; the released ones are its labels it no longer holds, however released.
+// customer. A filter of 0 means no filter. The counts are those of ReturnBlockCounts.
 inline const QStringList ReturnList = QStringList{
-    QStringLiteral("SELECT TMP.*, TMP.QTDE_ETIQUETAS_BLOQUEIO - TMP.QTDE_ETIQUETAS QTDE_ETIQUETAS_DESBLOQUEADA,"),
+    QStringLiteral("SELECT TMP.*,"),
     QStringLiteral("       CASE TMP.SITUACAO WHEN 0 THEN 'Pendente de análise' ELSE 'Analisado' END SITUACAO_DESCRICAO,"),
-    QStringLiteral("       CASE WHEN TMP.QTDE_ETIQUETAS = TMP.QTDE_ETIQUETAS_BLOQUEIO THEN 'Não liberado'"),
-    QStringLiteral("            WHEN TMP.QTDE_ETIQUETAS > 0 THEN 'Liberado parcial'"),
-    QStringLiteral("            ELSE 'Liberado Integral' END RESULTADO"),
+    returnResult(QStringLiteral("TMP")),
     QStringLiteral("  FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
     QStringLiteral("       B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
@@ -25,14 +46,8 @@ inline const QStringList ReturnList = QStringList{
     QStringLiteral("       B.ID_BOLETIM_OCORRENCIA_DEV, B.NUMERO_DOCUMENTO, B.OBSERVACAO, B.USUARIO_BLOQUEIO,"),
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     QStringLiteral("       CASE WHEN B.DATA_DESBLOQUEIO IS NULL THEN 0 ELSE 1 END SITUACAO,"),
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) QTDE_ETIQUETAS_BLOQUEIO,"),
-    QStringLiteral("       (SELECT COUNT(*)"),
-} + HeldByDocument + QStringList{
-    QStringLiteral("       QTDE_ETIQUETAS,"),
-    QStringLiteral("       COALESCE((SELECT SUM(%1)").arg(LabelWeight),
-} + HeldByDocument + QStringList{
-    QStringLiteral("       , 0) PESO_ETIQUETAS,"),
+} + ReturnBlockCounts + QStringList{
+    QStringLiteral("       ,"),
     QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA, NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_NOTA_SAIDA, BO_DEV.ID_ARMAZEM_EXPORTACAO, BO_DEV.ID_REMESSA_ARMAZENAGEM"),

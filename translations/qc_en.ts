@@ -1662,6 +1662,21 @@
     </message>
 </context>
 <context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::RecallReport</name>
     <message>
         <source>Rastreio concluído em %1 s</source>
@@ -1802,18 +1817,6 @@
     <message>
         <source>Recolhimento de Produto</source>
         <translation>Product recall</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>Could not start printing the report.</translation>
-    </message>
-    <message>
-        <source>Emissão: %1</source>
-        <translation>Printed: %1</translation>
-    </message>
-    <message>
-        <source>Pag.: %1</source>
-        <translation>Page: %1</translation>
     </message>
 </context>
 <context>

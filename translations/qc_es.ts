@@ -1662,6 +1662,21 @@
     </message>
 </context>
 <context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Emisión: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Pág.: %1</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::RecallReport</name>
     <message>
         <source>Rastreio concluído em %1 s</source>
@@ -1802,18 +1817,6 @@
     <message>
         <source>Recolhimento de Produto</source>
         <translation>Retiro de producto</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>No fue posible iniciar la impresión del informe.</translation>
-    </message>
-    <message>
-        <source>Emissão: %1</source>
-        <translation>Emisión: %1</translation>
-    </message>
-    <message>
-        <source>Pag.: %1</source>
-        <translation>Pág.: %1</translation>
     </message>
 </context>
 <context>

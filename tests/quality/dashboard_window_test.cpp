@@ -173,23 +173,31 @@ TEST_P(DashboardWindow, AtualizarCountsANewBlockAndClearsTheDocuments)
     EXPECT_TRUE(rows(*w->Grid_Documentos).isEmpty()) << "the documents belonged to the old figures";
 }
 
-TEST_P(DashboardWindow, PrintsOneLandscapePage)
+// The printout is a report: every row of every table (all twelve weeks), numbered pages, the
+// screen's header lines.
+TEST_P(DashboardWindow, PrintsEveryRowOnNumberedLandscapePages)
 {
     const auto w = open();
     QTemporaryDir folder;
     const QString file = folder.filePath("painel.pdf");
+    int pages = 0;
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        w->printTo(printer);
+        pages = w->printTo(printer);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
     const QString text = pdfText(file);
-    EXPECT_EQ(text.count(u'\f'), 1) << "one page";
-    for (const char *expected : {"Painel de Bloqueios", "10/03/2026 12:00:00", "Por Motivo de Bloqueio", "Embalagem",
-                                 "RNC-D", "Mais de 30 dias"})
+    EXPECT_EQ(text.count(u'\f'), pages);
+    EXPECT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pag.: %1").arg(page))) << page;
+    for (const char *expected : {"Painel de Bloqueios", "Bloqueadas agora: 5 caixa(s), 72,000 kg", "Por Motivo de Bloqueio",
+                                 "Embalagem", "RNC-D", "Mais de 30 dias"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    for (const quality::dashboard::Week &week : w->figures().weeks)
+        EXPECT_TRUE(text.contains(week.monday.toString(QStringLiteral("dd/MM/yyyy")))) << "every week is printed";
     if (GetParam() == Engine::Sqlite)
         testing_support::keepFile(file, "TF_PainelBloqueios.pdf");
 }

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quality::report {
@@ -112,7 +113,10 @@ void Pages::table(const Table &table)
     std::vector<double> x, w;
     double at = 0;
     for (const Column &column : table.columns) {
-        const double columnWidth = column.widthMm > 0 ? mm(column.widthMm) : width() - at;
+        // A given width still shows the whole caption.
+        const double columnWidth = column.widthMm > 0
+            ? std::max(mm(column.widthMm), QFontMetricsF(captionFont, &device_).horizontalAdvance(column.caption) + mm(1))
+            : width() - at;
         x.push_back(at);
         w.push_back(columnWidth);
         at += columnWidth + mm(1.5);

@@ -13,8 +13,9 @@ namespace quality::dashboard {
 
 namespace {
 
-// A chart's height on paper.
+// A chart's height on paper, and what its title and the start of its table take.
 constexpr double kChartHeightMm = 70;
+constexpr double kTableStartMm = 25;
 // Screen pixels per millimetre the chart is laid out in: 96 dpi.
 constexpr double kLayoutPxPerMm = 96 / 25.4;
 // The image a chart is drawn into has at most this many pixels per millimetre (300 dpi).
@@ -74,10 +75,13 @@ int printPanel(QPagedPaintDevice &device, const QString &title, const QDateTime 
     for (const QString &line : header)
         pages.line(line, report::font(9));
     for (const PrintedPart &part : parts) {
-        if (part.chart)
+        if (part.chart) {
+            // The chart starts a page rather than leave its table alone on the next one.
+            pages.ensure(pages.mm(kChartHeightMm + kTableStartMm));
             pages.drawing(part.title, kChartHeightMm, [&](QPainter &painter, const QRectF &box) {
                 drawChart(*part.chart, painter, box, pages.mm(1));
             });
+        }
         pages.table(tableOf(part.chart ? QString() : part.title, *part.grid));
     }
     return pages.count();

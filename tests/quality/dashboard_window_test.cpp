@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QHeaderView>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
 using db::Engine;
@@ -143,6 +146,15 @@ TEST_P(DashboardWindow, InAnotherLanguageTheCaptionsAndSentencesReadInIt)
     EXPECT_EQ(captions, (QStringList{"[Motivo]", QString::fromUtf8("[Descrição]"), "[Caixas]",
                                      "[Peso]"}));
     EXPECT_EQ(w->Grid_Idade->model().columns().at(0).caption, "[Idade]");
+    // Every title shows whole in its grid's header.
+    for (const toolkit::DataGrid *grid : w->findChildren<toolkit::DataGrid *>()) {
+        const auto &columns = grid->model().columns();
+        const QHeaderView *header = grid->findChild<QTreeView *>()->header();
+        for (int c = 0; c < int(columns.size()); ++c)
+            if (columns.at(size_t(c)).visible)
+                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(columns.at(size_t(c)).caption))
+                    << columns.at(size_t(c)).caption.toStdString();
+    }
     EXPECT_EQ(rows(*w->Grid_Idade).at(1), "[1 a 3 dias]|1|7,000");
     EXPECT_EQ(rows(*w->Grid_Motivo).at(0), "22|Embalagem|3|22,000") << "a reason's description is data";
     EXPECT_EQ(w->Lbl_Empresa->text(), "[Todas as empresas permitidas]");

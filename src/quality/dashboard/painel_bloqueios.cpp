@@ -70,8 +70,8 @@ QGroupBox *TF_PainelBloqueios::panel(const QString &name, const QString &title, 
     box->setObjectName(QStringLiteral("Grp_") + name);
     grid = new toolkit::DataGrid(box);
     grid->setObjectName(QStringLiteral("Grid_") + name);
+    // Columns keep the widths that show their whole titles; a narrow box scrolls instead.
     grid->setColumns(std::move(columns));
-    grid->setColumnsFitToWidth(true);
     grid->setQuery(&query);
     QToolButton *exportButton = parts::speedButton(box, QStringLiteral("Spb_Exporta") + name,
                                                    tr("Exportar para Excel"),

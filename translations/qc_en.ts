@@ -1607,10 +1607,6 @@
         <translation>Boxes</translation>
     </message>
     <message>
-        <source>Peso Líquido</source>
-        <translation>Net weight</translation>
-    </message>
-    <message>
         <source>Semana</source>
         <translation>Week</translation>
     </message>
@@ -1675,6 +1671,21 @@
     <message>
         <source>Desbloqueadas</source>
         <translation>Released</translation>
+    </message>
+</context>
+<context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
     </message>
 </context>
 <context>
@@ -1818,18 +1829,6 @@
     <message>
         <source>Recolhimento de Produto</source>
         <translation>Product recall</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>Could not start printing the report.</translation>
-    </message>
-    <message>
-        <source>Emissão: %1</source>
-        <translation>Printed: %1</translation>
-    </message>
-    <message>
-        <source>Pag.: %1</source>
-        <translation>Page: %1</translation>
     </message>
 </context>
 <context>

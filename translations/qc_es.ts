@@ -1607,10 +1607,6 @@
         <translation>Cajas</translation>
     </message>
     <message>
-        <source>Peso Líquido</source>
-        <translation>Peso neto</translation>
-    </message>
-    <message>
         <source>Semana</source>
         <translation>Semana</translation>
     </message>
@@ -1675,6 +1671,21 @@
     <message>
         <source>Desbloqueadas</source>
         <translation>Desbloqueadas</translation>
+    </message>
+</context>
+<context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Emisión: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Pág.: %1</translation>
     </message>
 </context>
 <context>
@@ -1818,18 +1829,6 @@
     <message>
         <source>Recolhimento de Produto</source>
         <translation>Retiro de producto</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>No fue posible iniciar la impresión del informe.</translation>
-    </message>
-    <message>
-        <source>Emissão: %1</source>
-        <translation>Emisión: %1</translation>
-    </message>
-    <message>
-        <source>Pag.: %1</source>
-        <translation>Pág.: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "company_grant.h"
 #include "error.h"
+#include "label_figures.h"
 #include "query.h"
 #include "routines.h"
 
@@ -70,7 +71,7 @@ const QStringList kLabelColumns = QStringList{
 
 // ... and after it; each statement adds its SIF, document and origin columns after these.
 const QStringList kLabelTailColumns = {
-    QStringLiteral("       LE.PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,"),
+    QStringLiteral("       %1 PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,").arg(sql::LabelWeight),
     QStringLiteral("       H.ID_HIST_BLOQUEIO_LOTE_ENTRADA, H.ID_BLOQUEIO_LOTE_ENTRADA,"),
 };
 

@@ -8,6 +8,7 @@
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
+#include "returns_statements.h"
 #include "routines.h"
 #include "transaction.h"
 
@@ -30,14 +31,11 @@ constexpr int kReturnLabelList = 10;
 // The return block of one of the user's companies with its analysis situation, the release
 // result over its labels of those companies and the occurrence report's customer, order and
 // return invoice.
-const QStringList kReturnBlockSql = {
+const QStringList kReturnBlockSql = QStringList{
     QStringLiteral("SELECT DADOSBLOQUEIO.*,"),
     QStringLiteral("       CASE WHEN DADOSBLOQUEIO.DATA_DESBLOQUEIO IS NULL THEN 'PENDENTE DE ANÁLISE'"),
     QStringLiteral("            ELSE 'ANALISADO' END SITUACAO_DESCRICAO,"),
-    QStringLiteral("       CASE WHEN DADOSBLOQUEIO.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"),
-    QStringLiteral("            WHEN DADOSBLOQUEIO.QTDE_ETIQUETAS_DESBLOQUEADA <> DADOSBLOQUEIO.QTDE_ETIQUETAS"),
-    QStringLiteral("            THEN 'Liberado parcial'"),
-    QStringLiteral("            ELSE 'Liberado Integral' END RESULTADO"),
+    sql::returnResult(QStringLiteral("DADOSBLOQUEIO")),
     QStringLiteral("  FROM (SELECT B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
     QStringLiteral("               SETOR.CODIGO_SETOR || ' ' || SETOR.DESCRICAO DESCRICAO_SETOR_BLOQUEADOR,"),
     QStringLiteral("               B.ID_MOTIVO_BLOQUEIO, MOTIVO.CODIGO_MOTIVO_BLOQUEIO, MOTIVO.DESCRICAO DESCRICAO_MOTIVO,"),
@@ -45,14 +43,8 @@ const QStringList kReturnBlockSql = {
     QStringLiteral("               B.DATA_BLOQUEIO, B.USUARIO_BLOQUEIO, B.NUMERO_DOCUMENTO, B.OBSERVACAO,"),
     QStringLiteral("               B.PARECER_DESBLOQUEIO, B.DATA_DESBLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA,"),
     QStringLiteral("               B.ID_BOLETIM_OCORRENCIA_DEV,"),
-    QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
-    QStringLiteral("                  JOIN VELDA_PCP.LOTE_ENTRADA LE ON H.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + sql::grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("               ) QTDE_ETIQUETAS,"),
-    QStringLiteral("               (SELECT COUNT(DISTINCT H.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
-    QStringLiteral("                  JOIN VELDA_PCP.LOTE_ENTRADA LE ON H.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("                 WHERE H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + sql::grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("                   AND H.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
+} + sql::ReturnBlockCounts + QStringList{
+    QStringLiteral("               ,"),
     QStringLiteral("               BO_DEV.CODIGO_CLIENTE, BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA,"),
     QStringLiteral("               NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE, BO_DEV.SEQUENCIAL_NOTA_SAIDA,"),
     QStringLiteral("               BO_DEV.ID_ARMAZEM_EXPORTACAO, BO_DEV.ID_REMESSA_ARMAZENAGEM"),

@@ -137,6 +137,18 @@ TEST_P(BlockExecution, DocumentReleaseFreesOnlyTheLabelsItStillBlocks)
     EXPECT_EQ(column("SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada"), history);
 }
 
+// A document whose labels were all released on their own shows 0 labels; releasing it still
+// closes it with its verdict.
+TEST_P(BlockExecution, ADocumentThatHoldsNothingIsClosedByItsRelease)
+{
+    const qint64 empty = block({3}, "RNC-1");
+    freeOnItsOwn(3);
+    stage(9, {empty});
+    quality::executeBlockOperation(database, release(1));
+    EXPECT_EQ(column("SELECT parecer_desbloqueio FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NOT NULL"),
+              QString::fromUtf8("Análise concluída"));
+}
+
 quality::DocumentRelease detailRelease(qint64 document)
 {
     return {.idBloqueioLoteEntrada = document, .idSetorIndustria = 2, .idMotivoBloqueio = 2,

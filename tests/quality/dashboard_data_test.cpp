@@ -87,12 +87,12 @@ TEST_P(DashboardData, TheCompanyNarrowsEveryFigure)
     EXPECT_EQ(bars(notGranted.byAge).size(), kAgeBuckets) << "the five buckets are always there";
 }
 
-TEST_P(DashboardData, TheFiveOldestOpenDocumentsWithWhatTheyStillHold)
+TEST_P(DashboardData, TheFiveDocumentsHoldingLabelsLongestWithWhatTheyStillHold)
 {
     hold();
-    // A and E were released; F belongs to a company not granted; C is the sixth.
+    // A and E were released; F belongs to a company not granted; I is open but holds nothing.
     EXPECT_EQ(documents(compute().oldest),
-              QStringList({"RNC-I 0 0 59d", "RNC-D 1 30 40d", "RNC-G 1 5 23d", "RNC-B 1 10 5d", "RNC-H 1 7 1d"}));
+              QStringList({"RNC-D 1 30 40d", "RNC-G 1 5 23d", "RNC-B 1 10 5d", "RNC-H 1 7 1d", "RNC-C 1 20 0d"}));
 }
 
 TEST_P(DashboardData, WeeksRunFromMondayOverTheLastTwelve)

@@ -6,8 +6,8 @@ namespace quality_test {
 
 // Three companies (3 is not granted to the user: the test grants 1 and 2), a warehouse of each
 // plus a second one of company 2, two sectors, two block reasons and a release reason, and
-// eight labels, all free. Net weights are the label's number times ten, except 6 (5 kg),
-// 7 (7 kg) and 8 (8 kg).
+// eight labels, all free. Weights are the label's number times ten, except 6 (5 kg), 7 (7 kg)
+// and 8 (8 kg); net weights differ from them, so a figure made of net weight shows.
 inline const char *const kDashboardPlant = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (2, 'Dois'), (3, 'Tres');
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome)
@@ -17,7 +17,7 @@ INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descric
 INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo)
   VALUES (1, 21, 'Temperatura', 'B'), (2, 22, 'Embalagem', 'B'), (3, 23, 'Liberado', 'D');
 INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, codigo_almoxarifado,
-                                    data_producao, bloqueado, peso, peso_liquido)
+                                    data_producao, bloqueado, peso_liquido, peso)
   VALUES (1, '01', 1, 10, '2025-12-01 08:00:00', 0, 11, 10), (2, '02', 1, 10, '2025-12-01 08:00:00', 0, 21, 20),
          (3, '03', 1, 20, '2025-12-01 08:00:00', 0, 31, 30), (4, '04', 1, 10, '2025-12-01 08:00:00', 0, 41, 40),
          (5, '05', 1, 30, '2025-12-01 08:00:00', 0, 51, 50), (6, '06', 1, 10, '2025-12-01 08:00:00', 0, 6, 5),

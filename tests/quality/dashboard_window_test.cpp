@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QHeaderView>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
 using db::Engine;
@@ -94,7 +97,7 @@ TEST_P(DashboardWindow, ShowsTheFiguresInChartsAndGrids)
     EXPECT_EQ(w->Grid_Motivo->model().footerText(2), "5");
     EXPECT_EQ(rows(*w->Grid_Idade).at(1), "1 a 3 dias|1|7,000");
     EXPECT_EQ(rows(*w->Grid_Almoxarifado), QStringList({"10|Central|3|35,000", "20|Filial|2|37,000"}));
-    EXPECT_EQ(rows(*w->Grid_MaisAntigos).at(1), "RNC-D|2|29/01/2026 12:00:00|40|12 - SIF|21 - Temperatura|1|30,000|bia");
+    EXPECT_EQ(rows(*w->Grid_MaisAntigos).at(0), "RNC-D|2|29/01/2026 12:00:00|40|12 - SIF|21 - Temperatura|1|30,000|bia");
     EXPECT_EQ(rows(*w->Grid_Semanas).back(), "09/03/2026|2|27,000|0|0,000");
 
     // The reasons' chart puts the first figure on top: the last bar of its set.
@@ -141,8 +144,17 @@ TEST_P(DashboardWindow, InAnotherLanguageTheCaptionsAndSentencesReadInIt)
     for (const toolkit::GridColumn &c : w->Grid_Motivo->model().columns())
         captions << c.caption;
     EXPECT_EQ(captions, (QStringList{"[Motivo]", QString::fromUtf8("[Descrição]"), "[Caixas]",
-                                     QString::fromUtf8("[Peso Líquido]")}));
+                                     "[Peso]"}));
     EXPECT_EQ(w->Grid_Idade->model().columns().at(0).caption, "[Idade]");
+    // Every title shows whole in its grid's header.
+    for (const toolkit::DataGrid *grid : w->findChildren<toolkit::DataGrid *>()) {
+        const auto &columns = grid->model().columns();
+        const QHeaderView *header = grid->findChild<QTreeView *>()->header();
+        for (int c = 0; c < int(columns.size()); ++c)
+            if (columns.at(size_t(c)).visible)
+                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(columns.at(size_t(c)).caption))
+                    << columns.at(size_t(c)).caption.toStdString();
+    }
     EXPECT_EQ(rows(*w->Grid_Idade).at(1), "[1 a 3 dias]|1|7,000");
     EXPECT_EQ(rows(*w->Grid_Motivo).at(0), "22|Embalagem|3|22,000") << "a reason's description is data";
     EXPECT_EQ(w->Lbl_Empresa->text(), "[Todas as empresas permitidas]");
@@ -173,23 +185,31 @@ TEST_P(DashboardWindow, AtualizarCountsANewBlockAndClearsTheDocuments)
     EXPECT_TRUE(rows(*w->Grid_Documentos).isEmpty()) << "the documents belonged to the old figures";
 }
 
-TEST_P(DashboardWindow, PrintsOneLandscapePage)
+// The printout is a report: every row of every table (all twelve weeks), numbered pages, the
+// screen's header lines.
+TEST_P(DashboardWindow, PrintsEveryRowOnNumberedLandscapePages)
 {
     const auto w = open();
     QTemporaryDir folder;
     const QString file = folder.filePath("painel.pdf");
+    int pages = 0;
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        w->printTo(printer);
+        pages = w->printTo(printer);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
     const QString text = pdfText(file);
-    EXPECT_EQ(text.count(u'\f'), 1) << "one page";
-    for (const char *expected : {"Painel de Bloqueios", "10/03/2026 12:00:00", "Por Motivo de Bloqueio", "Embalagem",
-                                 "RNC-D", "Mais de 30 dias"})
+    EXPECT_EQ(text.count(u'\f'), pages);
+    EXPECT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pag.: %1").arg(page))) << page;
+    for (const char *expected : {"Painel de Bloqueios", "Bloqueadas agora: 5 caixa(s), 72,000 kg", "Por Motivo de Bloqueio",
+                                 "Embalagem", "RNC-D", "Mais de 30 dias"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    for (const quality::dashboard::Week &week : w->figures().weeks)
+        EXPECT_TRUE(text.contains(week.monday.toString(QStringLiteral("dd/MM/yyyy")))) << "every week is printed";
     if (GetParam() == Engine::Sqlite)
         testing_support::keepFile(file, "TF_PainelBloqueios.pdf");
 }

@@ -329,14 +329,22 @@ TEST_P(DocumentsTab, SelectionWalksAndTheirTotals)
     EXPECT_FALSE(s.B_ConsultaEtiqueta->isEnabled());
     EXPECT_TRUE(s.TbS_DocumentosBloqueados->Spb_DetalhesDocumentosBloqueio->isEnabled());
 
+    // "12" holds nothing now: its label 1 was blocked again under "AB". It is listed, plainly empty.
+    const auto &grid = *s.TbS_DocumentosBloqueados->Grid_DocumentosBloqueados;
+    const int weight = grid.model().columnIndex("PESO_ETIQUETAS");
+    EXPECT_EQ(shownValues(grid, "QTDE_ETIQUETAS"), (QStringList{"0", "2", "1", "1"}));
+    QStringList weights;
+    for (int record : grid.model().displayedRecords())
+        weights << grid.model().displayText(record, weight);
+    EXPECT_EQ(weights, (QStringList{"0,000", "25,250", "1,000", "10,500"}));
     tick("12");
     tick("312");
-    EXPECT_EQ(totals(), "2,00|11,500");
+    EXPECT_EQ(totals(), "1,00|1,000");
     s.TbS_DocumentosBloqueados->SpeedButton1->click();
     EXPECT_EQ(ticked(), (QStringList{"123", "AB"}));
     EXPECT_EQ(totals(), "3,00|35,750");
     s.TbS_DocumentosBloqueados->SpeedButton3->click();
-    EXPECT_EQ(totals(), "5,00|47,250");
+    EXPECT_EQ(totals(), "4,00|36,750");
     s.TbS_DocumentosBloqueados->SpeedButton2->click();
     EXPECT_EQ(totals(), "0,00|0,000");
     s.TbS_DocumentosBloqueados->SpeedButton3->click();

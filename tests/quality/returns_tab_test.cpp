@@ -148,7 +148,8 @@ TEST_P(ReturnsTab, SituationsListOnlyBlocksWhoseReportHasAnOrder)
               (QStringList{"Analisado", QString::fromUtf8("Pendente de análise"), QString::fromUtf8("Pendente de análise")}));
     EXPECT_EQ(column("RESULTADO"),
               (QStringList{"Liberado Integral", QString::fromUtf8("Não liberado"), "Liberado parcial"}));
-    EXPECT_EQ(column("QTDE_ETIQUETAS"), (QStringList{"1", "2", "2"}));
+    // The labels each block holds now: 13's label 4 and DEV-11's label 2 were released.
+    EXPECT_EQ(column("QTDE_ETIQUETAS"), (QStringList{"0", "2", "1"}));
     EXPECT_EQ(column("QTDE_ETIQUETAS_DESBLOQUEADA"), (QStringList{"1", "0", "1"}));
     EXPECT_EQ(column("ID_BOLETIM_OCORRENCIA_DEV"), (QStringList{"94", "92", "93"}));
     EXPECT_EQ(column("SEQUENCIAL_PEDIDO"), (QStringList{"7004", "7001", "7004"}));
@@ -157,10 +158,11 @@ TEST_P(ReturnsTab, SituationsListOnlyBlocksWhoseReportHasAnOrder)
     EXPECT_EQ(column("NOTA_ENTRADA"), (QStringList{"", "1234", ""}));
     EXPECT_EQ(column("ESPECIE"), (QStringList{"", "NFE", ""}));
     auto &model = s.TbS_Devolucoes->Grid_Devolucao->model();
-    EXPECT_EQ(model.displayText(recordOf("DEV-11"), model.columnIndex("PESO_ETIQUETAS")), "25,250")
-        << "only the block rows weigh";
-    EXPECT_EQ(model.footerText(model.columnIndex("QTDE_ETIQUETAS")), "5");
-    EXPECT_EQ(model.footerText(model.columnIndex("PESO_ETIQUETAS")), "38,750");
+    EXPECT_EQ(model.displayText(recordOf("DEV-11"), model.columnIndex("PESO_ETIQUETAS")), "5,000")
+        << "only the labels still held weigh";
+    EXPECT_EQ(model.displayText(recordOf(""), model.columnIndex("PESO_ETIQUETAS")), "0,000");
+    EXPECT_EQ(model.footerText(model.columnIndex("QTDE_ETIQUETAS")), "3");
+    EXPECT_EQ(model.footerText(model.columnIndex("PESO_ETIQUETAS")), "16,500");
     EXPECT_FALSE(s.TbS_Devolucoes->Grid_Devolucao->isColumnVisible("ID_BLOQUEIO_LOTE_ENTRADA"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -362,9 +364,9 @@ TEST_P(ReturnsTab, SelectionWalksTheirTotalsAndExport)
     tick("DEV-10");
     EXPECT_EQ(totals(), "2,00|11,500");
     s.TbS_Devolucoes->SpeedButton9->click();
-    EXPECT_EQ(totals(), "3,00|27,250");
+    EXPECT_EQ(totals(), "1,00|5,000") << "13 holds nothing, DEV-11 its label 3";
     s.TbS_Devolucoes->SpeedButton7->click();
-    EXPECT_EQ(totals(), "5,00|38,750");
+    EXPECT_EQ(totals(), "3,00|16,500");
     s.TbS_Devolucoes->SpeedButton8->click();
     EXPECT_EQ(totals(), "0,00|0,000");
     s.TbS_Devolucoes->SpeedButton7->click();

@@ -103,6 +103,7 @@ void computeBlocked(db::Query &query, Figures &figures)
 std::vector<Document> readDocuments(db::Query &query, const QDateTime &now)
 {
     query.declareFieldType(QStringLiteral("DATA_BLOQUEIO"), db::FieldType::DateTime);
+    query.declareFieldType(QStringLiteral("DESDE"), db::FieldType::DateTime);
     query.declareFieldType(QStringLiteral("PESO"), db::FieldType::Decimal);
     query.open();
     const Field id = field(query, "ID_BLOQUEIO_LOTE_ENTRADA"), empresa = field(query, "CODIGO_EMPRESA"),
@@ -110,7 +111,7 @@ std::vector<Document> readDocuments(db::Query &query, const QDateTime &now)
                 user = field(query, "USUARIO_BLOQUEIO"), sectorCode = field(query, "CODIGO_SETOR"),
                 sectorText = field(query, "DESCRICAO_SETOR"), reasonCode = field(query, "CODIGO_MOTIVO_BLOQUEIO"),
                 reasonText = field(query, "DESCRICAO_MOTIVO"), boxes = field(query, "CAIXAS"),
-                weight = field(query, "PESO");
+                weight = field(query, "PESO"), since = field(query, "DESDE");
     std::vector<Document> documents;
     for (int r = 0; r < query.recordCount(); ++r) {
         Document d;
@@ -118,7 +119,8 @@ std::vector<Document> readDocuments(db::Query &query, const QDateTime &now)
         d.empresa = empresa.at(r).toInt();
         d.number = number.at(r).toText();
         d.blockedAt = at.at(r).toDateTime();
-        d.ageDays = int(std::max<qint64>(0, d.blockedAt.secsTo(now) / kSecondsPerDay));
+        // Its age is that of the oldest hold it still has.
+        d.ageDays = int(std::max<qint64>(0, since.at(r).toDateTime().secsTo(now) / kSecondsPerDay));
         d.user = user.at(r).toText();
         d.sector = codeAndDescription(sectorCode.at(r), sectorText.at(r));
         d.reason = codeAndDescription(reasonCode.at(r), reasonText.at(r));

@@ -1,11 +1,11 @@
 #include "dashboard_print.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QGraphicsView>
+#include "data_grid.h"
+#include "report_pages.h"
+
+#include <QChartView>
+#include <QGraphicsLayout>
 #include <QImage>
-#include <QPicture>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -13,63 +13,78 @@ namespace quality::dashboard {
 
 namespace {
 
-// Image pixels per screen pixel of a printed chart.
-constexpr int kChartSharpness = 3;
+// A chart's height on paper, and what its title and the start of its table take.
+constexpr double kChartHeightMm = 70;
+constexpr double kTableStartMm = 25;
+// Screen pixels per millimetre the chart is laid out in: 96 dpi.
+constexpr double kLayoutPxPerMm = 96 / 25.4;
+// The image a chart is drawn into has at most this many pixels per millimetre (300 dpi).
+constexpr double kMaxImagePxPerMm = 300 / 25.4;
+
+// The chart laid out afresh at the size it has on paper, so its captions get the room the page
+// gives them, drawn as an image at the printer's resolution, then given back its size.
+void drawChart(QChartView &view, QPainter &painter, const QRectF &box, double devicePxPerMm)
+{
+    const QSize onScreen = view.size();
+    const double widthMm = box.width() / devicePxPerMm, heightMm = box.height() / devicePxPerMm;
+    view.resize(QSize(int(widthMm * kLayoutPxPerMm), int(heightMm * kLayoutPxPerMm)));
+    view.chart()->resize(view.size());
+    if (view.chart()->layout())
+        view.chart()->layout()->activate();
+    const double pxPerMm = std::min(devicePxPerMm, kMaxImagePxPerMm);
+    QImage image(QSize(int(widthMm * pxPerMm), int(heightMm * pxPerMm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter chartPainter(&image);
+        chartPainter.setRenderHint(QPainter::Antialiasing);
+        view.render(&chartPainter, QRectF(image.rect()), view.rect());
+    }
+    painter.drawImage(box, image);
+    view.resize(onScreen);
+}
+
+// Every row the grid shows, in its order, with its visible columns at their widths.
+report::Table tableOf(const QString &title, const toolkit::DataGrid &grid)
+{
+    const auto &model = grid.model();
+    report::Table table{title, {}, {}, QStringLiteral("-")};
+    std::vector<int> shown;
+    for (int c = 0; c < int(model.columns().size()); ++c) {
+        const toolkit::GridColumn &column = model.columns().at(size_t(c));
+        if (!column.visible || column.caption.isEmpty())
+            continue;
+        shown.push_back(c);
+        table.columns.push_back({column.caption, column.width / kLayoutPxPerMm,
+                                 column.displayFormat.isEmpty() ? Qt::AlignLeft : Qt::AlignRight});
+    }
+    for (int record : model.displayedRecords()) {
+        QStringList row;
+        for (int c : shown)
+            row << model.displayText(record, c);
+        table.rows.push_back(row);
+    }
+    return table;
+}
 
 } // namespace
 
-void printPanel(QPagedPaintDevice &device, QWidget &content, const QString &title, const QString &subtitle)
+int printPanel(QPagedPaintDevice &device, const QString &title, const QDateTime &printedAt, const QStringList &header,
+               const std::vector<PrintedPart> &parts)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
-    QPainter painter(&device);
-    const QRect page = painter.viewport();
-    const double dpi = device.logicalDpiY();
-
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(14);
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
-    const int titleHeight = int(dpi * 0.3);
-    painter.drawText(QRect(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
-    QFont subtitleFont(QStringLiteral("Arial"));
-    subtitleFont.setPointSizeF(9);
-    painter.setFont(subtitleFont);
-    painter.drawText(QRect(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter, subtitle);
-
-    // The widget paints in its own pixels. Recorded first and played back scaled, it stays
-    // text and lines on the page; rendered straight through a scaled painter it would become
-    // one large picture.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        content.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    const int top = titleHeight + int(dpi * 0.1);
-    const double scale = std::min(double(page.width()) / content.width(), double(page.height() - top) / content.height());
-    painter.translate(0, top);
-    painter.save();
-    // Playing a picture back already scales it from its resolution to the device's.
-    const double playback = double(device.logicalDpiX()) / picture.logicalDpiX();
-    painter.scale(scale / playback, scale / playback);
-    painter.drawPicture(0, 0, picture);
-    painter.restore();
-
-    // Charts lay their captions out for the screen's font metrics, which a printer's differ
-    // from enough to clip some; each chart goes on the page as a sharp image of its own.
-    painter.scale(scale, scale);
-    for (QGraphicsView *view : content.findChildren<QGraphicsView *>()) {
-        if (!view->isVisible())
-            continue;
-        QImage image(view->size() * kChartSharpness, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter chartPainter(&image);
-            chartPainter.setRenderHint(QPainter::Antialiasing);
-            view->render(&chartPainter, QRectF(image.rect()), view->rect());
+    report::Pages pages(device, QPageLayout::Landscape, title, printedAt);
+    for (const QString &line : header)
+        pages.line(line, report::font(9));
+    for (const PrintedPart &part : parts) {
+        if (part.chart) {
+            // The chart starts a page rather than leave its table alone on the next one.
+            pages.ensure(pages.mm(kChartHeightMm + kTableStartMm));
+            pages.drawing(part.title, kChartHeightMm, [&](QPainter &painter, const QRectF &box) {
+                drawChart(*part.chart, painter, box, pages.mm(1));
+            });
         }
-        painter.drawImage(QRectF(view->mapTo(&content, QPoint(0, 0)), view->size()), image);
+        pages.table(tableOf(part.chart ? QString() : part.title, *part.grid));
     }
+    return pages.count();
 }
 
 } // namespace quality::dashboard

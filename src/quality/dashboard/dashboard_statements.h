@@ -1,6 +1,7 @@
 #pragma once
 
 #include "company_grant.h"
+#include "label_figures.h"
 
 #include <QStringList>
 
@@ -16,21 +17,11 @@ inline const QStringList DashboardLabelCompany = {
     QStringLiteral("   AND (:CODIGO_EMPRESA = 0 OR AL.CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
 };
 
-// Labels blocked now (LE) with their newest block row (H). A label blocked, released and
-// blocked again is held since its second block.
-inline const QStringList DashboardBlockedLabels = QStringList{
-    QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
+// Labels blocked now (LE) with their newest block row (H), of the granted companies. A label
+// blocked, released and blocked again is held since its second block.
+inline const QStringList DashboardBlockedLabels = HeldLabelJoin + QStringList{
     QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON AL.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO"),
-    QStringLiteral("  JOIN VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
-    QStringLiteral("    ON H.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA AND H.BLOQUEADO = 1"),
-    QStringLiteral(" WHERE LE.BLOQUEADO = 1"),
-    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA N"),
-    QStringLiteral("                    WHERE N.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA AND N.BLOQUEADO = 1"),
-    // One row comparison, so the whole test is an index range and the label's own row is
-    // never read.
-    QStringLiteral("                      AND (N.DATA_OPERACAO, N.ID_HIST_BLOQUEIO_LOTE_ENTRADA)"),
-    QStringLiteral("                          > (H.DATA_OPERACAO, H.ID_HIST_BLOQUEIO_LOTE_ENTRADA))"),
-} + DashboardLabelCompany;
+} + HeldLabelCondition + DashboardLabelCompany;
 
 // The blocked labels counted once per reason, sector, warehouse and age bucket; the figures
 // add these groups up. Bucket 0 is under 1 day, 1 is 1-3, 2 is 3-7, 3 is 7-30, 4 is over 30.
@@ -44,7 +35,7 @@ inline const QStringList DashboardBlockedGroups = QStringList{
     QStringLiteral("                       CASE WHEN H.DATA_OPERACAO > :LIMITE_1 THEN 0 WHEN H.DATA_OPERACAO > :LIMITE_3 THEN 1"),
     QStringLiteral("                            WHEN H.DATA_OPERACAO > :LIMITE_7 THEN 2 WHEN H.DATA_OPERACAO > :LIMITE_30 THEN 3"),
     QStringLiteral("                            ELSE 4 END FAIXA,"),
-    QStringLiteral("                       LE.PESO_LIQUIDO PESO"),
+    QStringLiteral("                       %1 PESO").arg(LabelWeight),
 } + DashboardBlockedLabels + QStringList{
     QStringLiteral("               ) X"),
     QStringLiteral("         GROUP BY X.ID_MOTIVO_BLOQUEIO, X.ID_SETOR_INDUSTRIA, X.CODIGO_ALMOXARIFADO, X.FAIXA) G"),
@@ -64,41 +55,36 @@ inline const QStringList DashboardDocumentJoins = {
     QStringLiteral("  JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON SETOR.ID_SETOR_INDUSTRIA = B.ID_SETOR_INDUSTRIA"),
 };
 
-// The five oldest open documents of the granted companies, with the labels they still hold.
-// The five are chosen first, so the boxes are counted for five documents only.
-inline const QStringList DashboardOldestDocuments = DashboardDocumentColumns + QStringList{
-    QStringLiteral("       (SELECT COUNT(*)"),
-} + DashboardBlockedLabels + QStringList{
-    QStringLiteral("           AND H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) CAIXAS,"),
-    QStringLiteral("       (SELECT SUM(LE.PESO_LIQUIDO)"),
-} + DashboardBlockedLabels + QStringList{
-    QStringLiteral("           AND H.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA) PESO"),
-    QStringLiteral("  FROM (SELECT D.ID_BLOQUEIO_LOTE_ENTRADA FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA D"),
-    QStringLiteral("         WHERE D.DATA_DESBLOQUEIO IS NULL"),
-    QStringLiteral("           AND ") + shell::sql::grantedCompany(QStringLiteral("D.CODIGO_EMPRESA")),
-    QStringLiteral("           AND (:CODIGO_EMPRESA = 0 OR D.CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
-    QStringLiteral("         ORDER BY D.DATA_BLOQUEIO, D.ID_BLOQUEIO_LOTE_ENTRADA"),
-    QStringLiteral("         LIMIT 5) O"),
-    QStringLiteral("  JOIN VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B ON B.ID_BLOQUEIO_LOTE_ENTRADA = O.ID_BLOQUEIO_LOTE_ENTRADA"),
+// The held labels grouped by the document (G) that holds them, with the oldest of their holds
+// (DESDE); a statement adds its conditions on H and LE, then DashboardDocumentGroupEnd.
+inline const QStringList DashboardDocumentGroups = QStringList{
+    QStringLiteral("       G.CAIXAS, G.PESO, G.DESDE"),
+    QStringLiteral("  FROM (SELECT H.ID_BLOQUEIO_LOTE_ENTRADA, COUNT(*) CAIXAS, SUM(%1) PESO,").arg(LabelWeight),
+    QStringLiteral("               MIN(H.DATA_OPERACAO) DESDE"),
+} + DashboardBlockedLabels;
+inline const QStringList DashboardDocumentGroupEnd = QStringList{
+    QStringLiteral("         GROUP BY H.ID_BLOQUEIO_LOTE_ENTRADA) G"),
+    QStringLiteral("  JOIN VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B ON B.ID_BLOQUEIO_LOTE_ENTRADA = G.ID_BLOQUEIO_LOTE_ENTRADA"),
 } + DashboardDocumentJoins + QStringList{
-    QStringLiteral(" ORDER BY B.DATA_BLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA"),
+    QStringLiteral(" WHERE ") + shell::sql::grantedCompany(QStringLiteral("B.CODIGO_EMPRESA")),
+    QStringLiteral(" ORDER BY G.DESDE, B.ID_BLOQUEIO_LOTE_ENTRADA"),
+};
+
+// The five documents holding labels longest, whether or not the document was closed (a closed
+// return block may still hold some); one that holds nothing any more is not among them.
+inline const QStringList DashboardOldestDocuments =
+    DashboardDocumentColumns + DashboardDocumentGroups + DashboardDocumentGroupEnd + QStringList{
+    QStringLiteral(" LIMIT 5"),
 };
 
 // The documents that hold the blocked labels of one bar: a reason, a sector, a warehouse (each
 // 0 for any) and a hold that began after :APOS and not after :ATE.
-inline const QStringList DashboardDocumentsOfBar = DashboardDocumentColumns + QStringList{
-    QStringLiteral("       G.CAIXAS, G.PESO"),
-    QStringLiteral("  FROM (SELECT H.ID_BLOQUEIO_LOTE_ENTRADA, COUNT(*) CAIXAS, SUM(LE.PESO_LIQUIDO) PESO"),
-} + DashboardBlockedLabels + QStringList{
+inline const QStringList DashboardDocumentsOfBar = DashboardDocumentColumns + DashboardDocumentGroups + QStringList{
     QStringLiteral("           AND (:ID_MOTIVO_BLOQUEIO = 0 OR H.ID_MOTIVO_BLOQUEIO = :ID_MOTIVO_BLOQUEIO)"),
     QStringLiteral("           AND (:ID_SETOR_INDUSTRIA = 0 OR H.ID_SETOR_INDUSTRIA = :ID_SETOR_INDUSTRIA)"),
     QStringLiteral("           AND (:CODIGO_ALMOXARIFADO = 0 OR LE.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO)"),
     QStringLiteral("           AND H.DATA_OPERACAO > :APOS AND H.DATA_OPERACAO <= :ATE"),
-    QStringLiteral("         GROUP BY H.ID_BLOQUEIO_LOTE_ENTRADA) G"),
-    QStringLiteral("  JOIN VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B ON B.ID_BLOQUEIO_LOTE_ENTRADA = G.ID_BLOQUEIO_LOTE_ENTRADA"),
-} + DashboardDocumentJoins + QStringList{
-    QStringLiteral(" ORDER BY B.DATA_BLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA"),
-};
+} + DashboardDocumentGroupEnd;
 
 // Block rows (BLOQUEADO 1) and release rows (0) of the last twelve weeks, one row of history
 // being one label blocked or released. :SEMANA_0 is the Monday that opens the first week,
@@ -111,7 +97,7 @@ inline const QStringList DashboardWeeklyMovement = QStringList{
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_5 THEN 5 WHEN H.DATA_OPERACAO >= :SEMANA_4 THEN 4"),
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_3 THEN 3 WHEN H.DATA_OPERACAO >= :SEMANA_2 THEN 2"),
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_1 THEN 1 ELSE 0 END SEMANA,"),
-    QStringLiteral("               H.BLOQUEADO, LE.PESO_LIQUIDO PESO"),
+    QStringLiteral("               H.BLOQUEADO, %1 PESO").arg(LabelWeight),
     QStringLiteral("          FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
     QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
     QStringLiteral("          JOIN VELDA_MAT.ALMOXARIFADO AL ON AL.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO"),

@@ -70,8 +70,8 @@ QGroupBox *TF_PainelBloqueios::panel(const QString &name, const QString &title, 
     box->setObjectName(QStringLiteral("Grp_") + name);
     grid = new toolkit::DataGrid(box);
     grid->setObjectName(QStringLiteral("Grid_") + name);
+    // Columns keep the widths that show their whole titles; a narrow box scrolls instead.
     grid->setColumns(std::move(columns));
-    grid->setColumnsFitToWidth(true);
     grid->setQuery(&query);
     QToolButton *exportButton = parts::speedButton(box, QStringLiteral("Spb_Exporta") + name,
                                                    tr("Exportar para Excel"),
@@ -245,9 +245,22 @@ void TF_PainelBloqueios::showDocumentsOf(const dashboard::Bar &bar, const QStrin
     Lbl_Documentos->setText(caption);
 }
 
-void TF_PainelBloqueios::printTo(QPagedPaintDevice &device)
+int TF_PainelBloqueios::printTo(QPagedPaintDevice &device)
 {
-    dashboard::printPanel(device, *content_, windowTitle(), toolkit::formatDateTime(figures_.now));
+    // A part's title is that of the box it stands in on screen.
+    const auto titled = [](QChartView *chart, const toolkit::DataGrid *grid) {
+        QWidget *box = grid->parentWidget();
+        while (box && !qobject_cast<QGroupBox *>(box))
+            box = box->parentWidget();
+        return dashboard::PrintedPart{box ? static_cast<QGroupBox *>(box)->title() : QString(), chart, grid};
+    };
+    std::vector<dashboard::PrintedPart> parts = {
+        titled(Cht_Motivo, Grid_Motivo), titled(Cht_Setor, Grid_Setor), titled(Cht_Idade, Grid_Idade),
+        titled(Cht_Semanas, Grid_Semanas), titled(nullptr, Grid_Almoxarifado), titled(nullptr, Grid_MaisAntigos)};
+    if (Q_Documentos.isActive())
+        parts.push_back({Lbl_Documentos->text(), nullptr, Grid_Documentos});
+    return dashboard::printPanel(device, windowTitle(), QDateTime::currentDateTime(),
+                                 {Lbl_Empresa->text(), Lbl_Total->text()}, parts);
 }
 
 void TF_PainelBloqueios::B_ImprimirClick()

@@ -38,7 +38,8 @@ public:
 
     void B_AtualizarClick();
     void B_ImprimirClick();
-    void printTo(QPagedPaintDevice &device);
+    // Returns the number of pages.
+    int printTo(QPagedPaintDevice &device);
     void showDocumentsOf(const dashboard::Bar &bar, const QString &caption);
 
     const dashboard::Figures &figures() const { return figures_; }
@@ -73,7 +74,7 @@ private:
     db::Database &database_;
     dashboard::Scope scope_;
     dashboard::Figures figures_;
-    QWidget *content_ = nullptr; // what is printed
+    QWidget *content_ = nullptr; // the captions, charts and grids
 };
 
 } // namespace quality

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "label_figures.h"
 #include "list_filter_sql.h"
 
 #include <QStringList>
@@ -7,8 +8,9 @@
 // The statements of the blocked-documents tab.
 namespace quality::sql {
 
-// The open block documents of a company, when the user is granted it. A filter code of 0 means
-// no filter; with returns blocking on, documents of a return belong to the returns tab.
+// The open block documents of a company, when the user is granted it; a document that holds
+// nothing any more shows 0 labels and 0 kg. A filter code of 0 means no filter; with returns
+// blocking on, documents of a return belong to the returns tab.
 inline const QStringList DocumentList = QStringList{
     QStringLiteral("SELECT TMP.* FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
@@ -16,14 +18,8 @@ inline const QStringList DocumentList = QStringList{
     QStringLiteral("       B.ID_MOTIVO_BLOQUEIO, MOTIVO.CODIGO_MOTIVO_BLOQUEIO, MOTIVO.DESCRICAO DESCRICAO_MOTIVO,"),
     QStringLiteral("       B.ID_BOLETIM_OCORRENCIA_DEV, B.NUMERO_DOCUMENTO, B.OBSERVACAO, B.USUARIO_BLOQUEIO,"),
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
-    QStringLiteral("       (SELECT COUNT(*) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HQ"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LQ ON HQ.ID_LOTE_ENTRADA = LQ.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HQ.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LQ")),
-    QStringLiteral("       ) QTDE_ETIQUETAS,"),
-    QStringLiteral("       (SELECT SUM(LE.PESO) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HP"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HP.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HP.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("       ) PESO_ETIQUETAS"),
+    // The labels it holds now: one released on its own, or blocked again elsewhere, is gone.
+} + HeldByDocumentFigures + QStringList{
     QStringLiteral("  FROM VELDA_PCP.BLOQUEIO_LOTE_ENTRADA B"),
     QStringLiteral("  JOIN VELDA_PCP.MOTIVO_BLOQUEIO MOTIVO ON B.ID_MOTIVO_BLOQUEIO = MOTIVO.ID_MOTIVO_BLOQUEIO"),
     QStringLiteral("  JOIN VELDA_PCP.SETOR_INDUSTRIA SETOR ON B.ID_SETOR_INDUSTRIA = SETOR.ID_SETOR_INDUSTRIA"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report_pages.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -10,18 +12,8 @@ class QPagedPaintDevice;
 
 namespace quality::recall {
 
-// One table of the report: a title, its columns and its rows as printed.
-struct ReportColumn {
-    QString caption;
-    double widthMm; // 0: the rest of the line
-    Qt::Alignment align = Qt::AlignLeft;
-};
-struct ReportTable {
-    QString title;
-    std::vector<ReportColumn> columns;
-    std::vector<QStringList> rows;
-    QString empty; // printed instead of the captions when there is no row
-};
+using ReportColumn = report::Column;
+using ReportTable = report::Table;
 
 // The printed recall on A4 portrait: a header of lines (key, who and when, trace time), then
 // the tables one after the other; a table continues on the next page under its captions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "label_figures.h"
 #include "list_filter_sql.h"
 
 #include <QString>
@@ -8,16 +9,40 @@
 // The statements of the returns tab.
 namespace quality::sql {
 
-// The return blocks of a company, when the user is granted it: only blocks whose occurrence
-// report has a sales order and a customer. A filter of 0 means no filter. The counts read the
-// block's own history: its labels, those with a release row, and the weight of its block rows,
-// of the user's companies.
+// A return block's (B) labels of the user's companies: all it ever blocked, those released
+// since, and those it holds now with their weight (one blocked again under another document is
+// neither).
+inline const QStringList ReturnBlockCounts = QStringList{
+    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
+    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LG ON LG.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LG")),
+    QStringLiteral("       ) QTDE_ETIQUETAS_BLOQUEIO,"),
+    // Released: a release row follows the label's block row under B, whoever wrote it.
+    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
+    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LG ON LG.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA"),
+    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA AND HIST.BLOQUEADO = 1") + grantedLabelOf(QStringLiteral("LG")),
+    QStringLiteral("           AND EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA R"),
+    QStringLiteral("                        WHERE R.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA AND R.BLOQUEADO = 0"),
+    QStringLiteral("                          AND (R.DATA_OPERACAO, R.ID_HIST_BLOQUEIO_LOTE_ENTRADA)"),
+    QStringLiteral("                              > (HIST.DATA_OPERACAO, HIST.ID_HIST_BLOQUEIO_LOTE_ENTRADA)))"),
+    QStringLiteral("       QTDE_ETIQUETAS_DESBLOQUEADA,"),
+} + HeldByDocumentFigures;
+
+// The release result of a block from the ReturnBlockCounts of `alias`.
+inline QString returnResult(const QString &alias)
+{
+    return QStringLiteral("       CASE WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"
+                          " WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA <> %1.QTDE_ETIQUETAS_BLOQUEIO THEN 'Liberado parcial'"
+                          " ELSE 'Liberado Integral' END RESULTADO")
+        .arg(alias);
+}
+
+// The return blocks of a company, when the user is granted it: only blocks whose occurrence report has a sales order and a
+// customer. A filter of 0 means no filter. The counts are those of ReturnBlockCounts.
 inline const QStringList ReturnList = QStringList{
     QStringLiteral("SELECT TMP.*,"),
     QStringLiteral("       CASE TMP.SITUACAO WHEN 0 THEN 'Pendente de análise' ELSE 'Analisado' END SITUACAO_DESCRICAO,"),
-    QStringLiteral("       CASE WHEN TMP.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"),
-    QStringLiteral("            WHEN TMP.QTDE_ETIQUETAS_DESBLOQUEADA <> TMP.QTDE_ETIQUETAS THEN 'Liberado parcial'"),
-    QStringLiteral("            ELSE 'Liberado Integral' END RESULTADO"),
+    returnResult(QStringLiteral("TMP")),
     QStringLiteral("  FROM ("),
     QStringLiteral("SELECT 0 SELECIONADO, B.ID_BLOQUEIO_LOTE_ENTRADA, B.CODIGO_EMPRESA,"),
     QStringLiteral("       B.ID_SETOR_INDUSTRIA, SETOR.CODIGO_SETOR, SETOR.DESCRICAO DESCRICAO_SETOR,"),
@@ -25,18 +50,8 @@ inline const QStringList ReturnList = QStringList{
     QStringLiteral("       B.ID_BOLETIM_OCORRENCIA_DEV, B.NUMERO_DOCUMENTO, B.OBSERVACAO, B.USUARIO_BLOQUEIO,"),
     QStringLiteral("       B.DATA_BLOQUEIO, B.PARECER_DESBLOQUEIO, B.USUARIO_DESBLOQUEIO, B.DATA_DESBLOQUEIO,"),
     QStringLiteral("       CASE WHEN B.DATA_DESBLOQUEIO IS NULL THEN 0 ELSE 1 END SITUACAO,"),
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("       ) QTDE_ETIQUETAS,"),
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("           AND HIST.BLOQUEADO = 0) QTDE_ETIQUETAS_DESBLOQUEADA,"),
-    QStringLiteral("       (SELECT SUM(LE.PESO) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON HIST.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LE")),
-    QStringLiteral("           AND HIST.BLOQUEADO = 1) PESO_ETIQUETAS,"),
+} + ReturnBlockCounts + QStringList{
+    QStringLiteral("       ,"),
     QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA, NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE,"),
     QStringLiteral("       BO_DEV.SEQUENCIAL_NOTA_SAIDA, BO_DEV.ID_ARMAZEM_EXPORTACAO, BO_DEV.ID_REMESSA_ARMAZENAGEM"),

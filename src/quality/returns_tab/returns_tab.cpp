@@ -103,7 +103,8 @@ void ReturnsTab::setUpList()
     db::Query &list = Qr_Bloqueio_Devolucao;
     list.setSql(sql::ReturnList);
     list.setActivity(tr("Localizando devoluções bloqueadas..."));
-    for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA"})
+    for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA",
+                              "QTDE_ETIQUETAS_BLOQUEIO"})
         list.declareFieldType(QString::fromLatin1(count), db::FieldType::Integer);
     list.declareFieldType(QStringLiteral("PESO_ETIQUETAS"), db::FieldType::Decimal);
     for (const char *date : {"DATA_BLOQUEIO", "DATA_DESBLOQUEIO"})
@@ -183,13 +184,14 @@ void ReturnsTab::Qr_Bloqueio_DevolucaoAfterOpen()
     // The release and detail buttons follow the current row (the after-scroll that comes next).
 }
 
-// A block whose labels are all released has nothing left to release; the rows below it may.
+// A block is left to release while it is pending analysis or still holds labels; the rows
+// below it may be.
 void ReturnsTab::Qr_Bloqueio_DevolucaoAfterScroll()
 {
     const db::Query &list = Qr_Bloqueio_Devolucao;
     const bool pending = list.recordCount() > 0
-                      && list.field(QStringLiteral("QTDE_ETIQUETAS_DESBLOQUEADA")).toInt()
-                             != list.field(QStringLiteral("QTDE_ETIQUETAS")).toInt();
+                      && (list.field(QStringLiteral("SITUACAO")).toInt() == 0
+                          || list.field(QStringLiteral("QTDE_ETIQUETAS")).toInt() > 0);
     emit releaseEnabled(pending);
     Spb_DetalhesDevolucaoBloqueio->setEnabled(pending);
 }

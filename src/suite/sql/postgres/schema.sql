@@ -629,7 +629,7 @@ CREATE INDEX ix_lote_entrada_rastreio_origem ON velda_pcp.lote_entrada (id_rastr
 CREATE INDEX ix_lote_entrada_data_impressa ON velda_pcp.lote_entrada (data_impressa);
 CREATE INDEX ix_lote_entrada_bloqueados ON velda_pcp.lote_entrada (id_lote_entrada) WHERE bloqueado = 1;
 -- The dashboard's weekly rows read a label's warehouse and weight from the index alone.
-CREATE INDEX ix_lote_entrada_almox_peso ON velda_pcp.lote_entrada (id_lote_entrada) INCLUDE (codigo_almoxarifado, peso_liquido);
+CREATE INDEX ix_lote_entrada_almox_peso ON velda_pcp.lote_entrada (id_lote_entrada) INCLUDE (codigo_almoxarifado, peso);
 
 -- A recall finds the boxes of a production lot, and of a traceability day (the expression is
 -- written as the recall's statement writes it).

@@ -1,0 +1,157 @@
+#include "report_pages.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quality::report {
+
+QFont font(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+
+QPagedPaintDevice &laidOut(QPagedPaintDevice &device, QPageLayout::Orientation orientation)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(orientation);
+    device.setPageMargins(QMarginsF(10, 10, 10, 12), QPageLayout::Millimeter);
+    return device;
+}
+
+} // namespace
+
+Pages::Pages(QPagedPaintDevice &device, QPageLayout::Orientation orientation, const QString &title,
+             const QDateTime &printedAt)
+    : device_(laidOut(device, orientation)), title_(title), printedAt_(printedAt), perMm_(device.logicalDpiX() / 25.4),
+      size_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size())
+{
+    if (!painter_.begin(&device_))
+        throw std::runtime_error(
+            QCoreApplication::translate("quality::report::Pages", "Não foi possível iniciar a impressão do relatório.")
+                .toStdString());
+    start();
+}
+
+Pages::~Pages() { painter_.end(); }
+
+double Pages::height(const QFont &f) const { return QFontMetricsF(f, &device_).height(); }
+
+bool Pages::ensure(double needed)
+{
+    if (y_ + needed <= bottom_)
+        return false;
+    device_.newPage();
+    start();
+    return true;
+}
+
+void Pages::line(const QString &text, const QFont &f)
+{
+    const double h = height(f);
+    ensure(h);
+    put(QRectF(0, y_, width(), h), text, f, Qt::AlignLeft);
+    y_ += h;
+}
+
+void Pages::put(const QRectF &box, const QString &text, const QFont &f, Qt::Alignment align)
+{
+    painter_.setFont(f);
+    painter_.setPen(Qt::black);
+    const QString shown = QFontMetricsF(f, &device_).elidedText(text, Qt::ElideRight, box.width());
+    painter_.drawText(box, int(align | Qt::AlignVCenter), shown);
+}
+
+void Pages::rule(double thickness)
+{
+    painter_.setPen(QPen(Qt::black, mm(thickness)));
+    painter_.drawLine(QPointF(0, y_), QPointF(width(), y_));
+}
+
+void Pages::start()
+{
+    ++page_;
+    y_ = 0;
+    const QFont title = font(14, true);
+    put(QRectF(0, 0, width(), height(title)), title_, title, Qt::AlignRight);
+    y_ = height(title) + mm(1);
+    rule();
+    y_ += mm(2);
+    const QFont small = font(8);
+    const double footer = size_.height() - height(small);
+    put(QRectF(0, footer, width() / 2, height(small)),
+        QCoreApplication::translate("quality::report::Pages", "Emissão: %1")
+            .arg(printedAt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))),
+        small, Qt::AlignLeft);
+    put(QRectF(width() / 2, footer, width() / 2, height(small)),
+        QCoreApplication::translate("quality::report::Pages", "Pag.: %1").arg(page_), small, Qt::AlignRight);
+    bottom_ = footer - mm(2);
+}
+
+// A title never ends a page alone: it keeps `following` below it.
+void Pages::tableTitle(const QString &title, double following)
+{
+    const QFont titleFont = font(10, true);
+    ensure(mm(2) + height(titleFont) + mm(1) + following);
+    skip(2);
+    line(title, titleFont);
+    skip(1);
+}
+
+void Pages::table(const Table &table)
+{
+    const QFont captionFont = font(8, true), cellFont = font(8);
+    const double rowHeight = height(cellFont) + mm(0.8);
+    std::vector<double> x, w;
+    double at = 0;
+    for (const Column &column : table.columns) {
+        // A given width still shows the whole caption.
+        const double columnWidth = column.widthMm > 0
+            ? std::max(mm(column.widthMm), QFontMetricsF(captionFont, &device_).horizontalAdvance(column.caption) + mm(1))
+            : width() - at;
+        x.push_back(at);
+        w.push_back(columnWidth);
+        at += columnWidth + mm(1.5);
+    }
+    const auto captions = [&] {
+        for (size_t c = 0; c < table.columns.size(); ++c)
+            put(QRectF(x[c], y_, w[c], height(captionFont)), table.columns[c].caption, captionFont,
+                table.columns[c].align);
+        y_ += height(captionFont) + mm(0.5);
+        rule(0.15);
+        skip(0.5);
+    };
+    tableTitle(table.title, height(captionFont) + 2 * rowHeight);
+    if (table.rows.empty()) {
+        line(table.empty, cellFont);
+        return;
+    }
+    captions();
+    for (const QStringList &row : table.rows) {
+        if (ensure(rowHeight))
+            captions();
+        for (size_t c = 0; c < table.columns.size() && c < size_t(row.size()); ++c)
+            put(QRectF(x[c], y_, w[c], rowHeight), row[int(c)], cellFont, table.columns[c].align);
+        y_ += rowHeight;
+    }
+}
+
+void Pages::drawing(const QString &title, double heightMm, const std::function<void(QPainter &, const QRectF &)> &draw)
+{
+    tableTitle(title, mm(heightMm));
+    const QRectF box(0, y_, width(), mm(heightMm));
+    painter_.save();
+    draw(painter_, box);
+    painter_.restore();
+    y_ += box.height();
+}
+
+} // namespace quality::report

@@ -39,9 +39,6 @@ void ensureDemo(const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qc-host"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Abre o módulo de controle de qualidade."));
     parser.addHelpOption();
@@ -62,7 +59,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("Caminho do módulo."),
                                     QStringLiteral("arquivo"), Plugin::defaultPath());
     parser.addOptions({demo, sqlite, postgres, user, language, company, nonModal, plugin});
-    parser.process(app);
+    {
+        // --help and a wrong option print and end here, before QApplication needs a display.
+        QCoreApplication arguments(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("qc-host"));
+        parser.process(arguments);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qc-host"));
 
     suite::Settings settings = suite::Settings::load();
     if (parser.isSet(demo)) {

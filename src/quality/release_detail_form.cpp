@@ -89,6 +89,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
         button = new QToolButton(client);
         button->setObjectName(QStringLiteral("btn") + stem);
         button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus); // F3 opens the pick list; Enter goes on to the next field
         caption = valueLabel(QStringLiteral("Lbl_") + stem, client);
     };
     codeField(QStringLiteral("SetorResponsavel"), Edt_SetorResponsavel, btnSetorResponsavel, Lbl_SetorResponsavel);

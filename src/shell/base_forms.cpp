@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
@@ -35,6 +37,13 @@ QTableView *basicGrid(QWidget *widget)
         if (auto *table = qobject_cast<QTableView *>(w))
             return table->property("advancedGrid").toBool() ? nullptr : table;
     return nullptr;
+}
+
+// Enter walks the fields. Buttons and tab bars are reached by their keys, the mouse and Tab.
+bool isField(const QWidget *widget)
+{
+    return !qobject_cast<const QTabBar *>(widget) && !qobject_cast<const QPushButton *>(widget)
+           && !qobject_cast<const QToolButton *>(widget);
 }
 
 } // namespace
@@ -140,7 +149,18 @@ bool TF_Single_Form5::FormKeyPress(QWidget *focused)
     }
     if (qobject_cast<QPlainTextEdit *>(focused) || qobject_cast<QTextEdit *>(focused))
         return false;
-    focusNextChild();
+    // The field reached shows its focus mark as after Tab: a radio button or a check box draws
+    // none for focus moved by the program.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *firstSkipped = nullptr;
+    for (;;) {
+        focusNextChild();
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == focused || now == firstSkipped || isField(now))
+            break;
+        if (!firstSkipped)
+            firstSkipped = now;
+    }
     return true;
 }
 

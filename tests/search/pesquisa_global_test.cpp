@@ -596,7 +596,7 @@ TEST_P(SearchDialog, ColumnNamesWithQuotesAreDoubledInTheStatement)
     EXPECT_EQ(sortedBy, "ORDER BY \"Nome \"\"curto\"\"\"");
 }
 
-TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
+TEST_P(SearchDialog, ReopeningListsEveryRowWithAnEmptySearchText)
 {
     whenShown([&] {
         choose(Letters::Lower, 2, search::opIniciado);
@@ -608,13 +608,12 @@ TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
     EXPECT_TRUE(open().isNull());
 
     QList<int> listed;
-    QString text, selected, focused, op;
+    QString text, focused, op;
     bool lower = false, enabled = false;
     QStringList shownLines;
     whenShown([&] {
         listed = codes();
         text = dialog->Word_Search->text();
-        selected = dialog->Word_Search->selectedText();
         focused = QApplication::focusWidget()->objectName();
         lower = dialog->RadioMinuscula->isChecked();
         enabled = dialog->B_Localiza->isEnabled();
@@ -623,11 +622,10 @@ TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
     });
     open(search::opFinalizado);
     EXPECT_EQ(listed.size(), 12);
-    EXPECT_EQ(text, "ação");
-    EXPECT_EQ(selected, "ação");
+    EXPECT_EQ(text, "") << "the text typed for the last list is not this list's";
     EXPECT_EQ(focused, "Word_Search");
     EXPECT_TRUE(lower) << "the letter-case option is remembered";
-    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(enabled) << "nothing to search for yet";
     EXPECT_EQ(op, "Finalizado") << "the caller's default operator each time";
     EXPECT_EQ(shownLines, (QStringList{"SELECT * FROM (", Statement, ") PESQUISA", "/* Clausula WHERE */",
                                        "/* Clausula ORDER BY */", "ORDER BY \"Código\""}))

@@ -1,8 +1,11 @@
 #include "base_forms.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -67,6 +70,32 @@ TEST_F(SingleForm, EnterInAFieldMovesOnAndInsertsNothing)
     EXPECT_EQ(first->text(), "abc");
     EXPECT_TRUE(second->hasFocus());
     EXPECT_TRUE(form.isVisible()) << "Enter is no default-button press";
+}
+
+// Buttons and tab bars are reached by Tab, their keys and the mouse; Enter goes on to the next
+// field, which shows its focus mark, and comes back round when there is no other.
+TEST(EnterWalk, SkipsButtonsAndTabBarsAndShowsTheFieldItReaches)
+{
+    shell::TF_Single_Form5 form;
+    auto *field = new QLineEdit;
+    auto *pick = new QToolButton;
+    pick->setFocusPolicy(Qt::StrongFocus);
+    auto *tabs = new QTabWidget;
+    auto *page = new QWidget;
+    auto *option = new QRadioButton("Opção", page);
+    option->setChecked(true);
+    tabs->addTab(page, "Página");
+    auto *layout = new QVBoxLayout(form.clientArea());
+    for (QWidget *w : std::initializer_list<QWidget *>{field, pick, tabs})
+        layout->addWidget(w);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), option);
+    EXPECT_TRUE(form.testAttribute(Qt::WA_KeyboardFocusChange)) << "the radio button draws its focus mark";
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QLineEdit *>()) << "round to the first field";
 }
 
 TEST_F(SingleForm, EnterInAMemoIsALineBreak)

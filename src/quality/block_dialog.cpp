@@ -3,6 +3,7 @@
 
 #include "block_execution.h"
 #include "codefield.h"
+#include "database.h"
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
@@ -230,7 +231,8 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.onlyInStock = V_SomenteEmEstoque;
     WriteOutcome outcome;
     try {
-        outcome = executeBlockOperation(database_, operation);
+        database_.runOperation(isRelease() ? tr("Desbloqueando os produtos...") : tr("Bloqueando os produtos..."),
+                               [&] { outcome = executeBlockOperation(database_, operation); });
     } catch (const std::exception &e) {
         const QString failure = isRelease() ? tr("Falha ao Desbloquear os Produtos da Produção!")
                                             : tr("Falha ao Bloquear os Produtos da Produção!");

@@ -6,6 +6,7 @@
 #include "sector_reason_fields.h"
 
 #include "data_grid.h"
+#include "database.h"
 #include "formats.h"
 #include "guard.h"
 #include "lineedits.h"
@@ -252,7 +253,8 @@ void ReleaseDetailForm::B_DesbloqueioClick()
         release.idSetorIndustria = inputs.idSetorIndustria;
         release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
-        outcome = releaseBlockDocument(database_, releaseScope(), release);
+        database_.runOperation(tr("Desbloqueando os produtos..."),
+                               [&] { outcome = releaseBlockDocument(database_, releaseScope(), release); });
     } catch (const std::exception &e) {
         afterRelease();
         toolkit::error(tr("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));

@@ -169,18 +169,13 @@ void TF_BloqueioProducaoDetalheDevolucao::SpeedButton10Click()
 
 int TF_BloqueioProducaoDetalheDevolucao::StageReturnLabels()
 {
-    // One commit for the whole list, not one per key.
-    db::Transaction staging(database_);
-    shell::clearKeyList(database_, kReturnLabelList);
-    int staged = 0;
+    std::vector<qint64> labels;
     Grid_LoteEntrada->forEachDisplayedRecord([&](int record) {
-        if (Grid_LoteEntrada->value(record, QStringLiteral("SELECIONADO")).toInt() != 1)
-            return;
-        shell::addKeyToList(database_, kReturnLabelList, Grid_LoteEntrada->value(record, QStringLiteral("ID_LOTE_ENTRADA")).toInt());
-        ++staged;
+        if (Grid_LoteEntrada->value(record, QStringLiteral("SELECIONADO")).toInt() == 1)
+            labels.push_back(Grid_LoteEntrada->value(record, QStringLiteral("ID_LOTE_ENTRADA")).toInt());
     });
-    staging.commit();
-    return staged;
+    shell::stageKeyList(database_, kReturnLabelList, labels);
+    return int(labels.size());
 }
 
 bool TF_BloqueioProducaoDetalheDevolucao::prepareRelease()

@@ -12,6 +12,7 @@
 #include "guard.h"
 #include "messages.h"
 #include "report_output.h"
+#include "picking_list.h"
 #include "routines.h"
 #include "services.h"
 
@@ -318,7 +319,7 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
     }
     if (!toolkit::confirm(tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
         return;
-    stageLabels(database_, ids);
+    shell::stageKeyList(database_, kLabelKeyList, ids);
     TF_BloqueioProducaoDetalhe dialog(database_, this);
     dialog.tipoOperacao = QStringLiteral("B");
     dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);

@@ -41,6 +41,12 @@ const QStringList kReasonLookup = {
     QStringLiteral("SELECT descricao DESCRICAO, id_motivo_bloqueio SEQUENCIAL FROM velda_pcp.motivo_bloqueio"),
     QStringLiteral(" WHERE ativo = 1 AND tipo = :TIPO AND codigo_motivo_bloqueio = :CHAVE")};
 
+// The caption the dialog shows beside a code field ("Setor Responsável", "Motivo Bloqueio").
+QString fieldCaption(const toolkit::NumEdit *edit)
+{
+    return toolkit::findPartner<QLabel>(edit, QStringLiteral("lbl"))->text();
+}
+
 constexpr int kMaxDocumentNumber = 100;
 constexpr int kMaxObservation = 2000;
 constexpr int kMinOpinion = 10;
@@ -159,7 +165,7 @@ bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const 
         query.setParam(QStringLiteral("TIPO"), isRelease() ? QStringLiteral("D") : QStringLiteral("B"));
     query.open();
     if (query.recordCount() == 0) {
-        toolkit::warning(codeNotFoundText(toolkit::fieldStem(edit)));
+        toolkit::warning(codeNotFoundText(toolkit::fieldStem(edit), fieldCaption(edit)));
         field->caption()->clear();
         edit->setProperty(kIdProperty, 0);
         QCoreApplication::processEvents();
@@ -180,7 +186,7 @@ void TF_BloqueioProducaoDetalhe::edtKeyDown(toolkit::NumEdit *edit, QKeyEvent *e
     try {
         toolkit::findPartner<QToolButton>(edit, QStringLiteral("btn"))->click();
     } catch (...) {
-        toolkit::error(fieldSearchFailedText(toolkit::fieldStem(edit)));
+        toolkit::error(fieldSearchFailedText(toolkit::fieldStem(edit), fieldCaption(edit)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "return_block_detail.h"
 
 #include "data_grid.h"
+#include "fixed_words.h"
 #include "form_parts.h"
 #include "grid_export.h"
 #include "grid_sheet.h"
@@ -142,8 +143,8 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
 void TF_BloqueioProducaoDetalheDevolucao::showHeader()
 {
     ReleaseDetailForm::showHeader();
-    DBTextResultado->setText(headerText("RESULTADO"));
-    DBTextSituacao->setText(headerText("SITUACAO_DESCRICAO"));
+    DBTextResultado->setText(shell::fixedWordText(headerText("RESULTADO")));
+    DBTextSituacao->setText(shell::fixedWordText(headerText("SITUACAO_DESCRICAO")));
     DBTextBO->setText(headerText("ID_BOLETIM_OCORRENCIA_DEV"));
     DBTextPedido->setText(headerText("SEQUENCIAL_PEDIDO"));
     DBTextNotaEntrada->setText(headerText("NOTA_ENTRADA"));

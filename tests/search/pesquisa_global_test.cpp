@@ -261,11 +261,15 @@ TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
 {
     std::optional<testing_support::MarkedLanguage> language(std::in_place);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QStringList operators, menu, searched;
+    QStringList operators, menu, searched, titles, columns;
     QList<int> found;
     whenShown([&] {
         for (int i = 0; i < dialog->ComboBox2->count(); ++i)
             operators << dialog->ComboBox2->itemText(i);
+        for (int c = 0; c < dialog->DBGrid1->model()->columnCount(); ++c)
+            titles << dialog->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        for (int i = 0; i < dialog->ComboBox1->count(); ++i)
+            columns << dialog->ComboBox1->itemText(i);
         for (QAction *a : dialog->PopupMenu1->actions() + dialog->PopupMenu2->actions())
             if (!a->isSeparator())
                 menu << a->text();
@@ -285,6 +289,10 @@ TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
     EXPECT_EQ(menu, (QStringList{"[&Localizar]", "[OK]", "[Cancela]", "[Localizar]"}));
     EXPECT_EQ(operators,
               (QStringList{"[Iniciado]", "[Finalizado]", "[Contendo]", "[=]", "[<]", "[<=]", "[>]", "[>=]", "[<>]"}));
+    // A title of the module's pick lists is shown translated; the column it names is searched by
+    // its name. "Preço" is no title of the module's and shows as the statement names it.
+    EXPECT_EQ(titles, (QStringList{"[Código]", "[Descrição]", "Preço", "Validade"}));
+    EXPECT_EQ(columns, titles);
     EXPECT_TRUE(searched.contains("WHERE \"Código\" >= :VALOR")) << searched.join('\n').toStdString();
     EXPECT_EQ(found, (QList<int>{10, 11, 12}));
 

@@ -17,14 +17,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quality {
 
 namespace {
 
 using toolkit::guarded;
+
+// The size the panel asks for; a smaller screen gets the whole window on it, title bar included.
+const QSize kPreferredSize(1280, 900);
 
 QString quantityAndWeight(qint64 boxes, double weight)
 {
@@ -49,7 +56,6 @@ TF_PainelBloqueios::TF_PainelBloqueios(db::Database &database, qint64 codigoEmpr
 {
     setObjectName(QStringLiteral("F_PainelBloqueios"));
     setWindowTitle(tr("Painel de Bloqueios"));
-    resize(1280, 900);
     QStyle *s = style();
     B_Atualizar = addToolButton(QStringLiteral("B_Atualizar"), tr("&Atualizar"),
                                 tr("Calcular o painel novamente"), s->standardIcon(QStyle::SP_BrowserReload));
@@ -57,6 +63,7 @@ TF_PainelBloqueios::TF_PainelBloqueios(db::Database &database, qint64 codigoEmpr
                                tr("Imprimir o painel"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
     placeExitLast();
     buildLayout();
+    fitScreen();
     connectBars();
     connect(B_Atualizar, &QToolButton::clicked, this, guarded([this] { B_AtualizarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
@@ -99,11 +106,17 @@ QGroupBox *TF_PainelBloqueios::panel(const QString &name, const QString &title, 
 
 void TF_PainelBloqueios::buildLayout()
 {
-    content_ = new QWidget(clientArea());
+    // A screen lower than the panel scrolls it rather than push the window off the screen.
+    scroll_ = new QScrollArea(clientArea());
+    scroll_->setObjectName(QStringLiteral("sbxPainel"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    content_ = new QWidget;
     content_->setObjectName(QStringLiteral("pnlPainel"));
+    scroll_->setWidget(content_);
     auto *outer = new QVBoxLayout(clientArea());
     outer->setContentsMargins(4, 4, 4, 4);
-    outer->addWidget(content_);
+    outer->addWidget(scroll_);
 
     Lbl_Empresa = new QLabel(content_);
     Lbl_Empresa->setObjectName(QStringLiteral("Lbl_Empresa"));
@@ -201,6 +214,20 @@ void TF_PainelBloqueios::FormShow()
     B_AtualizarClick();
 }
 
+void TF_PainelBloqueios::fitScreen()
+{
+    // The window manager's frame is only known once a window is up: the title bar of the window
+    // it opens from, and borders a maximized window does not have, stand in for it, so the title
+    // bar is kept on the screen too.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const int title = owner && owner->isVisible() ? owner->geometry().top() - owner->frameGeometry().top() : 0;
+    const QMargins frame(8, std::max(title, 32), 8, 8);
+    const QRect available = (owner ? owner->screen() : screen())->availableGeometry();
+    QRect framed(QPoint(), kPreferredSize.grownBy(frame).boundedTo(available.size()));
+    framed.moveCenter(available.center());
+    setGeometry(framed.marginsRemoved(frame));
+}
+
 void TF_PainelBloqueios::B_AtualizarClick()
 {
     toolkit::BusyCursor busy;
@@ -247,7 +274,12 @@ void TF_PainelBloqueios::showDocumentsOf(const dashboard::Bar &bar, const QStrin
 
 void TF_PainelBloqueios::printTo(QPagedPaintDevice &device)
 {
+    // The page shows the panel as large as it asks to be, whatever part of it a small screen
+    // leaves in view.
+    scroll_->setWidgetResizable(false);
+    content_->resize(content_->size().expandedTo(kPreferredSize - QSize(8, Panel_ToolBar->height() + 8)));
     dashboard::printPanel(device, *content_, windowTitle(), toolkit::formatDateTime(figures_.now));
+    scroll_->setWidgetResizable(true);
 }
 
 void TF_PainelBloqueios::B_ImprimirClick()

@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QPagedPaintDevice;
+class QScrollArea;
 class QToolButton;
 
 namespace db {
@@ -64,6 +65,8 @@ public:
 
 private:
     void FormShow() override;
+    // As large as it asks, or as the screen it opens on allows.
+    void fitScreen();
     void buildLayout();
     void connectBars();
     // A titled box: the chart (if any) beside its grid, with the grid's export button.
@@ -74,6 +77,7 @@ private:
     dashboard::Scope scope_;
     dashboard::Figures figures_;
     QWidget *content_ = nullptr; // what is printed
+    QScrollArea *scroll_ = nullptr; // shows content_
 };
 
 } // namespace quality

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -19,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -44,6 +47,27 @@ bool isField(const QWidget *widget)
 {
     return !qobject_cast<const QTabBar *>(widget) && !qobject_cast<const QPushButton *>(widget)
            && !qobject_cast<const QToolButton *>(widget);
+}
+
+// Keeps a window that opens whole on its screen, title bar included. A new window's frame is not
+// known before the window manager draws it, and Qt then places the window itself where the
+// frame should go (at a screen's top edge the title bar ends above it): the title bar of the
+// window it opens from, and a border all round, stand in for the frame.
+void keepOnScreen(QWidget *window)
+{
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const int title = owner && owner->isVisible() ? owner->geometry().top() - owner->frameGeometry().top() : 0;
+    const QMargins frame(8, std::max(title, 32), 8, 8);
+    const QRect available = window->screen()->availableGeometry();
+    QRect framed = window->geometry().marginsAdded(frame);
+    if (available.contains(framed))
+        return;
+    framed.setSize(framed.size().boundedTo(available.size()));
+    framed.moveLeft(std::clamp(framed.left(), available.left(), available.right() + 1 - framed.width()));
+    framed.moveTop(std::clamp(framed.top(), available.top(), available.bottom() + 1 - framed.height()));
+    window->setGeometry(framed.marginsRemoved(frame));
 }
 
 } // namespace
@@ -180,8 +204,10 @@ void TF_Single_Form5::showEvent(QShowEvent *event)
 {
     TF_Global_Form5::showEvent(event);
     // A spontaneous show comes from the window system: a minimized window restored.
-    if (!event->spontaneous())
-        toolkit::runGuarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    keepOnScreen(this);
+    toolkit::runGuarded([this] { FormShow(); });
 }
 
 void TF_Single_Form5::keyPressEvent(QKeyEvent *event)

@@ -4,10 +4,10 @@
 #include "database.h"
 #include "error.h"
 #include "messages.h"
+#include "owner_window.h"
 #include "query.h"
 #include "services.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -146,7 +146,7 @@ void TF_Erro::Translate(const std::exception_ptr &error)
             return;
         lossPending_ = true;
         QTimer::singleShot(0, this, [this, shown = lost.message(), technical = lost.technical(),
-                                     owner = QPointer<QWidget>(QApplication::activeWindow())] {
+                                     owner = QPointer<QWidget>(toolkit::ownerWindow())] {
             showMessage(shown, technical, owner);
             lossPending_ = false;
         });
@@ -155,7 +155,7 @@ void TF_Erro::Translate(const std::exception_ptr &error)
     }
     const QString message = toolkit::exceptionText(error);
     if (!message.contains(AccountingMarker, Qt::CaseSensitive)) {
-        showMessage(translated(message), message, QApplication::activeWindow());
+        showMessage(translated(message), message, toolkit::ownerWindow());
         return;
     }
     try {

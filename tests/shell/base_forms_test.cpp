@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -96,6 +97,22 @@ TEST(EnterWalk, SkipsButtonsAndTabBarsAndShowsTheFieldItReaches)
     EXPECT_TRUE(form.testAttribute(Qt::WA_KeyboardFocusChange)) << "the radio button draws its focus mark";
     QTest::keyClick(option, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), form.findChild<QLineEdit *>()) << "round to the first field";
+}
+
+// A window larger than its screen opens whole on it, with room kept above it for the title bar
+// the window manager adds.
+TEST(WindowPlacement, AWindowLargerThanItsScreenOpensWholeOnIt)
+{
+    shell::TF_Single_Form5 form;
+    const QRect available = form.screen()->availableGeometry();
+    form.setGeometry(available.left() - 50, available.top() - 40, available.width() + 300, available.height() + 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect placed = form.geometry();
+    EXPECT_GE(placed.top(), available.top() + 32) << "the title bar's room";
+    EXPECT_GE(placed.left(), available.left());
+    EXPECT_LE(placed.right(), available.right());
+    EXPECT_LE(placed.bottom(), available.bottom());
 }
 
 TEST_F(SingleForm, EnterInAMemoIsALineBreak)

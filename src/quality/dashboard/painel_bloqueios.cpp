@@ -17,12 +17,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
-#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace quality {
 
@@ -30,7 +27,7 @@ namespace {
 
 using toolkit::guarded;
 
-// The size the panel asks for; a smaller screen gets the whole window on it, title bar included.
+// The size the panel asks for; a lower screen scrolls it.
 const QSize kPreferredSize(1280, 900);
 
 QString quantityAndWeight(qint64 boxes, double weight)
@@ -62,8 +59,8 @@ TF_PainelBloqueios::TF_PainelBloqueios(db::Database &database, qint64 codigoEmpr
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
                                tr("Imprimir o painel"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
     placeExitLast();
+    resize(kPreferredSize);
     buildLayout();
-    fitScreen();
     connectBars();
     connect(B_Atualizar, &QToolButton::clicked, this, guarded([this] { B_AtualizarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
@@ -212,20 +209,6 @@ void TF_PainelBloqueios::connectBars()
 void TF_PainelBloqueios::FormShow()
 {
     B_AtualizarClick();
-}
-
-void TF_PainelBloqueios::fitScreen()
-{
-    // The window manager's frame is only known once a window is up: the title bar of the window
-    // it opens from, and borders a maximized window does not have, stand in for it, so the title
-    // bar is kept on the screen too.
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const int title = owner && owner->isVisible() ? owner->geometry().top() - owner->frameGeometry().top() : 0;
-    const QMargins frame(8, std::max(title, 32), 8, 8);
-    const QRect available = (owner ? owner->screen() : screen())->availableGeometry();
-    QRect framed(QPoint(), kPreferredSize.grownBy(frame).boundedTo(available.size()));
-    framed.moveCenter(available.center());
-    setGeometry(framed.marginsRemoved(frame));
 }
 
 void TF_PainelBloqueios::B_AtualizarClick()

@@ -65,8 +65,6 @@ public:
 
 private:
     void FormShow() override;
-    // As large as it asks, or as the screen it opens on allows.
-    void fitScreen();
     void buildLayout();
     void connectBars();
     // A titled box: the chart (if any) beside its grid, with the grid's export button.

@@ -32,7 +32,9 @@ trap cleanup EXIT
 
 fail() {
   echo "desktop run: step \"$step\" failed: $*" >&2
-  echo "  active window: $(active_name) $(frame_of "$(xdotool getactivewindow 2>/dev/null || echo 0)")" >&2
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null || true)
+  [ -z "$active" ] || echo "  active window: $(active_name) $(frame_of "$active")" >&2
   echo "  windows shown: $(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
       n=$(xdotool getwindowname "$w" 2>/dev/null); [ -n "$n" ] && printf '"%s" ' "$n"; done)" >&2
   picture failed
@@ -308,8 +310,8 @@ begin "$engine: a lost connection is said once, over the window"
 keys ctrl+shift+Tab
 sleep 1
 sql_pg "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '$pg_role'" >/dev/null
-click_at 180 174       # "Almoxarifado": leaving it looks it up
-typed 20
+click_at 857 174       # "Produto": leaving it looks the product up
+typed 1001
 keys ctrl+Tab          # the tab change leaves the field and searches the new tab
 wait_active "Mensagem"
 read -r x y w h < <(frame_of "$(xdotool getactivewindow)")

@@ -137,6 +137,7 @@ demo="$work/demo"
 
 # Company 1 and warehouse 10 on the labels tab, typed from field to field with Enter.
 company_and_warehouse() { # SEARCH_KEY
+  click_at 175 71 # "Empresa": a key typed as the window comes up may land before its focus does
   typed 1
   keys Return Return Return # Empresa, the two situation groups, Almoxarifado
   typed 10

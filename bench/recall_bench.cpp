@@ -11,6 +11,7 @@
 // PostgreSQL is reached through QC_BENCH_PG (a libpq connection string, default "dbname=root");
 // its role must be allowed to create databases.
 #include "borrowed_connection.h"
+#include "routines.h"
 #include "block_execution.h"
 #include "database.h"
 #include "error.h"
@@ -85,7 +86,7 @@ double moduleBlock(db::Database &database, qint64 fromLabel, int &blocked)
     trace(query, fromLabel);
     const std::vector<qint64> ids = quality::recall::blockableLabels(query);
     const auto blocking = Clock::now();
-    quality::recall::stageLabels(database, ids);
+    shell::stageKeyList(database, 1, ids);
     quality::BlockOperation op;
     op.idSetorIndustria = number(database, QStringLiteral("SELECT MIN(id_setor_industria) FROM velda_pcp.setor_industria"));
     op.idMotivoBloqueio = number(database, QStringLiteral("SELECT MIN(id_motivo_bloqueio) FROM velda_pcp.motivo_bloqueio"));

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   zlib1g-dev unzip
   poppler-utils
+  xvfb openbox xdotool x11-utils x11-apps
 )
 
 missing=()

@@ -8,6 +8,8 @@ bash scripts/start-postgres.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+# The real qc-host on a private X display under a window manager, driven by real keys and clicks.
+bash scripts/desktop-run.sh build
 bash scripts/package.sh
 
 # The plug-in tests again in a Debug build with sanitizers, where a fault of loading, unloading

@@ -164,6 +164,113 @@
     </message>
 </context>
 <context>
+    <name>inquiry::HistoryCards</name>
+    <message>
+        <source>Almoxarifado: </source>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>O.P.: </source>
+        <translation>P.O.: </translation>
+    </message>
+    <message>
+        <source>Linha de Produção: </source>
+        <translation>Production line: </translation>
+    </message>
+    <message>
+        <source>Descrição: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Família: </source>
+        <translation>Family: </translation>
+    </message>
+    <message>
+        <source>Categoria: </source>
+        <translation>Category: </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal: </source>
+        <translation>Invoice: </translation>
+    </message>
+    <message>
+        <source> - Série: </source>
+        <translation> - Series: </translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>PO: </translation>
+    </message>
+    <message>
+        <source>B.O.: </source>
+        <translation>O.R.: </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Customer: </translation>
+    </message>
+    <message>
+        <source>Recepção Nro.: </source>
+        <translation>Reception No.: </translation>
+    </message>
+    <message>
+        <source>Fornecedor: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Setor Responsável: </source>
+        <translation>Responsible sector: </translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio: </source>
+        <translation>Block reason: </translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio: </source>
+        <translation>Release reason: </translation>
+    </message>
+    <message>
+        <source>Recepção Nro: </source>
+        <translation>Reception No: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Series: </translation>
+    </message>
+    <message>
+        <source>Data Cancelamento: </source>
+        <translation>Cancellation date: </translation>
+    </message>
+    <message>
+        <source>Pedido Nro: </source>
+        <translation>Order No: </translation>
+    </message>
+    <message>
+        <source>Nro Requisição: </source>
+        <translation>Requisition No: </translation>
+    </message>
+    <message>
+        <source>Nro Inventário: </source>
+        <translation>Inventory No: </translation>
+    </message>
+    <message>
+        <source>Data Movimentação: </source>
+        <translation>Movement date: </translation>
+    </message>
+    <message>
+        <source>Motivo - </source>
+        <translation>Reason - </translation>
+    </message>
+</context>
+<context>
     <name>inquiry::TF_ConsultaEtiqueta</name>
     <message>
         <source>Produto</source>
@@ -413,11 +520,11 @@
     <name>quality::CodeFields</name>
     <message>
         <source>ATENÇÃO! %1 não localizada.Por favor verifique.</source>
-        <translation>WARNING! %1 not found. Please check.</translation>
+        <translation>WARNING! %2 not found. Please check.</translation>
     </message>
     <message>
         <source>Falha na pesquisa do Campo (%1).</source>
-        <translation>The search of the field (%1) failed.</translation>
+        <translation>The search of the field (%2) failed.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1052,10 @@
         <source>Falha ao gravar dados do Bloqueio!</source>
         <translation>Failed to save the block data!</translation>
     </message>
+    <message>
+        <source>Desbloqueando os produtos...</source>
+        <translation>Releasing the products...</translation>
+    </message>
 </context>
 <context>
     <name>quality::ReturnsTab</name>
@@ -1288,6 +1399,14 @@
     <message>
         <source>Falha ao Bloquear os Produtos da Produção!</source>
         <translation>Failed to block the products of the production!</translation>
+    </message>
+    <message>
+        <source>Desbloqueando os produtos...</source>
+        <translation>Releasing the products...</translation>
+    </message>
+    <message>
+        <source>Bloqueando os produtos...</source>
+        <translation>Blocking the products...</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2204,109 @@
     </message>
 </context>
 <context>
+    <name>search::ColumnTitles</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Trade name</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled date</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Número Câmara</source>
+        <translation>Cold room number</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Opening date</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Product reception</translation>
+    </message>
+    <message>
+        <source>Data Recepção</source>
+        <translation>Reception date</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Entry invoice</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>ID Rastreio Origem</source>
+        <translation>Origin trace ID</translation>
+    </message>
+    <message>
+        <source>ID Ordem Recebimento</source>
+        <translation>Receiving order ID</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+</context>
+<context>
     <name>search::SearchCondition</name>
     <message>
         <source>Iniciado</source>
@@ -2170,6 +2392,173 @@
     </message>
 </context>
 <context>
+    <name>shell::FixedWords</name>
+    <message>
+        <source>Produzida</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Recepcionada</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Shipped</translation>
+    </message>
+    <message>
+        <source>Vendida</source>
+        <translation>Sold</translation>
+    </message>
+    <message>
+        <source>Devolvida</source>
+        <translation>Returned</translation>
+    </message>
+    <message>
+        <source>Consumida Produção</source>
+        <translation>Consumed in production</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Requisitada</source>
+        <translation>Requisitioned</translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueada</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Estornada</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>Excluída</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Quarto Desclassificado</source>
+        <translation>Quarter downgraded</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pendente de análise</source>
+        <translation>Pending analysis</translation>
+    </message>
+    <message>
+        <source>PENDENTE DE ANÁLISE</source>
+        <translation>PENDING ANALYSIS</translation>
+    </message>
+    <message>
+        <source>Analisado</source>
+        <translation>Analysed</translation>
+    </message>
+    <message>
+        <source>ANALISADO</source>
+        <translation>ANALYSED</translation>
+    </message>
+    <message>
+        <source>Sem bloqueio</source>
+        <translation>Not blocked</translation>
+    </message>
+    <message>
+        <source>Não liberado</source>
+        <translation>Not released</translation>
+    </message>
+    <message>
+        <source>Liberado parcial</source>
+        <translation>Partly released</translation>
+    </message>
+    <message>
+        <source>Liberado Integral</source>
+        <translation>Fully released</translation>
+    </message>
+    <message>
+        <source>INCOMPLETO</source>
+        <translation>INCOMPLETE</translation>
+    </message>
+    <message>
+        <source>ENCERRADO</source>
+        <translation>CLOSED</translation>
+    </message>
+    <message>
+        <source>COMPLETO</source>
+        <translation>COMPLETE</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Estorno Produção</source>
+        <translation>Production reversal</translation>
+    </message>
+    <message>
+        <source>Excluída - Devolução Física</source>
+        <translation>Deleted - Physical return</translation>
+    </message>
+    <message>
+        <source>Excluída - Recepção de Produtos</source>
+        <translation>Deleted - Product reception</translation>
+    </message>
+    <message>
+        <source>Produção Bloqueada</source>
+        <translation>Production blocked</translation>
+    </message>
+    <message>
+        <source>Produção Desbloqueada</source>
+        <translation>Production released</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Recepção - NFe Cancelada</source>
+        <translation>Reception - e-invoice cancelled</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipment</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Cancelada em Inventário</source>
+        <translation>Cancelled in inventory</translation>
+    </message>
+    <message>
+        <source>Consumo em O.P.</source>
+        <translation>Consumed in P.O.</translation>
+    </message>
+    <message>
+        <source>Desclassificação Quartos</source>
+        <translation>Quarter downgrading</translation>
+    </message>
+</context>
+<context>
     <name>shell::GridExport</name>
     <message>
         <source>Exportando dados do grid...</source>
@@ -2252,12 +2641,20 @@
         <source>Chave inválida para %1: &quot;%2&quot; não é uma data.</source>
         <translation>Invalid key for %1: &quot;%2&quot; is not a date.</translation>
     </message>
+    <message>
+        <source>Preparando os registros selecionados...</source>
+        <translation>Preparing the selected records...</translation>
+    </message>
 </context>
 <context>
     <name>shell::StatementProgress</name>
     <message>
         <source>O banco de dados ainda está respondendo à operação anterior. Aguarde o fim dela e tente novamente.</source>
         <translation>The database is still answering the previous operation. Wait for it to finish and try again.</translation>
+    </message>
+    <message>
+        <source>A operação já havia terminado quando o cancelamento chegou.</source>
+        <translation>The operation had already finished when the cancel arrived.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,113 @@
     </message>
 </context>
 <context>
+    <name>inquiry::HistoryCards</name>
+    <message>
+        <source>Almoxarifado: </source>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>O.P.: </source>
+        <translation>O.P.: </translation>
+    </message>
+    <message>
+        <source>Linha de Produção: </source>
+        <translation>Línea de producción: </translation>
+    </message>
+    <message>
+        <source>Descrição: </source>
+        <translation>Descripción: </translation>
+    </message>
+    <message>
+        <source>Família: </source>
+        <translation>Familia: </translation>
+    </message>
+    <message>
+        <source>Categoria: </source>
+        <translation>Categoría: </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal: </source>
+        <translation>Factura: </translation>
+    </message>
+    <message>
+        <source> - Série: </source>
+        <translation> - Serie: </translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Motivo: </translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>OP: </translation>
+    </message>
+    <message>
+        <source>B.O.: </source>
+        <translation>B.O.: </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source>Recepção Nro.: </source>
+        <translation>Recepción Nro.: </translation>
+    </message>
+    <message>
+        <source>Fornecedor: </source>
+        <translation>Proveedor: </translation>
+    </message>
+    <message>
+        <source>Setor Responsável: </source>
+        <translation>Sector responsable: </translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio: </source>
+        <translation>Motivo de bloqueo: </translation>
+    </message>
+    <message>
+        <source>Motivo Desbloqueio: </source>
+        <translation>Motivo de desbloqueo: </translation>
+    </message>
+    <message>
+        <source>Recepção Nro: </source>
+        <translation>Recepción Nro: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Serie: </translation>
+    </message>
+    <message>
+        <source>Data Cancelamento: </source>
+        <translation>Fecha de cancelación: </translation>
+    </message>
+    <message>
+        <source>Pedido Nro: </source>
+        <translation>Pedido Nro: </translation>
+    </message>
+    <message>
+        <source>Nro Requisição: </source>
+        <translation>Nro requisición: </translation>
+    </message>
+    <message>
+        <source>Nro Inventário: </source>
+        <translation>Nro inventario: </translation>
+    </message>
+    <message>
+        <source>Data Movimentação: </source>
+        <translation>Fecha de movimiento: </translation>
+    </message>
+    <message>
+        <source>Motivo - </source>
+        <translation>Motivo - </translation>
+    </message>
+</context>
+<context>
     <name>inquiry::TF_ConsultaEtiqueta</name>
     <message>
         <source>Produto</source>
@@ -413,11 +520,11 @@
     <name>quality::CodeFields</name>
     <message>
         <source>ATENÇÃO! %1 não localizada.Por favor verifique.</source>
-        <translation>¡ATENCIÓN! %1 no encontrado. Por favor, verifique.</translation>
+        <translation>¡ATENCIÓN! %2 no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
         <source>Falha na pesquisa do Campo (%1).</source>
-        <translation>Falla en la búsqueda del campo (%1).</translation>
+        <translation>Falla en la búsqueda del campo (%2).</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1052,10 @@
         <source>Falha ao gravar dados do Bloqueio!</source>
         <translation>¡Falla al grabar los datos del bloqueo!</translation>
     </message>
+    <message>
+        <source>Desbloqueando os produtos...</source>
+        <translation>Desbloqueando los productos...</translation>
+    </message>
 </context>
 <context>
     <name>quality::ReturnsTab</name>
@@ -1288,6 +1399,14 @@
     <message>
         <source>Falha ao Bloquear os Produtos da Produção!</source>
         <translation>¡Falla al bloquear los productos de la producción!</translation>
+    </message>
+    <message>
+        <source>Desbloqueando os produtos...</source>
+        <translation>Desbloqueando los productos...</translation>
+    </message>
+    <message>
+        <source>Bloqueando os produtos...</source>
+        <translation>Bloqueando los productos...</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2204,109 @@
     </message>
 </context>
 <context>
+    <name>search::ColumnTitles</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Nombre comercial</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha de programación</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de producción</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Número Câmara</source>
+        <translation>Número de cámara</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha de apertura</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Recepción de producto</translation>
+    </message>
+    <message>
+        <source>Data Recepção</source>
+        <translation>Fecha de recepción</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Factura de entrada</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>ID Rastreio Origem</source>
+        <translation>ID de rastreo de origen</translation>
+    </message>
+    <message>
+        <source>ID Ordem Recebimento</source>
+        <translation>ID de orden de recepción</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+</context>
+<context>
     <name>search::SearchCondition</name>
     <message>
         <source>Iniciado</source>
@@ -2170,6 +2392,173 @@
     </message>
 </context>
 <context>
+    <name>shell::FixedWords</name>
+    <message>
+        <source>Produzida</source>
+        <translation>Producida</translation>
+    </message>
+    <message>
+        <source>Recepcionada</source>
+        <translation>Recepcionada</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Expedida</translation>
+    </message>
+    <message>
+        <source>Vendida</source>
+        <translation>Vendida</translation>
+    </message>
+    <message>
+        <source>Devolvida</source>
+        <translation>Devuelta</translation>
+    </message>
+    <message>
+        <source>Consumida Produção</source>
+        <translation>Consumida en producción</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Requisitada</source>
+        <translation>Requisada</translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>Desbloqueada</source>
+        <translation>Desbloqueada</translation>
+    </message>
+    <message>
+        <source>Estornada</source>
+        <translation>Revertida</translation>
+    </message>
+    <message>
+        <source>Excluída</source>
+        <translation>Excluida</translation>
+    </message>
+    <message>
+        <source>Quarto Desclassificado</source>
+        <translation>Cuarto desclasificado</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pendente de análise</source>
+        <translation>Pendiente de análisis</translation>
+    </message>
+    <message>
+        <source>PENDENTE DE ANÁLISE</source>
+        <translation>PENDIENTE DE ANÁLISIS</translation>
+    </message>
+    <message>
+        <source>Analisado</source>
+        <translation>Analizado</translation>
+    </message>
+    <message>
+        <source>ANALISADO</source>
+        <translation>ANALIZADO</translation>
+    </message>
+    <message>
+        <source>Sem bloqueio</source>
+        <translation>Sin bloqueo</translation>
+    </message>
+    <message>
+        <source>Não liberado</source>
+        <translation>No liberado</translation>
+    </message>
+    <message>
+        <source>Liberado parcial</source>
+        <translation>Liberado parcial</translation>
+    </message>
+    <message>
+        <source>Liberado Integral</source>
+        <translation>Liberado íntegro</translation>
+    </message>
+    <message>
+        <source>INCOMPLETO</source>
+        <translation>INCOMPLETO</translation>
+    </message>
+    <message>
+        <source>ENCERRADO</source>
+        <translation>CERRADO</translation>
+    </message>
+    <message>
+        <source>COMPLETO</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Estorno Produção</source>
+        <translation>Reversión de producción</translation>
+    </message>
+    <message>
+        <source>Excluída - Devolução Física</source>
+        <translation>Excluida - Devolución física</translation>
+    </message>
+    <message>
+        <source>Excluída - Recepção de Produtos</source>
+        <translation>Excluida - Recepción de productos</translation>
+    </message>
+    <message>
+        <source>Produção Bloqueada</source>
+        <translation>Producción bloqueada</translation>
+    </message>
+    <message>
+        <source>Produção Desbloqueada</source>
+        <translation>Producción desbloqueada</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Recepção - NFe Cancelada</source>
+        <translation>Recepción - NFe cancelada</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Cancelada em Inventário</source>
+        <translation>Cancelada en inventario</translation>
+    </message>
+    <message>
+        <source>Consumo em O.P.</source>
+        <translation>Consumo en O.P.</translation>
+    </message>
+    <message>
+        <source>Desclassificação Quartos</source>
+        <translation>Desclasificación de cuartos</translation>
+    </message>
+</context>
+<context>
     <name>shell::GridExport</name>
     <message>
         <source>Exportando dados do grid...</source>
@@ -2252,12 +2641,20 @@
         <source>Chave inválida para %1: &quot;%2&quot; não é uma data.</source>
         <translation>Clave no válida para %1: &quot;%2&quot; no es una fecha.</translation>
     </message>
+    <message>
+        <source>Preparando os registros selecionados...</source>
+        <translation>Preparando los registros seleccionados...</translation>
+    </message>
 </context>
 <context>
     <name>shell::StatementProgress</name>
     <message>
         <source>O banco de dados ainda está respondendo à operação anterior. Aguarde o fim dela e tente novamente.</source>
         <translation>La base de datos todavía está respondiendo a la operación anterior. Espere a que termine e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>A operação já havia terminado quando o cancelamento chegou.</source>
+        <translation>La operación ya había terminado cuando llegó la cancelación.</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,14 @@ Connection &Database::connection()
     return *connection_;
 }
 
+void Database::runOperation(const QString &activity, const std::function<void()> &work)
+{
+    if (operationRunner_)
+        operationRunner_(activity, work);
+    else
+        work();
+}
+
 void Database::unregisterQuery(Query *query)
 {
     queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());

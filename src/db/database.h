@@ -24,6 +24,8 @@ public:
     // Runs one statement's engine call (`call`) on `connection`; `activity` says what it is for.
     using StatementRunner =
         std::function<void(Connection &connection, const QString &activity, const std::function<void()> &call)>;
+    // Runs work made of several statements (`work`); `activity` says what it is for.
+    using OperationRunner = std::function<void(const QString &activity, const std::function<void()> &work)>;
 
     explicit Database(QString name = QStringLiteral("Data_Base"));
     ~Database();
@@ -46,6 +48,13 @@ public:
     // progress window that can interrupt them. Without one a statement runs on the caller's
     // thread.
     void setStatementRunner(StatementRunner runner) { statementRunner_ = std::move(runner); }
+    // How work of many statements runs: the screens install one that shows one progress window
+    // for the whole of it and cancels it as a whole. Without one the work runs here.
+    void setOperationRunner(OperationRunner runner) { operationRunner_ = std::move(runner); }
+    void runOperation(const QString &activity, const std::function<void()> &work);
+    // Runs as the module's outermost transaction is about to commit; what it throws rolls the
+    // transaction back.
+    void setBeforeCommit(Hook hook) { beforeCommit_ = std::move(hook); }
 
     void adopt(const qc_db_handle &handle);
     void adopt(std::unique_ptr<Connection> connection);
@@ -72,6 +81,8 @@ private:
     Hook afterConnect_;
     Hook afterStatement_;
     StatementRunner statementRunner_;
+    OperationRunner operationRunner_;
+    Hook beforeCommit_;
     std::unique_ptr<Connection> connection_;
     bool ownsConnection_ = false;
     std::vector<Query *> queries_;

@@ -119,7 +119,16 @@ PgConnection::~PgConnection()
 
 void PgConnection::raise(const PGresult *res) const
 {
-    throwFor(conn_, res, interruptRequested_.load());
+    // A lost connection fails every later call as well, with a reason of its own ("no
+    // connection to the server"): the user is told the one loss in the words it had first.
+    if (!lostWording_.isEmpty() && PQstatus(conn_) == CONNECTION_BAD)
+        throw ConnectionLost(lostWording_, errorText(conn_, res));
+    try {
+        throwFor(conn_, res, interruptRequested_.load());
+    } catch (const ConnectionLost &lost) {
+        lostWording_ = lost.message();
+        throw;
+    }
 }
 
 void PgConnection::interrupt()

@@ -35,6 +35,8 @@ private:
     pg_conn *conn_;
     pg_cancel *cancel_ = nullptr; // made once: PQcancel on it is safe from another thread
     Ownership ownership_;
+    // How the loss of the connection was first worded; empty while it is alive.
+    mutable QString lostWording_;
 };
 
 } // namespace db

@@ -40,6 +40,8 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    if (open_ && database_.transactionDepth_ == 1 && database_.beforeCommit_)
+        database_.beforeCommit_(database_);
     try {
         finish("COMMIT", "RELEASE SAVEPOINT %1");
     } catch (...) {

@@ -64,8 +64,6 @@ int main(int argc, char *argv[])
     QStringList hostOnly;
     std::vector<char *> forQt = argumentsForQt(argc, argv, hostOnly);
     int qtArgc = int(forQt.size()) - 1;
-    QApplication app(qtArgc, forQt.data());
-    QApplication::setApplicationName(QStringLiteral("qc-host"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Abre o módulo de controle de qualidade."));
@@ -87,7 +85,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("Caminho do módulo."),
                                     QStringLiteral("arquivo"), Plugin::defaultPath());
     parser.addOptions({demo, sqlite, postgres, user, language, company, nonModal, plugin});
-    parser.process(QCoreApplication::arguments() + hostOnly);
+    {
+        // --help and a wrong option print and end here, before QApplication needs a display.
+        QCoreApplication arguments(qtArgc, forQt.data());
+        QCoreApplication::setApplicationName(QStringLiteral("qc-host"));
+        parser.process(QCoreApplication::arguments() + hostOnly);
+    }
+    QApplication app(qtArgc, forQt.data());
+    QApplication::setApplicationName(QStringLiteral("qc-host"));
 
     suite::Settings settings = suite::Settings::load();
     if (parser.isSet(demo)) {

@@ -12,6 +12,7 @@
 #include "inquiry_statements.h"
 #include "lineedits.h"
 #include "routines.h"
+#include "fixed_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,7 @@ namespace inquiry {
 
 namespace {
 
-enum class Shown { Text, Weight, Date, DateTime };
+enum class Shown { Text, Word, Weight, Date, DateTime };
 
 struct LabelField {
     const char *field;
@@ -49,7 +50,7 @@ const LabelField kLabelFields[] = {
     {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Data Produção"), Shown::Date},
     {"DATA_VALIDADE", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Data Validade"), Shown::Date},
     {"ID_PALLET", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Pallet"), Shown::Text},
-    {"SITUACAO_PALLET", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Situação Pallet"), Shown::Text},
+    {"SITUACAO_PALLET", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Situação Pallet"), Shown::Word},
     {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Ordem Produção"), Shown::Text},
     {"CODIGO_SIF", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "SIF"), Shown::Text},
     {"ALMOXARIFADO", QT_TRANSLATE_NOOP("inquiry::TF_ConsultaEtiqueta", "Almoxarifado"), Shown::Text},
@@ -65,6 +66,7 @@ QString shownText(const db::Value &value, Shown shown)
     case Shown::Weight: return toolkit::formatWeight(value.toDouble());
     case Shown::Date: return toolkit::formatDate(value.toDateTime().date());
     case Shown::DateTime: return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case Shown::Word: return shell::fixedWordText(value.toText());
     case Shown::Text: break;
     }
     // As the grids show a value without a format: a decimal with its comma.
@@ -324,7 +326,9 @@ void TF_ConsultaEtiqueta::Q_OperacoesAfterOpen()
     pnlStatus->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; }")
                                  .arg(colourOf(statusColour(cor)).name()));
     pnlStatus->setVisible(true);
-    pnlStatus->setText(any ? Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("STATUS"))).toText() : QString());
+    pnlStatus->setText(
+        any ? shell::fixedWordText(Q_Operacoes.value(0, Q_Operacoes.fieldIndex(QStringLiteral("STATUS"))).toText())
+            : QString());
     ctrlgrdOperacao->setCards(historyCards(Q_Operacoes));
 }
 

@@ -1,5 +1,6 @@
 #include "history_cards.h"
 
+#include "fixed_words.h"
 #include "query.h"
 
 namespace inquiry {
@@ -31,10 +32,10 @@ std::vector<HistoryCard> historyCards(const db::Query &history)
         HistoryCard card;
         card.sequence = history.value(row, sequence).toInt();
         card.date = history.value(row, date).toDateTime();
-        card.operation = history.value(row, operation).toText();
+        card.operation = shell::fixedWordText(history.value(row, operation).toText());
         for (size_t n = 0; n < lines.size(); ++n)
             card.lines[n] = history.value(row, lines[n]).toText();
-        card.status = history.value(row, status).toText();
+        card.status = shell::fixedWordText(history.value(row, status).toText());
         card.colour = statusColour(history.value(row, cor));
         cards.push_back(std::move(card));
     }

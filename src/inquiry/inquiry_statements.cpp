@@ -9,6 +9,7 @@ namespace inquiry {
 
 namespace {
 
+using sql::caption;
 using sql::concat;
 using sql::literal;
 using sql::text;
@@ -145,26 +146,26 @@ const QString kEmpty = QStringLiteral("''");
 
 QString warehouseLine()
 {
-    return concat({literal("Almoxarifado: "), text("alm.codigo_almoxarifado"), literal(" - "), text("alm.nome")});
+    return concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Almoxarifado: ")), text("alm.codigo_almoxarifado"), literal(" - "), text("alm.nome")});
 }
 
 QString userLine(const char *column)
 {
-    return concat({literal("Usuário: "), text(column)});
+    return concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Usuário: ")), text(column)});
 }
 
 QString orderLine(const char *order)
 {
-    return concat({literal("O.P.: "), text(order)});
+    return concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "O.P.: ")), text(order)});
 }
 
 // Lines 1 to 4 of the production and consumption kinds: order, line, description, family.
 QStringList productionLines(const char *order)
 {
     return {orderLine(order),
-            concat({literal("Linha de Produção: "), text("lp.id_linha_producao"), literal(" - "), text("lp.descricao")}),
-            concat({literal("Descrição: "), text("t.descricao")}),
-            concat({literal("Família: "), text("f.codigo_familia"), literal(" - "), text("f.descricao")})};
+            concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Linha de Produção: ")), text("lp.id_linha_producao"), literal(" - "), text("lp.descricao")}),
+            concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Descrição: ")), text("t.descricao")}),
+            concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Família: ")), text("f.codigo_familia"), literal(" - "), text("f.descricao")})};
 }
 
 const QStringList kProductionJoins = {
@@ -174,17 +175,17 @@ const QStringList kProductionJoins = {
 
 QString categoryLine(const char *code, const char *description)
 {
-    return concat({literal("Categoria: "), text(code), literal(" - "), text(description)});
+    return concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Categoria: ")), text(code), literal(" - "), text(description)});
 }
 
 QString invoiceLine(const char *kind, const char *number, const char *series)
 {
-    return concat({literal("Nota Fiscal: "), text(kind), literal(" - "), text(number), literal(" - Série: "), text(series)});
+    return concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Nota Fiscal: ")), text(kind), literal(" - "), text(number), caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", " - Série: ")), text(series)});
 }
 
 QString codeNameLine(const char *caption, const char *code, const char *separator, const char *name)
 {
-    return concat({literal(caption), text(code), literal(separator), text(name)});
+    return concat({sql::caption(caption), text(code), literal(separator), text(name)});
 }
 
 // The product and its material: every kind but blocks, declassifications and production reads the
@@ -246,8 +247,8 @@ std::vector<OperationKind> operationKinds()
     return {
         {literal("Estorno Produção"), "l.data_estorno",
          {userLine("l.usuario_estorno"),
-          concat({literal("Motivo: "), text("me.codigo_motivo_estorno"), literal(" - "), text("me.descricao")}),
-          warehouseLine(), kBlank, concat({literal("OP: "), text("l.id_tabela_pcp"), literal(" - "), text("t.descricao")}),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Motivo: ")), text("me.codigo_motivo_estorno"), literal(" - "), text("me.descricao")}),
+          warehouseLine(), kBlank, concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "OP: ")), text("l.id_tabela_pcp"), literal(" - "), text("t.descricao")}),
           kBlank},
          "l.id_lote_entrada", literal("Estornada"), "1",
          reversedFrom({QStringLiteral("  LEFT JOIN velda_pcp.motivo_estorno_producao me"
@@ -255,16 +256,16 @@ std::vector<OperationKind> operationKinds()
                        QStringLiteral("  LEFT JOIN velda_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp")},
                       QStringLiteral("   AND l.id_item_recepcao_produto IS NULL AND l.id_boletim_ocorrencia_dev IS NULL"))},
         {literal("Excluída - Devolução Física"), "l.data_estorno",
-         {userLine("l.usuario_estorno"), warehouseLine(), concat({literal("B.O.: "), text("bo.id_boletim_ocorrencia_dev")}),
-          codeNameLine("Cliente: ", "cl.codigo_cliente", "-", "cl.razao_social"), kBlank, kBlank},
+         {userLine("l.usuario_estorno"), warehouseLine(), concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "B.O.: ")), text("bo.id_boletim_ocorrencia_dev")}),
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Cliente: "), "cl.codigo_cliente", "-", "cl.razao_social"), kBlank, kBlank},
          "l.id_lote_entrada", literal("Excluída"), "1",
          reversedFrom({QStringLiteral("  LEFT JOIN velda_ven.boletim_ocorrencia_dev bo"
                                       " ON bo.id_boletim_ocorrencia_dev = l.id_boletim_ocorrencia_dev"),
                        QStringLiteral("  LEFT JOIN velda_fin.cliente cl ON cl.codigo_cliente = bo.codigo_cliente")},
                       QStringLiteral("   AND l.id_boletim_ocorrencia_dev IS NOT NULL"))},
         {literal("Excluída - Recepção de Produtos"), "l.data_estorno",
-         {userLine("l.usuario_estorno"), warehouseLine(), concat({literal("Recepção Nro.: "), text("r.id_recepcao_produto")}),
-          codeNameLine("Fornecedor: ", "fo.codigo_fornecedor", "-", "fo.nome"), kBlank, kBlank},
+         {userLine("l.usuario_estorno"), warehouseLine(), concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Recepção Nro.: ")), text("r.id_recepcao_produto")}),
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Fornecedor: "), "fo.codigo_fornecedor", "-", "fo.nome"), kBlank, kBlank},
          "l.id_lote_entrada", literal("Excluída"), "1",
          reversedFrom({QStringLiteral("  LEFT JOIN velda_ven.item_recepcao_produto ir"
                                       " ON ir.id_item_recepcao_produto = l.id_item_recepcao_produto"),
@@ -274,8 +275,10 @@ std::vector<OperationKind> operationKinds()
         {QStringLiteral("CASE WHEN h.bloqueado = 1 THEN 'Produção Bloqueada' ELSE 'Produção Desbloqueada' END"),
          "h.data_operacao",
          {kEmpty, kEmpty, userLine("h.usuario"), kEmpty,
-          codeNameLine("Setor Responsável: ", "s.codigo_setor", " - ", "s.descricao"),
-          concat({QStringLiteral("CASE WHEN h.bloqueado = 1 THEN 'Motivo Bloqueio: ' ELSE 'Motivo Desbloqueio: ' END"),
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Setor Responsável: "), "s.codigo_setor", " - ", "s.descricao"),
+          concat({QStringLiteral("CASE WHEN h.bloqueado = 1 THEN %1 ELSE %2 END")
+                      .arg(caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Motivo Bloqueio: ")),
+                           caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Motivo Desbloqueio: "))),
                   text("mb.codigo_motivo_bloqueio"), literal(" - "), text("mb.descricao")})},
          "l.id_lote_entrada", QStringLiteral("CASE WHEN h.bloqueado = 1 THEN 'Bloqueada' ELSE 'Desbloqueada' END"),
          "CASE WHEN h.bloqueado = 1 THEN 1 ELSE 0 END",
@@ -286,8 +289,8 @@ std::vector<OperationKind> operationKinds()
         {literal("Recepção"), "COALESCE(l.data_emissao, l.data_producao)",
          {invoiceLine("ne.especie", "ne.nota_entrada", "ne.serie"),
           categoryLine("cne.codigo_categoria_nota_entrada", "cne.descricao"),
-          codeNameLine("Fornecedor: ", "ent.codigo_entidade", " - ", "ent.nome"),
-          concat({literal("Recepção Nro: "), text("r.id_recepcao_produto")}), kBlank, kBlank},
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Fornecedor: "), "ent.codigo_entidade", " - ", "ent.nome"),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Recepção Nro: ")), text("r.id_recepcao_produto")}), kBlank, kBlank},
          "l.id_lote_entrada", literal("Recepcionada"), "0",
          receptionFrom({QStringLiteral("  JOIN velda_mat.fornecedor fo ON fo.id_entidade = r.id_entidade"),
                         QStringLiteral("  JOIN velda_mat.nota_entrada ne ON ne.codigo_fornecedor = fo.codigo_fornecedor"
@@ -297,30 +300,30 @@ std::vector<OperationKind> operationKinds()
                                        " ON cne.codigo_categoria_nota_entrada = ne.codigo_categoria_nota_entrada")},
                        QString())},
         {literal("Recepção"), "COALESCE(l.data_emissao, l.data_producao)",
-         {literal("Nota Fiscal: "), literal("Categoria: "), codeNameLine("Fornecedor: ", "ent.codigo_entidade", " - ", "ent.nome"),
-          concat({literal("Recepção Nro: "), text("r.id_recepcao_produto")}), kBlank, kBlank},
+         {caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Nota Fiscal: ")), caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Categoria: ")), codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Fornecedor: "), "ent.codigo_entidade", " - ", "ent.nome"),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Recepção Nro: ")), text("r.id_recepcao_produto")}), kBlank, kBlank},
          "l.id_lote_entrada", literal("Recepcionada"), "0",
          receptionFrom({}, QStringLiteral("   AND r.sequencial_nota_saida IS NULL AND NOT EXISTS (%1)").arg(kMatchingEntryInvoice))},
         {literal("Recepção - NFe Cancelada"), "COALESCE(l.data_emissao, l.data_producao)",
-         {concat({literal("Nota Fiscal: "), text("ns.numero_nota"), literal(" Série: "), text("ns.serie")}),
+         {concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Nota Fiscal: ")), text("ns.numero_nota"), caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", " Série: ")), text("ns.serie")}),
           categoryLine("cp.codigo_categoria_pedido", "cp.descricao"),
-          codeNameLine("Cliente: ", "ent.codigo_entidade", " - ", "ent.nome"),
-          concat({literal("Recepção Nro: "), text("r.id_recepcao_produto")}),
-          concat({literal("Data Cancelamento: "), sql::dayFirst("ns.data_cancelamento", false)}), kBlank},
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Cliente: "), "ent.codigo_entidade", " - ", "ent.nome"),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Recepção Nro: ")), text("r.id_recepcao_produto")}),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Data Cancelamento: ")), sql::dayFirst("ns.data_cancelamento", false)}), kBlank},
          "l.id_lote_entrada", literal("Recepcionada"), "0",
          receptionFrom({QStringLiteral("  JOIN velda_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"),
                         QStringLiteral("  LEFT JOIN velda_ven.categoria_pedido cp"
                                        " ON cp.codigo_categoria_pedido = ns.codigo_categoria_pedido")},
                        QStringLiteral("   AND NOT EXISTS (%1)").arg(kMatchingEntryInvoice))},
         {literal("Expedição"), "ipl.data_movimentacao",
-         {concat({literal("Pedido Nro: "), text("pe.sequencial_pedido")}), categoryLine("cp.codigo_categoria_pedido", "cp.descricao"),
-          codeNameLine("Cliente: ", "cl.codigo_cliente", " - ", "cl.razao_social"), kBlank, userLine("ipl.usuario_criacao"), kBlank},
+         {concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Pedido Nro: ")), text("pe.sequencial_pedido")}), categoryLine("cp.codigo_categoria_pedido", "cp.descricao"),
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Cliente: "), "cl.codigo_cliente", " - ", "cl.razao_social"), kBlank, userLine("ipl.usuario_criacao"), kBlank},
          "l.id_lote_entrada", literal("Expedida"), "0",
          shipmentFrom({QStringLiteral("  LEFT JOIN velda_fin.cliente cl ON cl.codigo_cliente = pe.codigo_cliente")})},
         {literal("Faturamento"), "COALESCE(nf.data_criacao, pe.data_faturamento)",
          {invoiceLine("ns.especie", "ns.numero_nota", "ns.serie"), categoryLine("cp.codigo_categoria_pedido", "cp.descricao"),
-          concat({literal("Cliente: "), text("pe.codigo_cliente"), literal(" - "), text("cl.razao_social")}),
-          concat({literal("Pedido Nro: "), text("pe.sequencial_pedido")}), kBlank, kBlank},
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Cliente: ")), text("pe.codigo_cliente"), literal(" - "), text("cl.razao_social")}),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Pedido Nro: ")), text("pe.sequencial_pedido")}), kBlank, kBlank},
          "l.id_lote_entrada", literal("Vendida"), "2",
          shipmentFrom({QStringLiteral("  JOIN velda_mat.nota_saida ns ON ns.sequencial_pedido = pe.sequencial_pedido"),
                        QStringLiteral("  LEFT JOIN velda_nfe.nota_fiscal nf ON nf.sequencial_nota_saida = ns.sequencial_nota_saida"),
@@ -328,8 +331,8 @@ std::vector<OperationKind> operationKinds()
         {literal("Devolução"), "COALESCE(l.data_emissao, l.data_producao)",
          {invoiceLine("ne.especie", "ne.nota_entrada", "ne.serie"),
           categoryLine("cne.codigo_categoria_nota_entrada", "cne.descricao"),
-          codeNameLine("Cliente: ", "cl.codigo_cliente", " - ", "cl.razao_social"),
-          concat({literal("B.O.: "), text("bo.id_boletim_ocorrencia_dev")}), kBlank, kBlank},
+          codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Cliente: "), "cl.codigo_cliente", " - ", "cl.razao_social"),
+          concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "B.O.: ")), text("bo.id_boletim_ocorrencia_dev")}), kBlank, kBlank},
          "l.id_lote_entrada", literal("Devolvida"), "0",
          QStringList{kLiveLabel} + productJoins("l.sequencial_produto")
              + QStringList{QStringLiteral("  JOIN velda_ven.item_lote_devolucao ild ON ild.id_item_lote_devolucao = l.id_item_lote_devolucao"),
@@ -342,7 +345,7 @@ std::vector<OperationKind> operationKinds()
                                           " ON cne.codigo_categoria_nota_entrada = ne.codigo_categoria_nota_entrada"),
                            QStringLiteral("  LEFT JOIN velda_fin.cliente cl ON cl.codigo_cliente = ne.codigo_cliente"), kOfBox}},
         {literal("Requisição"), "rp.data_movimentacao",
-         {concat({literal("Nro Requisição: "), text("rp.numero_requisicao")}), userLine("rp.usuario"), kBlank, kBlank, kBlank,
+         {concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Nro Requisição: ")), text("rp.numero_requisicao")}), userLine("rp.usuario"), kBlank, kBlank, kBlank,
           kBlank},
          "l.id_lote_entrada", literal("Requisitada"), "2",
          QStringList{kLiveLabel} + productJoins("l.sequencial_produto")
@@ -351,7 +354,7 @@ std::vector<OperationKind> operationKinds()
                            QStringLiteral("  JOIN velda_ven.requisicao_produto rp ON rp.id_requisicao_produto = rpi.id_requisicao_produto"),
                            kOfBox}},
         {literal("Cancelada em Inventário"), "inv.data_fim_contagem",
-         {concat({literal("Nro Inventário: "), text("inv.numero_inventario")}), warehouseLine(), kBlank, kBlank, kBlank, kBlank},
+         {concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Nro Inventário: ")), text("inv.numero_inventario")}), warehouseLine(), kBlank, kBlank, kBlank, kBlank},
          "ic.id_lote_entrada", literal("Cancelada"), "1",
          QStringList{QStringLiteral("  FROM velda_pcp.inventario_canceladas ic"),
                      QStringLiteral("  JOIN velda_pcp.inventario_produto ipr ON ipr.id_inventario_produto = ic.id_inventario_produto"),
@@ -363,7 +366,7 @@ std::vector<OperationKind> operationKinds()
         {literal("Consumo em O.P."), "pd.data_movimentacao",
          productionLines("op.numero_ordem_producao")
              + QStringList{userLine("pd.usuario"),
-                           concat({literal("Data Movimentação: "), sql::dayFirst("l.data_movimentacao_saida", true)})},
+                           concat({caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Data Movimentação: ")), sql::dayFirst("l.data_movimentacao_saida", true)})},
          "l.id_lote_entrada", literal("Consumida Produção"), "2",
          QStringList{kLiveLabel} + productJoins("l.sequencial_produto")
              + QStringList{QStringLiteral("  JOIN velda_pec.pesagem_desossa pd ON pd.id_lote_entrada = l.id_lote_entrada"),
@@ -373,7 +376,8 @@ std::vector<OperationKind> operationKinds()
         {literal("Desclassificação Quartos"), "MAX(d.data_desclassificacao)",
          {reasonLine(1), reasonLine(2), reasonLine(3), reasonLine(4), reasonLine(5), reasonLine(6)},
          "d.id_lote_entrada", literal("Quarto Desclassificado"), "2",
-         {QStringLiteral("  FROM (SELECT h.id_lote_entrada, h.data_desclassificacao, 'Motivo - ' || md.descricao motivo,"),
+         {QStringLiteral("  FROM (SELECT h.id_lote_entrada, h.data_desclassificacao, %1 || md.descricao motivo,")
+              .arg(caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Motivo - "))),
           QStringLiteral("               ROW_NUMBER() OVER (PARTITION BY h.id_lote_entrada"),
           QStringLiteral("                                  ORDER BY h.data_desclassificacao, h.id_historico_anomalia_quartos) n"),
           QStringLiteral("          FROM velda_pcp.historico_anomalia_quartos h"),

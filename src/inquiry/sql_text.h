@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,14 @@ inline QString text(const char *column)
 inline QString literal(const char *utf8)
 {
     return u'\'' + QString::fromUtf8(utf8) + u'\'';
+}
+
+// A caption of the module inside a line the statement builds, in the session's language, as a
+// quoted literal; `source` is marked with QT_TRANSLATE_NOOP("inquiry::HistoryCards", ...).
+inline QString caption(const char *source)
+{
+    QString text = QCoreApplication::translate("inquiry::HistoryCards", source);
+    return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 // Parts joined by the concatenation operator.

@@ -3,6 +3,7 @@
 
 #include "block_execution.h"
 #include "codefield.h"
+#include "database.h"
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
@@ -39,6 +40,12 @@ const QStringList kSectorLookup = {
 const QStringList kReasonLookup = {
     QStringLiteral("SELECT descricao DESCRICAO, id_motivo_bloqueio SEQUENCIAL FROM velda_pcp.motivo_bloqueio"),
     QStringLiteral(" WHERE ativo = 1 AND tipo = :TIPO AND codigo_motivo_bloqueio = :CHAVE")};
+
+// The caption the dialog shows beside a code field ("Setor Responsável", "Motivo Bloqueio").
+QString fieldCaption(const toolkit::NumEdit *edit)
+{
+    return toolkit::findPartner<QLabel>(edit, QStringLiteral("lbl"))->text();
+}
 
 constexpr int kMaxDocumentNumber = 100;
 constexpr int kMaxObservation = 2000;
@@ -158,7 +165,7 @@ bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const 
         query.setParam(QStringLiteral("TIPO"), isRelease() ? QStringLiteral("D") : QStringLiteral("B"));
     query.open();
     if (query.recordCount() == 0) {
-        toolkit::warning(codeNotFoundText(toolkit::fieldStem(edit)));
+        toolkit::warning(codeNotFoundText(toolkit::fieldStem(edit), fieldCaption(edit)));
         field->caption()->clear();
         edit->setProperty(kIdProperty, 0);
         QCoreApplication::processEvents();
@@ -179,7 +186,7 @@ void TF_BloqueioProducaoDetalhe::edtKeyDown(toolkit::NumEdit *edit, QKeyEvent *e
     try {
         toolkit::findPartner<QToolButton>(edit, QStringLiteral("btn"))->click();
     } catch (...) {
-        toolkit::error(fieldSearchFailedText(toolkit::fieldStem(edit)));
+        toolkit::error(fieldSearchFailedText(toolkit::fieldStem(edit), fieldCaption(edit)));
     }
 }
 
@@ -230,7 +237,8 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.onlyInStock = V_SomenteEmEstoque;
     WriteOutcome outcome;
     try {
-        outcome = executeBlockOperation(database_, operation);
+        database_.runOperation(isRelease() ? tr("Desbloqueando os produtos...") : tr("Bloqueando os produtos..."),
+                               [&] { outcome = executeBlockOperation(database_, operation); });
     } catch (const std::exception &e) {
         const QString failure = isRelease() ? tr("Falha ao Desbloquear os Produtos da Produção!")
                                             : tr("Falha ao Bloquear os Produtos da Produção!");

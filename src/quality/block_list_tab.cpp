@@ -29,9 +29,9 @@ int BlockListTab::countSelectedRows() const
     return int(selectedRecords(*grid()).size());
 }
 
-bool BlockListTab::stageSelectedKeys(const QString &)
+std::vector<qint64> BlockListTab::selectedKeys(const QString &)
 {
-    return stageSelectedBlocks(database_, *grid());
+    return selectedBlocks(*grid());
 }
 
 } // namespace quality

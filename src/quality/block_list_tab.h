@@ -17,7 +17,7 @@ public:
     Staging staging() const override { return Staging::Documents; }
     int countSelectedRows() const override;
     void checkSelection(const QString &) override {}
-    bool stageSelectedKeys(const QString &operation) override;
+    std::vector<qint64> selectedKeys(const QString &operation) override;
 
 protected:
     db::Database &database_;

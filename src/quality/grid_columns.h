@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixed_words.h"
 #include "grid_model.h"
 
 #include <QApplication>
@@ -57,6 +58,13 @@ inline toolkit::GridColumn weight(const QString &view, const char *field, const 
 {
     toolkit::GridColumn c = summed(plain(view, field, caption, width), toolkit::Summary::Sum, ",0.000");
     c.displayFormat = QStringLiteral(",0.000");
+    return c;
+}
+
+// A column of the module's fixed words (a status, yes or no), shown in the session's language.
+inline toolkit::GridColumn fixedWords(toolkit::GridColumn c)
+{
+    c.shownAs = shell::fixedWordText;
     return c;
 }
 

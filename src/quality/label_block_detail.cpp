@@ -65,6 +65,7 @@ TF_BloqueioProducaoDetalheEtiqueta::TF_BloqueioProducaoDetalheEtiqueta(db::Datab
         auto *button = new QToolButton(client);
         button->setObjectName(name);
         button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus); // F3 opens the pick list; Enter goes on to the next field
         return button;
     };
     const auto text = [client](const QString &name) {

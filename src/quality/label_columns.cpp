@@ -44,7 +44,7 @@ std::vector<GridColumn> labelColumns(const QString &view)
                         Summary::Count, ",0"),
         weight("PESO", kLabelWeightCaption, 80),
         column("NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Número Documento"), 120),
-        column("STATUS", QT_TRANSLATE_NOOP("quality::LabelColumns", "Status"), 110),
+        columns::fixedWords(column("STATUS", QT_TRANSLATE_NOOP("quality::LabelColumns", "Status"), 110)),
         column("DESCRICAO_ENDERECO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Endereço")),
         column("DESCRICAO_CAMARA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Câmara")),
         column("ID_RECEPCAO_ORIGEM", QT_TRANSLATE_NOOP("quality::LabelColumns", "Ordem Recebimento")),

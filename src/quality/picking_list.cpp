@@ -44,15 +44,13 @@ std::vector<int> selectedRecords(const toolkit::DataGrid &grid)
     return records;
 }
 
-bool stageSelectedBlocks(db::Database &database, const toolkit::DataGrid &grid)
+std::vector<qint64> selectedBlocks(const toolkit::DataGrid &grid)
 {
     const int id = grid.model().columnIndex(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"));
-    bool staged = false;
-    for (int record : selectedRecords(grid)) {
-        shell::addKeyToList(database, kDocumentKeyList, grid.model().value(record, id).toText().toLongLong());
-        staged = true;
-    }
-    return staged;
+    std::vector<qint64> blocks;
+    for (int record : selectedRecords(grid))
+        blocks.push_back(grid.model().value(record, id).toText().toLongLong());
+    return blocks;
 }
 
 } // namespace quality

@@ -29,7 +29,7 @@ void exportPickingGrid(const db::Query &list, toolkit::DataGrid &grid);
 
 // The records a grid shows whose selection reads "1", in display order.
 std::vector<int> selectedRecords(const toolkit::DataGrid &grid);
-// Stages the block documents of the ticked rows in the document list; true when any was.
-bool stageSelectedBlocks(db::Database &database, const toolkit::DataGrid &grid);
+// The block documents of the ticked rows, in display order.
+std::vector<qint64> selectedBlocks(const toolkit::DataGrid &grid);
 
 } // namespace quality

@@ -6,6 +6,7 @@
 #include "sector_reason_fields.h"
 
 #include "data_grid.h"
+#include "database.h"
 #include "formats.h"
 #include "guard.h"
 #include "lineedits.h"
@@ -89,6 +90,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
         button = new QToolButton(client);
         button->setObjectName(QStringLiteral("btn") + stem);
         button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus); // F3 opens the pick list; Enter goes on to the next field
         caption = valueLabel(QStringLiteral("Lbl_") + stem, client);
     };
     codeField(QStringLiteral("SetorResponsavel"), Edt_SetorResponsavel, btnSetorResponsavel, Lbl_SetorResponsavel);
@@ -251,7 +253,8 @@ void ReleaseDetailForm::B_DesbloqueioClick()
         release.idSetorIndustria = inputs.idSetorIndustria;
         release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
-        outcome = releaseBlockDocument(database_, releaseScope(), release);
+        database_.runOperation(tr("Desbloqueando os produtos..."),
+                               [&] { outcome = releaseBlockDocument(database_, releaseScope(), release); });
     } catch (const std::exception &e) {
         afterRelease();
         toolkit::error(tr("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));

@@ -2,6 +2,7 @@
 #include "list_filter_sql.h"
 
 #include "data_grid.h"
+#include "fixed_words.h"
 #include "form_parts.h"
 #include "grid_export.h"
 #include "grid_sheet.h"
@@ -140,8 +141,8 @@ TF_BloqueioProducaoDetalheDevolucao::TF_BloqueioProducaoDetalheDevolucao(db::Dat
 void TF_BloqueioProducaoDetalheDevolucao::showHeader()
 {
     ReleaseDetailForm::showHeader();
-    DBTextResultado->setText(headerText("RESULTADO"));
-    DBTextSituacao->setText(headerText("SITUACAO_DESCRICAO"));
+    DBTextResultado->setText(shell::fixedWordText(headerText("RESULTADO")));
+    DBTextSituacao->setText(shell::fixedWordText(headerText("SITUACAO_DESCRICAO")));
     DBTextBO->setText(headerText("ID_BOLETIM_OCORRENCIA_DEV"));
     DBTextPedido->setText(headerText("SEQUENCIAL_PEDIDO"));
     DBTextNotaEntrada->setText(headerText("NOTA_ENTRADA"));
@@ -167,18 +168,13 @@ void TF_BloqueioProducaoDetalheDevolucao::SpeedButton10Click()
 
 int TF_BloqueioProducaoDetalheDevolucao::StageReturnLabels()
 {
-    // One commit for the whole list, not one per key.
-    db::Transaction staging(database_);
-    shell::clearKeyList(database_, kReturnLabelList);
-    int staged = 0;
+    std::vector<qint64> labels;
     Grid_LoteEntrada->forEachDisplayedRecord([&](int record) {
-        if (Grid_LoteEntrada->value(record, QStringLiteral("SELECIONADO")).toInt() != 1)
-            return;
-        shell::addKeyToList(database_, kReturnLabelList, Grid_LoteEntrada->value(record, QStringLiteral("ID_LOTE_ENTRADA")).toInt());
-        ++staged;
+        if (Grid_LoteEntrada->value(record, QStringLiteral("SELECIONADO")).toInt() == 1)
+            labels.push_back(Grid_LoteEntrada->value(record, QStringLiteral("ID_LOTE_ENTRADA")).toInt());
     });
-    staging.commit();
-    return staged;
+    shell::stageKeyList(database_, kReturnLabelList, labels);
+    return int(labels.size());
 }
 
 bool TF_BloqueioProducaoDetalheDevolucao::prepareRelease()

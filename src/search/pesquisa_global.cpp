@@ -2,6 +2,8 @@
 
 #include "toolbar_strip.h"
 
+#include "column_titles.h"
+
 #include "accelerators.h"
 #include "guard.h"
 #include "gridstyles.h"
@@ -284,15 +286,18 @@ db::Value TF_PesquisaGlobal5::Open(const QString &statement, int resultColumn, i
     Panel1->setVisible(wordSearch);
     Localizar1->setEnabled(wordSearch);
     if (wordSearch) {
+        // Each item shows the column's title and keeps its name, which the condition uses.
         ComboBox1->clear();
         for (int c = 0; c < Query.fieldCount(); ++c)
-            ComboBox1->addItem(Query.fieldDef(c).name);
+            ComboBox1->addItem(columnTitle(Query.fieldDef(c).name), Query.fieldDef(c).name);
         ComboBox1->setCurrentIndex(searchColumn >= 1 && searchColumn <= ComboBox1->count() ? searchColumn - 1 : 0);
         for (int i = ComboBox1->count() - 1; i >= 0; --i)
-            if (isRowid(ComboBox1->itemText(i)))
+            if (isRowid(ComboBox1->itemData(i).toString()))
                 ComboBox1->removeItem(i);
         ComboBox2->setCurrentIndex(defaultOperator >= 1 && defaultOperator <= ComboBox2->count() ? defaultOperator - 1
                                                                                                  : 0);
+        // Text typed for another list means nothing in this one.
+        Word_Search->clear();
         focusOnShow_ = Word_Search;
     } else {
         focusOnShow_ = DBGrid1;
@@ -335,7 +340,7 @@ void TF_PesquisaGlobal5::queryOpened()
 
 QString TF_PesquisaGlobal5::searchCondition()
 {
-    const QString column = ComboBox1->currentText();
+    const QString column = ComboBox1->currentData().toString();
     const db::FieldType type = columnTypes_.value(column, db::FieldType::Unknown);
     const LetterCase letterCase = RadioMaiuscula->isChecked()   ? LetterCase::Upper
                                   : RadioMinuscula->isChecked() ? LetterCase::Lower
@@ -343,7 +348,7 @@ QString TF_PesquisaGlobal5::searchCondition()
     const std::optional<SearchCondition> condition = search::searchCondition(
         column, type, ComboBox2->currentIndex() + 1, letterCase, Word_Search->text(), ValueParam);
     if (!condition)
-        toolkit::refuse(Word_Search, unreadableValueWarning(column, type, Word_Search->text()));
+        toolkit::refuse(Word_Search, unreadableValueWarning(ComboBox1->currentText(), type, Word_Search->text()));
     Query.setParam(ValueParam, condition->value);
     return condition->where;
 }

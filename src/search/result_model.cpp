@@ -1,5 +1,7 @@
 #include "result_model.h"
 
+#include "column_titles.h"
+
 #include "grid_model.h"
 #include "query.h"
 
@@ -55,7 +57,7 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !query_.isActive() || section < 0
         || section >= query_.fieldCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return query_.fieldDef(section).name;
+    return columnTitle(query_.fieldDef(section).name);
 }
 
 Qt::ItemFlags ResultModel::flags(const QModelIndex &index) const

@@ -11,7 +11,7 @@ class Query;
 namespace search {
 
 // The fetched rows of a query as a read-only table: one column per field, titled with the
-// field's name, each value as a grid cell without a format shows it. Call refresh() whenever
+// field's name in the session's language (columnTitle), each value as a grid cell without a format shows it. Call refresh() whenever
 // the query opens or closes.
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT

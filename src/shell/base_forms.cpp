@@ -11,12 +11,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -35,6 +40,34 @@ QTableView *basicGrid(QWidget *widget)
         if (auto *table = qobject_cast<QTableView *>(w))
             return table->property("advancedGrid").toBool() ? nullptr : table;
     return nullptr;
+}
+
+// Enter walks the fields. Buttons and tab bars are reached by their keys, the mouse and Tab.
+bool isField(const QWidget *widget)
+{
+    return !qobject_cast<const QTabBar *>(widget) && !qobject_cast<const QPushButton *>(widget)
+           && !qobject_cast<const QToolButton *>(widget);
+}
+
+// Keeps a window that opens whole on its screen, title bar included. A new window's frame is not
+// known before the window manager draws it, and Qt then places the window itself where the
+// frame should go (at a screen's top edge the title bar ends above it): the title bar of the
+// window it opens from, and a border all round, stand in for the frame.
+void keepOnScreen(QWidget *window)
+{
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const int title = owner && owner->isVisible() ? owner->geometry().top() - owner->frameGeometry().top() : 0;
+    const QMargins frame(8, std::max(title, 32), 8, 8);
+    const QRect available = window->screen()->availableGeometry();
+    QRect framed = window->geometry().marginsAdded(frame);
+    if (available.contains(framed))
+        return;
+    framed.setSize(framed.size().boundedTo(available.size()));
+    framed.moveLeft(std::clamp(framed.left(), available.left(), available.right() + 1 - framed.width()));
+    framed.moveTop(std::clamp(framed.top(), available.top(), available.bottom() + 1 - framed.height()));
+    window->setGeometry(framed.marginsRemoved(frame));
 }
 
 } // namespace
@@ -140,7 +173,18 @@ bool TF_Single_Form5::FormKeyPress(QWidget *focused)
     }
     if (qobject_cast<QPlainTextEdit *>(focused) || qobject_cast<QTextEdit *>(focused))
         return false;
-    focusNextChild();
+    // The field reached shows its focus mark as after Tab: a radio button or a check box draws
+    // none for focus moved by the program.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *firstSkipped = nullptr;
+    for (;;) {
+        focusNextChild();
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == focused || now == firstSkipped || isField(now))
+            break;
+        if (!firstSkipped)
+            firstSkipped = now;
+    }
     return true;
 }
 
@@ -160,8 +204,10 @@ void TF_Single_Form5::showEvent(QShowEvent *event)
 {
     TF_Global_Form5::showEvent(event);
     // A spontaneous show comes from the window system: a minimized window restored.
-    if (!event->spontaneous())
-        toolkit::runGuarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    keepOnScreen(this);
+    toolkit::runGuarded([this] { FormShow(); });
 }
 
 void TF_Single_Form5::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "error.h"
 #include "messages.h"
+#include "owner_window.h"
 #include "query.h"
 #include "services.h"
 
@@ -12,8 +13,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace shell {
 
@@ -135,14 +139,23 @@ void TF_Erro::Translate(const std::exception_ptr &error)
         if (error)
             std::rethrow_exception(error);
     } catch (const db::ConnectionLost &lost) {
-        // Worded by the driver already: the wording routine lives on the lost server.
-        showMessage(lost.message(), lost.technical());
+        // Worded by the driver already: the wording routine lives on the lost server. Every
+        // statement the user's action still runs fails with the same loss: one message says it,
+        // once the action's event is over, so the window behind it is whole again.
+        if (lossPending_)
+            return;
+        lossPending_ = true;
+        QTimer::singleShot(0, this, [this, shown = lost.message(), technical = lost.technical(),
+                                     owner = QPointer<QWidget>(toolkit::ownerWindow())] {
+            showMessage(shown, technical, owner);
+            lossPending_ = false;
+        });
         return;
     } catch (...) {
     }
     const QString message = toolkit::exceptionText(error);
     if (!message.contains(AccountingMarker, Qt::CaseSensitive)) {
-        showMessage(translated(message), message);
+        showMessage(translated(message), message, toolkit::ownerWindow());
         return;
     }
     try {
@@ -154,10 +167,17 @@ void TF_Erro::Translate(const std::exception_ptr &error)
     }
 }
 
-void TF_Erro::showMessage(const QString &shown, const QString &technical)
+void TF_Erro::showMessage(const QString &shown, const QString &technical, QWidget *owner)
 {
     sMensagemTecnica = technical;
     Memo1->setPlainText(shown);
+    // The dialog is shared and has no parent: without one the window manager places it where
+    // it likes, a screen's corner included.
+    if (owner && owner != this) {
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+        move(owner->frameGeometry().center() - rect().center());
+    }
     exec();
 }
 

@@ -78,13 +78,16 @@ public:
     void Copiarinformaestcnicas1Click();
 
 private:
-    void showMessage(const QString &shown, const QString &technical);
+    // Shows the message modally, centred on `owner`, the window where the error came from.
+    void showMessage(const QString &shown, const QString &technical, QWidget *owner);
     void showInconsistencies();
     void resetInconsistencies();
     QString translated(const QString &message);
 
     db::Database &database_;
     ListFactory listFactory_;
+    // A lost connection's message is waiting to be shown or is showing.
+    bool lossPending_ = false;
 };
 
 } // namespace shell

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
+#include <vector>
+
 namespace db {
 class Database;
 class Query;
@@ -38,6 +41,12 @@ QDateTime serverUtcDateTime(db::Database &database);
 // not whole, an invalid date, an empty text.
 void clearKeyList(db::Database &database, int list);
 void addKeyToList(db::Database &database, int list, const QVariant &value);
+// Many whole-number keys in a few statements.
+void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys);
+// Makes `keys` the whole of `list`, and empties the lists `alsoCleared`, in one transaction run
+// as one operation: the progress window covers it and a cancel leaves the lists as they were.
+void stageKeyList(db::Database &database, int list, const std::vector<qint64> &keys,
+                  std::initializer_list<int> alsoCleared = {});
 
 // Replaces every occurrence of pattern, scanning left to right; replacements are not rescanned.
 QString replaceAll(const QString &text, const QString &pattern, const QString &replacement);

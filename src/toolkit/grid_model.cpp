@@ -161,7 +161,9 @@ const db::Value &GridModel::value(int record, int column) const
 
 QString GridModel::displayText(int record, int column) const
 {
-    return formatCell(value(record, column), columns_[column].displayFormat);
+    const GridColumn &col = columns_[column];
+    const QString text = formatCell(value(record, column), col.displayFormat);
+    return col.shownAs ? col.shownAs(text) : text;
 }
 
 void GridModel::setValue(int record, int column, const db::Value &value)

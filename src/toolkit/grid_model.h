@@ -31,6 +31,9 @@ struct GridColumn {
     QString displayFormat{}; // "" | ",0" | ",0.00" | ",0.000", after an optional literal ("Total:,0")
     Summary footer = Summary::None;
     QString footerFormat{};  // format of the footer and group footer value
+    // Shows a text value through this mapping (fixed words of the module in the session's
+    // language); the value itself, which sorting and the screens read, stays as stored.
+    QString (*shownAs)(const QString &) = nullptr;
 };
 
 // The rows of a query as a grid shows them: filtered and sorted by the user, grouped by one

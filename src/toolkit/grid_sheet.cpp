@@ -17,7 +17,9 @@ SheetColumn GridSheet::column(int c) const
 
 db::Value GridSheet::value(qint64 row, int c) const
 {
-    return grid_.model().value(records_[size_t(row)], columns_[c]);
+    const db::Value &value = grid_.model().value(records_[size_t(row)], columns_[c]);
+    const auto shownAs = grid_.model().columns()[columns_[c]].shownAs;
+    return shownAs && !value.isNull() ? db::Value(shownAs(value.toText())) : value;
 }
 
 HiddenColumn::HiddenColumn(DataGrid &grid, const QString &nameOrField)

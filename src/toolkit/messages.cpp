@@ -2,9 +2,9 @@
 
 #include "accelerators.h"
 #include "guard.h"
+#include "owner_window.h"
 #include "texts.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,7 +86,7 @@ void information(const QString &text)
 
 Answer QtMessageService::show(MessageKind kind, const QString &text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     orderAccelerators(&box);
     box.setWindowTitle(messageCaption(kind));
     box.setText(text);

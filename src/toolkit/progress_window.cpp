@@ -1,6 +1,7 @@
 #include "progress_window.h"
 
 #include "formats.h"
+#include "owner_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ void runWithProgress(const QString &activity, const std::function<void()> &work,
         finished.wait_for(lock, std::chrono::milliseconds(kProgressDelayMs), [&] { return done; });
     }
     if (!isDone()) {
-        ProgressWindow window(activity, QApplication::activeWindow());
+        ProgressWindow window(activity, ownerWindow());
         window.setRows(rows());
         QTimer poll;
         poll.setInterval(kPollMs);
@@ -167,7 +168,7 @@ bool SteppedProgress::step(qint64 rows)
         return !(window_ && window_->cancelled());
     lastPaintMs_ = now;
     if (!window_ && now >= kProgressDelayMs && onGuiThread()) {
-        window_ = new ProgressWindow(activity_, QApplication::activeWindow());
+        window_ = new ProgressWindow(activity_, ownerWindow());
         window_->show();
     }
     if (window_) {

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "messages.h"
+#include "owner_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,7 +70,7 @@ QString suffixOfFilter(const QString &filter)
 
 QString QtSaveFileService::askSaveFileName(const SaveFileRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory);
+    QFileDialog dialog(ownerWindow(), request.title, request.directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

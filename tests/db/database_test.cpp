@@ -145,18 +145,23 @@ TEST(DatabaseLost, PostgresConnectionKilledByTheServerIsAnErrorNotACrash)
     db::Database database;
     database.adopt(testing_support::openPostgresScratch());
     terminateFromOutside(database);
-    // Worded here both times: the server that words errors is gone. The engine's text stays
-    // for the technical information.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Worded here every time, as the server said it first: the server that words errors is
+    // gone, and the later calls only learn there is no connection. The engine's text stays for
+    // the technical information.
+    QStringList worded;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         try {
             count(database, "SELECT 1");
             FAIL() << "a dead connection answered";
         } catch (const db::ConnectionLost &e) {
-            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("A conexão com o banco de dados foi")))
-                << e.message().toStdString();
+            worded << e.message();
             EXPECT_NE(e.technical(), e.message());
         }
     }
+    const QString ended = QString::fromUtf8("A conexão com o banco de dados foi encerrada pelo servidor (desligamento "
+                                            "ou intervenção do administrador). Feche a tela e entre novamente no "
+                                            "sistema.");
+    EXPECT_EQ(worded, (QStringList{ended, ended, ended}));
 }
 
 // The client-side wordings are looked up when raised, in the language active then.

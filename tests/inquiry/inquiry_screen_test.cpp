@@ -395,10 +395,11 @@ TEST_P(InquiryScreen, DatabaseErrorsReachTheErrorHandler)
 
 // Every caption, hint, column title and message of the inquiry is looked up when its window is
 // made; what the database wrote (values, status, history cards) never is.
-TEST_P(InquiryScreen, CaptionsAreTranslatedAndDatabaseTextIsNot)
+TEST_P(InquiryScreen, CaptionsAndFixedWordsAreTranslatedAndDatabaseTextIsNot)
 {
-    // Only the inquiry's texts are marked: database text that went through translation stands out.
-    const testing_support::MarkedLanguage marking({"inquiry::"});
+    // Only the inquiry's texts and the module's fixed words are marked: database text that went
+    // through translation stands out.
+    const testing_support::MarkedLanguage marking({"inquiry::", "shell::FixedWords"});
     form = std::make_unique<TF_ConsultaEtiqueta>(database);
     const auto isData = [this](const QWidget &widget) {
         return widget.objectName().startsWith(QStringLiteral("txt")) || &widget == form->lblEndereco
@@ -410,12 +411,15 @@ TEST_P(InquiryScreen, CaptionsAreTranslatedAndDatabaseTextIsNot)
         for (const QToolButton *button : {form->btnLocalizar, form->B_DetalhesEtiqueta, form->B_Recolhimento})
             EXPECT_TRUE(isMarked(button->toolTip())) << button->toolTip().toStdString();
         EXPECT_EQ(form->shownField(QStringLiteral("DESCRICAO")), QStringLiteral("1004 - Traseiro com osso"));
-        EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("Requisitada"));
+        EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("[Requisitada]")) << "a status is a word of the module";
         QStringList cardTexts;
         for (const QLabel *label : form->ctrlgrdOperacao->findChildren<QLabel *>())
             cardTexts << label->text();
-        EXPECT_TRUE(cardTexts.contains(u("Usuário: maria"))) << cardTexts.join(u'|').toStdString();
-        EXPECT_FALSE(std::any_of(cardTexts.cbegin(), cardTexts.cend(), isMarked));
+        // The caption is the module's, the user who did it is data.
+        EXPECT_TRUE(cardTexts.contains(u("[Usuário: ]maria"))) << cardTexts.join(u'|').toStdString();
+        EXPECT_TRUE(std::any_of(cardTexts.cbegin(), cardTexts.cend(),
+                                [](const QString &t) { return t.endsWith(u("[Requisição]")); }))
+            << cardTexts.join(u'|').toStdString();
     });
 
     form = std::make_unique<TF_ConsultaEtiqueta>(database);

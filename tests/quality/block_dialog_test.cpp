@@ -117,16 +117,21 @@ TEST_P(BlockDialog, CaptionsFollowTheOperation)
 // The release dialog in each language of the catalogues the build compiles.
 TEST_P(BlockDialog, SpeaksTheLanguageOfTheActiveCatalogue)
 {
+    // A code not found is named by the field's internal name in Portuguese, as the plant knows
+    // the message, and by its caption in the other languages.
     const struct {
         int language;
-        const char *title, *button, *opinion, *warning;
+        const char *title, *button, *opinion, *warning, *notFound;
     } cases[] = {
         {1, "Desbloquear Produção", "Des&bloquear", "Parecer",
-         "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!."},
+         "OPERAÇÃO NÃO PERMITIDA! Para realizar o Desbloqueio, é necessário informar o Parecer!.",
+         "ATENÇÃO! SetorResponsavel não localizada.Por favor verifique."},
         {2, "Desbloquear producción", "Des&bloquear", "Dictamen",
-         "¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar el dictamen!."},
+         "¡OPERACIÓN NO PERMITIDA! ¡Para realizar el desbloqueo, es necesario informar el dictamen!.",
+         "¡ATENCIÓN! Sector responsable no encontrado. Por favor, verifique."},
         {3, "Release production", "&Release", "Opinion",
-         "OPERATION NOT ALLOWED! To release, an opinion must be entered!."},
+         "OPERATION NOT ALLOWED! To release, an opinion must be entered!.",
+         "WARNING! Responsible sector not found. Please check."},
     };
     for (const auto &c : cases) {
         toolkit::LanguageCatalogues catalogues;
@@ -138,6 +143,10 @@ TEST_P(BlockDialog, SpeaksTheLanguageOfTheActiveCatalogue)
         fill(*release, "1", "2", "", "   ");
         press(*release);
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.warning)}) << c.language;
+        messages.clear();
+        fill(*release, "9", "2", "", "0123456789");
+        press(*release);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.notFound)}) << c.language;
         messages.clear();
     }
 }

@@ -506,6 +506,28 @@ TEST_P(DocumentsTab, DetailWindowReleasesTheDocumentAndOnlyTheLabelsItStillBlock
     EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE id_lote_entrada = 2").toInt(), 0);
 }
 
+// Enter goes from field to field, never to a pick button: one Enter from the sector reaches
+// the reason, and what is typed next lands there.
+TEST_P(DocumentsTab, DetailWindowEnterGoesFromFieldToField)
+{
+    DocumentWindow w(database);
+    w.loadBlock(2);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Edt_SetorResponsavel->setFocus();
+    QTest::keyClicks(w.Edt_SetorResponsavel, "1");
+    QTest::keyClick(w.Edt_SetorResponsavel, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.Edt_MotivoBloqueio);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBMemo2);
+    QTest::keyClicks(QApplication::focusWidget(), "Parecer ok");
+    EXPECT_EQ(w.Edt_MotivoBloqueio->text(), "2");
+    EXPECT_EQ(w.Lbl_SetorResponsavel->text(), "Qualidade") << "leaving the field resolved it";
+    EXPECT_EQ(w.DBMemo2->toPlainText(), "Parecer ok");
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_P(DocumentsTab, DetailWindowRefusesMissingOrUncheckedInput)
 {
     const struct {

@@ -154,6 +154,40 @@ TEST_P(LabelTab, OriginWarningTakesItsWordOrderFromTheCatalogue)
     messages.clear();
 }
 
+// A status is a word of the module: shown and filtered in the session's language, while the
+// block's check reads it as the statement stored it.
+TEST_P(LabelTab, StatusesReadInTheLanguageAndTheBlockStillChecksThemAsStored)
+{
+    run("INSERT INTO velda_pcp.setor_industria (id_setor_industria, codigo_setor, descricao) VALUES (11, 1, 'Qualidade')");
+    run("INSERT INTO velda_pcp.motivo_bloqueio (id_motivo_bloqueio, codigo_motivo_bloqueio, descricao, tipo) "
+        "VALUES (21, 1, 'Temperatura', 'B')");
+    const testing_support::MarkedLanguage words({"shell::FixedWords"});
+    auto &s = screenOn(1, 10);
+    s.B_Localizar->click();
+    toolkit::GridModel &grid = s.TbS_Etiquetas->cxGridLoteEntrada->model();
+    const int status = grid.columnIndex("STATUS");
+    QStringList shown;
+    for (int record : grid.displayedRecords())
+        shown << grid.displayText(record, status);
+    EXPECT_EQ(shown, (QStringList{"[Produzida]", "[Produzida]"}));
+    grid.setFilter(status, "[Prod");
+    EXPECT_EQ(grid.displayedRecords().size(), 2u) << "the filter row reads what is shown";
+    grid.clearFilters();
+
+    tick("000123");
+    messages.answerNext(toolkit::Answer::Yes);
+    OnBlockDialog blocking([](quality::TF_BloqueioProducaoDetalhe &d) {
+        d.SetorResponsavel->edit()->setText("1");
+        d.MotivoBloqueio->edit()->setText("1");
+        d.Edt_NumeroDocumento->setText("RNC-12");
+        d.B_Bloquear->click();
+    });
+    s.B_Bloquear->click();
+    EXPECT_TRUE(blocking.shown) << messages.transcript().toStdString();
+    EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE numero_caixa = '000123'").toInt(), 1);
+    messages.clear();
+}
+
 TEST_P(LabelTab, AltLSearchesAlthoughLimparFiltrosCarriesTheLetterToo)
 {
     auto &s = screenOn(1, 10);

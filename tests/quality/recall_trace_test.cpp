@@ -1,4 +1,5 @@
 #include "recall_plant.h"
+#include "routines.h"
 #include "recall_trace.h"
 
 #include "block_execution.h"
@@ -161,7 +162,7 @@ TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
 TEST_P(RecallTrace, BlockInStockWritesOneDocumentAndSkipsWhatLeftStock)
 {
     trace(RecallKey::Traceability);
-    quality::recall::stageLabels(database, quality::recall::blockableLabels(query));
+    shell::stageKeyList(database, 1, quality::recall::blockableLabels(query));
     // Meanwhile box 5 is shipped again and box 7 blocked by someone else.
     testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 5");
     testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 7");
@@ -197,8 +198,8 @@ TEST_P(RecallTrace, StagingReplacesTheListWithManyIds)
     std::vector<qint64> ids;
     for (qint64 id = 1; id <= 450; ++id)
         ids.push_back(id);
-    quality::recall::stageLabels(database, {99});
-    quality::recall::stageLabels(database, ids);
+    shell::stageKeyList(database, 1, {99});
+    shell::stageKeyList(database, 1, ids);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1").toInt(), 450);
     EXPECT_EQ(scalar(database, "SELECT SUM(numero) FROM velda.clausula_in WHERE chave = 1").toInt(), 450 * 451 / 2);
 }

@@ -188,6 +188,19 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     EXPECT_TRUE(window.lblResumoClientes->text().startsWith("[Clientes: "));
     EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 14,500 kg]], [devolvidas [1 cx"))
         << window.lblResumoClientes->text().toStdString();
+    // Statuses and yes or no are the module's words; the customers' names are data.
+    const toolkit::GridModel &grid = window.cxGridRastreio->model();
+    QStringList blocked, statuses;
+    for (int record : grid.displayedRecords()) {
+        blocked << grid.displayText(record, grid.columnIndex("BLOQUEADA"));
+        statuses << grid.displayText(record, grid.columnIndex("STATUS"));
+    }
+    blocked.removeDuplicates();
+    blocked.sort();
+    EXPECT_EQ(blocked, (QStringList{"[Não]", "[Sim]"}));
+    for (const QString &status : statuses)
+        EXPECT_TRUE(status.startsWith(u'[') && status.endsWith(u']')) << status.toStdString();
+    EXPECT_TRUE(window.lblResumoSituacao->text().contains("[Expedida]: ")) << window.lblResumoSituacao->text().toStdString();
 
     QTemporaryDir folder;
     const QString file = folder.filePath("recolhimento.pdf");
@@ -197,7 +210,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     }
     const QString text = testing_support::pdfText(file);
     for (const char *expected : {"[Recolhimento de Produto]", "[Chave: [Mesmo lote de produção]]", "[Caixas em estoque]",
-                                 "[Pag.: 1]"})
+                                 "[Pag.: 1]", "[Não]", "[Expedida]"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
     ASSERT_TRUE(window.iniciarPorEtiqueta(11));

@@ -261,11 +261,15 @@ TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
 {
     std::optional<testing_support::MarkedLanguage> language(std::in_place);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QStringList operators, menu, searched;
+    QStringList operators, menu, searched, titles, columns;
     QList<int> found;
     whenShown([&] {
         for (int i = 0; i < dialog->ComboBox2->count(); ++i)
             operators << dialog->ComboBox2->itemText(i);
+        for (int c = 0; c < dialog->DBGrid1->model()->columnCount(); ++c)
+            titles << dialog->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        for (int i = 0; i < dialog->ComboBox1->count(); ++i)
+            columns << dialog->ComboBox1->itemText(i);
         for (QAction *a : dialog->PopupMenu1->actions() + dialog->PopupMenu2->actions())
             if (!a->isSeparator())
                 menu << a->text();
@@ -285,6 +289,10 @@ TEST_P(SearchDialog, InAnotherLanguageTheCaptionsFollowItAndTheStatementDoesNot)
     EXPECT_EQ(menu, (QStringList{"[&Localizar]", "[OK]", "[Cancela]", "[Localizar]"}));
     EXPECT_EQ(operators,
               (QStringList{"[Iniciado]", "[Finalizado]", "[Contendo]", "[=]", "[<]", "[<=]", "[>]", "[>=]", "[<>]"}));
+    // A title of the module's pick lists is shown translated; the column it names is searched by
+    // its name. "Preço" is no title of the module's and shows as the statement names it.
+    EXPECT_EQ(titles, (QStringList{"[Código]", "[Descrição]", "Preço", "Validade"}));
+    EXPECT_EQ(columns, titles);
     EXPECT_TRUE(searched.contains("WHERE \"Código\" >= :VALOR")) << searched.join('\n').toStdString();
     EXPECT_EQ(found, (QList<int>{10, 11, 12}));
 
@@ -596,7 +604,7 @@ TEST_P(SearchDialog, ColumnNamesWithQuotesAreDoubledInTheStatement)
     EXPECT_EQ(sortedBy, "ORDER BY \"Nome \"\"curto\"\"\"");
 }
 
-TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
+TEST_P(SearchDialog, ReopeningListsEveryRowWithAnEmptySearchText)
 {
     whenShown([&] {
         choose(Letters::Lower, 2, search::opIniciado);
@@ -608,13 +616,12 @@ TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
     EXPECT_TRUE(open().isNull());
 
     QList<int> listed;
-    QString text, selected, focused, op;
+    QString text, focused, op;
     bool lower = false, enabled = false;
     QStringList shownLines;
     whenShown([&] {
         listed = codes();
         text = dialog->Word_Search->text();
-        selected = dialog->Word_Search->selectedText();
         focused = QApplication::focusWidget()->objectName();
         lower = dialog->RadioMinuscula->isChecked();
         enabled = dialog->B_Localiza->isEnabled();
@@ -623,11 +630,10 @@ TEST_P(SearchDialog, ReopeningListsEveryRowWithThePreviousTextSelected)
     });
     open(search::opFinalizado);
     EXPECT_EQ(listed.size(), 12);
-    EXPECT_EQ(text, "ação");
-    EXPECT_EQ(selected, "ação");
+    EXPECT_EQ(text, "") << "the text typed for the last list is not this list's";
     EXPECT_EQ(focused, "Word_Search");
     EXPECT_TRUE(lower) << "the letter-case option is remembered";
-    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(enabled) << "nothing to search for yet";
     EXPECT_EQ(op, "Finalizado") << "the caller's default operator each time";
     EXPECT_EQ(shownLines, (QStringList{"SELECT * FROM (", Statement, ") PESQUISA", "/* Clausula WHERE */",
                                        "/* Clausula ORDER BY */", "ORDER BY \"Código\""}))

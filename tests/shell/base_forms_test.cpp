@@ -1,8 +1,12 @@
 #include "base_forms.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -67,6 +71,48 @@ TEST_F(SingleForm, EnterInAFieldMovesOnAndInsertsNothing)
     EXPECT_EQ(first->text(), "abc");
     EXPECT_TRUE(second->hasFocus());
     EXPECT_TRUE(form.isVisible()) << "Enter is no default-button press";
+}
+
+// Buttons and tab bars are reached by Tab, their keys and the mouse; Enter goes on to the next
+// field, which shows its focus mark, and comes back round when there is no other.
+TEST(EnterWalk, SkipsButtonsAndTabBarsAndShowsTheFieldItReaches)
+{
+    shell::TF_Single_Form5 form;
+    auto *field = new QLineEdit;
+    auto *pick = new QToolButton;
+    pick->setFocusPolicy(Qt::StrongFocus);
+    auto *tabs = new QTabWidget;
+    auto *page = new QWidget;
+    auto *option = new QRadioButton("Opção", page);
+    option->setChecked(true);
+    tabs->addTab(page, "Página");
+    auto *layout = new QVBoxLayout(form.clientArea());
+    for (QWidget *w : std::initializer_list<QWidget *>{field, pick, tabs})
+        layout->addWidget(w);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), option);
+    EXPECT_TRUE(form.testAttribute(Qt::WA_KeyboardFocusChange)) << "the radio button draws its focus mark";
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QLineEdit *>()) << "round to the first field";
+}
+
+// A window larger than its screen opens whole on it, with room kept above it for the title bar
+// the window manager adds.
+TEST(WindowPlacement, AWindowLargerThanItsScreenOpensWholeOnIt)
+{
+    shell::TF_Single_Form5 form;
+    const QRect available = form.screen()->availableGeometry();
+    form.setGeometry(available.left() - 50, available.top() - 40, available.width() + 300, available.height() + 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect placed = form.geometry();
+    EXPECT_GE(placed.top(), available.top() + 32) << "the title bar's room";
+    EXPECT_GE(placed.left(), available.left());
+    EXPECT_LE(placed.right(), available.right());
+    EXPECT_LE(placed.bottom(), available.bottom());
 }
 
 TEST_F(SingleForm, EnterInAMemoIsALineBreak)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <limits>
 
 using db::Engine;
@@ -120,6 +122,29 @@ TEST_P(DatabaseRoutines, AddKeyToListStoresByTypeAndClearEmptiesOneList)
                                             {"10", "", "", QString::fromUtf8("açúcar")}}));
     shell::clearKeyList(database, 1);
     EXPECT_EQ(staged().size(), 2);
+}
+
+// More keys than one statement takes, a repeated one and one beyond 32 bits: the list holds
+// exactly them, counted and summed by plain SQL; the lists named to clear are empty, the
+// others untouched.
+TEST_P(DatabaseRoutines, StageKeyListReplacesTheListWithManyKeys)
+{
+    shell::clearKeyList(database, 1);
+    shell::addKeyToList(database, 1, 76);
+    shell::addKeyToList(database, 9, 5);
+    shell::addKeyToList(database, 10, 6);
+    std::vector<qint64> keys{qint64(5000000000), 3, 3};
+    for (qint64 k = 1; k <= 700; ++k)
+        keys.push_back(k * 11);
+    const qint64 sum = std::accumulate(keys.begin(), keys.end(), qint64(0));
+    shell::stageKeyList(database, 1, keys, {9});
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1").toInt(), 703);
+    EXPECT_EQ(testing_support::scalar(database, "SELECT SUM(numero) FROM velda.clausula_in WHERE chave = 1").toInt(), sum);
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1 AND numero = 76").toInt(), 0);
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 9").toInt(), 0);
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 10").toInt(), 1);
+    shell::stageKeyList(database, 1, {});
+    EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1").toInt(), 0);
 }
 
 TEST_P(DatabaseRoutines, AddKeyToListRefusesWhatIsNotANumberDateOrText)

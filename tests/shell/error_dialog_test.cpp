@@ -243,10 +243,42 @@ TEST_P(ErrorDialog, ALostConnectionShowsItsClientSideWordingAndKeepsTheEnginesTe
                                              "novamente no sistema.");
     const QString raw = QStringLiteral("terminating connection due to administrator command");
     dialog->Translate(std::make_exception_ptr(db::ConnectionLost(worded, raw)));
-    EXPECT_EQ(watcher->shown, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->shown == 1; }));
     EXPECT_EQ(memo, worded);
     EXPECT_EQ(dialog->sMensagemTecnica, raw);
     EXPECT_TRUE(dialog->technicalInformation().contains(raw));
+}
+
+// One user action meets the lost connection in every statement it still runs: one message
+// says so, after the action's event, centred on the window the action was in.
+TEST_P(ErrorDialog, ALostConnectionIsSaidOncePerActionOverTheWindowItHappenedIn)
+{
+    database.disconnect();
+    QWidget window;
+    window.setGeometry(300, 200, 640, 400);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QPoint centre;
+    watcher->action = [&] { centre = dialog->frameGeometry().center(); };
+    const toolkit::UnhandledErrorHandler previous = toolkit::setUnhandledErrorHandler(dialog->unhandledErrorHandler());
+    const auto lost = [] {
+        throw db::ConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida."), QStringLiteral("raw"));
+    };
+    QTimer::singleShot(0, &window, [&] {
+        // A tab change: the field left and the new tab's search both meet the loss.
+        toolkit::runGuarded(lost);
+        EXPECT_EQ(watcher->shown, 0) << "not in the middle of the action";
+        toolkit::runGuarded(lost);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->shown > 0 && !dialog->isVisible(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(watcher->shown, 1);
+    EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 2);
+
+    toolkit::runGuarded(lost); // the next action says it again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->shown == 2; }));
+    toolkit::setUnhandledErrorHandler(previous);
 }
 
 TEST_P(ErrorDialog, InstalledAsTheUnhandledHandlerItShowsWhatAGuardedHandlerRaises)

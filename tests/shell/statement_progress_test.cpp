@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,154 @@ TEST_P(StatementProgress, AServerSideInterruptIsAnErrorNotACancel)
     }
     EXPECT_TRUE(failed);
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A connection whose statements never hear the interrupt: a cancel then arrives as the
+// statement ends, as it does when the user presses "Cancelar" at the last moment.
+class LateToHear : public db::Connection {
+public:
+    explicit LateToHear(std::unique_ptr<db::Connection> inner) : inner_(std::move(inner)) {}
+    db::Engine engine() const override { return inner_->engine(); }
+    void *native() const override { return inner_->native(); }
+    using db::Connection::run;
+    db::ResultSet run(const QString &sql, const std::vector<db::Value> &params, const db::FieldTypes &declared) override
+    {
+        return inner_->run(sql, params, declared);
+    }
+    void runScript(const QString &script) override { inner_->runScript(script); }
+    bool inTransaction() const override { return inner_->inTransaction(); }
+    void interrupt() override {}
+
+private:
+    std::unique_ptr<db::Connection> inner_;
+};
+
+class LateCancel : public StatementProgress {
+public:
+    using StatementProgress::database;
+
+protected:
+    void SetUp() override
+    {
+        StatementProgress::SetUp();
+        auto own = std::make_unique<LateToHear>(testing_support::openEmpty(GetParam()));
+        database.adopt(std::move(own));
+        exec(database, "CREATE TABLE amostra (id INTEGER PRIMARY KEY, valor INTEGER)");
+        exec(database, "INSERT INTO amostra (id, valor) VALUES (1, 0)");
+    }
+
+public:
+    // A statement of about a second that writes `valor`; the interrupt cannot stop it.
+    QString slowUpdate(int valor)
+    {
+        if (!sqlite())
+            return QStringLiteral("UPDATE amostra SET valor = %1 FROM (SELECT pg_sleep(1)) s WHERE id = 1").arg(valor);
+        sqlite3_progress_handler(static_cast<sqlite3 *>(database.connection().native()), 1000, crawl, nullptr);
+        return QStringLiteral("UPDATE amostra SET valor = %1 + 0 * (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT "
+                              "x + 1 FROM c WHERE x < 50000) SELECT COUNT(*) FROM c) WHERE id = 1")
+            .arg(valor);
+    }
+
+    int valor() { return scalar(database, "SELECT valor FROM amostra WHERE id = 1").toInt(); }
+};
+
+// The cancel comes as the statement or the operation ends: before the commit it still wins and
+// nothing is kept; once the commit has begun the user is told the work had already finished.
+TEST_P(LateCancel, BeforeTheCommitItWinsAfterItTheUserIsTold)
+{
+    const QString tooLate = QString::fromUtf8("A operação já havia terminado quando o cancelamento chegou.");
+    const struct {
+        const char *name;
+        std::function<void(LateCancel &)> work;
+        int valorAfter;
+        QString said;
+        bool aborted;
+    } cases[] = {
+        {"a statement inside a transaction",
+         [](LateCancel &t) {
+             db::Transaction transaction(t.database);
+             exec(t.database, t.slowUpdate(1));
+             transaction.commit();
+         },
+         0, kCancelled, true},
+        {"a statement on its own", [](LateCancel &t) { exec(t.database, t.slowUpdate(2)); }, 2, tooLate, false},
+        {"an operation's last statement before its commit",
+         [](LateCancel &t) {
+             t.database.runOperation("Gravando...", [&] {
+                 db::Transaction transaction(t.database);
+                 exec(t.database, "UPDATE amostra SET valor = 3 WHERE id = 1");
+                 exec(t.database, t.slowUpdate(4));
+                 transaction.commit();
+             });
+         },
+         0, kCancelled, true},
+        {"an operation after its commit",
+         [](LateCancel &t) {
+             t.database.runOperation("Gravando...", [&] {
+                 db::Transaction transaction(t.database);
+                 exec(t.database, "UPDATE amostra SET valor = 5 WHERE id = 1");
+                 transaction.commit();
+                 exec(t.database, t.slowUpdate(6));
+             });
+         },
+         6, tooLate, false},
+    };
+    for (const auto &c : cases) {
+        exec(database, "UPDATE amostra SET valor = 0 WHERE id = 1");
+        bool aborted = false;
+        {
+            ProgressCanceller canceller;
+            try {
+                c.work(*this);
+            } catch (const toolkit::Abort &) {
+                aborted = true;
+            }
+            EXPECT_FALSE(canceller.activity.isEmpty()) << c.name << ": the window came up";
+        }
+        stopCrawling();
+        EXPECT_EQ(aborted, c.aborted) << c.name;
+        EXPECT_EQ(messages.texts(), QStringList{c.said}) << c.name;
+        EXPECT_EQ(valor(), c.valorAfter) << c.name;
+        EXPECT_FALSE(database.connection().inTransaction()) << c.name;
+        messages.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LateCancel, testing_support::kEngines, testing_support::engineName);
+
+// Many statements each shorter than the window's delay: the operation as a whole shows the
+// window, and a cancel stops it before its next statement with nothing kept.
+TEST_P(StatementProgress, AnOperationOfManyShortStatementsShowsTheWindowAndCancelsWhole)
+{
+    exec(database, "CREATE TABLE passo (n INTEGER)");
+    const QString step = sqlite() ? QStringLiteral("INSERT INTO passo (n) SELECT COUNT(*) FROM (WITH RECURSIVE "
+                                                   "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2500) "
+                                                   "SELECT x FROM c)")
+                                  : QStringLiteral("INSERT INTO passo (n) SELECT 1 FROM pg_sleep(0.05)");
+    if (sqlite())
+        sqlite3_progress_handler(static_cast<sqlite3 *>(database.connection().native()), 1000, crawl, nullptr);
+    int steps = 0;
+    bool aborted = false;
+    ProgressCanceller canceller;
+    try {
+        database.runOperation("Gravando o bloqueio ou desbloqueio...", [&] {
+            db::Transaction transaction(database);
+            for (; steps < 400; ++steps)
+                exec(database, step);
+            transaction.commit();
+        });
+    } catch (const toolkit::Abort &) {
+        aborted = true;
+    }
+    const qint64 stoppedAfterMs = canceller.clock.elapsed();
+    stopCrawling();
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(canceller.activity, "Gravando o bloqueio ou desbloqueio...");
+    EXPECT_LT(steps, 400) << "stopped before its end";
+    EXPECT_LT(stoppedAfterMs, 2000);
+    EXPECT_EQ(messages.texts(), QStringList{kCancelled});
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM passo").toInt(), 0) << "nothing of it is kept";
+    EXPECT_FALSE(database.connection().inTransaction());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementProgress, testing_support::kEngines, testing_support::engineName);

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,9 @@ namespace quality {
 namespace {
 
 using toolkit::guarded;
+
+// The size the panel asks for; a lower screen scrolls it.
+const QSize kPreferredSize(1280, 900);
 
 QString quantityAndWeight(qint64 boxes, double weight)
 {
@@ -49,13 +53,13 @@ TF_PainelBloqueios::TF_PainelBloqueios(db::Database &database, qint64 codigoEmpr
 {
     setObjectName(QStringLiteral("F_PainelBloqueios"));
     setWindowTitle(tr("Painel de Bloqueios"));
-    resize(1280, 900);
     QStyle *s = style();
     B_Atualizar = addToolButton(QStringLiteral("B_Atualizar"), tr("&Atualizar"),
                                 tr("Calcular o painel novamente"), s->standardIcon(QStyle::SP_BrowserReload));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
                                tr("Imprimir o painel"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
     placeExitLast();
+    resize(kPreferredSize);
     buildLayout();
     connectBars();
     connect(B_Atualizar, &QToolButton::clicked, this, guarded([this] { B_AtualizarClick(); }));
@@ -99,11 +103,17 @@ QGroupBox *TF_PainelBloqueios::panel(const QString &name, const QString &title, 
 
 void TF_PainelBloqueios::buildLayout()
 {
-    content_ = new QWidget(clientArea());
+    // A screen lower than the panel scrolls it rather than push the window off the screen.
+    scroll_ = new QScrollArea(clientArea());
+    scroll_->setObjectName(QStringLiteral("sbxPainel"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    content_ = new QWidget;
     content_->setObjectName(QStringLiteral("pnlPainel"));
+    scroll_->setWidget(content_);
     auto *outer = new QVBoxLayout(clientArea());
     outer->setContentsMargins(4, 4, 4, 4);
-    outer->addWidget(content_);
+    outer->addWidget(scroll_);
 
     Lbl_Empresa = new QLabel(content_);
     Lbl_Empresa->setObjectName(QStringLiteral("Lbl_Empresa"));

@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QPagedPaintDevice;
+class QScrollArea;
 class QToolButton;
 
 namespace db {
@@ -74,7 +75,8 @@ private:
     db::Database &database_;
     dashboard::Scope scope_;
     dashboard::Figures figures_;
-    QWidget *content_ = nullptr; // the captions, charts and grids
+    QWidget *content_ = nullptr;    // the captions, charts and grids
+    QScrollArea *scroll_ = nullptr; // shows content_
 };
 
 } // namespace quality

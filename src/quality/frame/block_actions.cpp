@@ -33,13 +33,14 @@ void TF_BloqueioProducao::connectBlockActions()
 
 bool TF_BloqueioProducao::StageSelectedKeys(const QString &operation)
 {
-    // Staged in a transaction of their own: one commit for the whole list, not one per key.
-    db::Transaction staging(database_);
-    shell::clearKeyList(database_, kLabelKeyList);
-    shell::clearKeyList(database_, kDocumentKeyList);
-    const bool staged = activeTab()->stageSelectedKeys(operation);
-    staging.commit();
-    return staged;
+    ScreenTab *tab = activeTab();
+    const std::vector<qint64> keys = tab->selectedKeys(operation);
+    if (keys.empty())
+        return false;
+    const bool labels = tab->staging() == ScreenTab::Staging::Labels;
+    shell::stageKeyList(database_, labels ? kLabelKeyList : kDocumentKeyList, keys,
+                        {labels ? kDocumentKeyList : kLabelKeyList});
+    return true;
 }
 
 void TF_BloqueioProducao::B_BloquearClick()

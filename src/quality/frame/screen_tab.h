@@ -74,9 +74,9 @@ public:
     virtual int countSelectedRows() const = 0;
     // Refuses, with its warning, a selection that does not fit the operation ("B" or "D").
     virtual void checkSelection(const QString &operation) = 0;
-    // Adds the ticked rows' keys to the cleared key lists inside the frame's transaction; false
-    // when nothing fit the operation.
-    virtual bool stageSelectedKeys(const QString &operation) = 0;
+    // The keys of the ticked rows the operation stages in the tab's key list; empty when nothing
+    // fit the operation.
+    virtual std::vector<qint64> selectedKeys(const QString &operation) = 0;
     // The label inquiry of the current row, on tabs that list labels.
     virtual void inquireCurrentLabel() {}
     // The tab's own items of its grid's pop-up menu, after the frame's.

@@ -2,6 +2,8 @@
 
 #include "labels_statements.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace quality {
@@ -52,20 +54,20 @@ QString lotList(const FilterContext &c)
 }
 
 const FilterField table[] = {
-    {"Produto", EmptyCaption::Todos, productList, productDescription, true},
-    {"Camara", EmptyCaption::Todas, cameraList, cameraDescription, true},
-    {"Pallet", EmptyCaption::Todas, palletList, palletDescription, true},
-    {"Endereco", EmptyCaption::Todos, addressList, addressDescription, true},
-    {"OrdemVenda", EmptyCaption::Todas, salesOrderList, salesOrderDescription, true},
-    {"Destino", EmptyCaption::Todos, destinationList, destinationDescription, true},
-    {"Recepcao", EmptyCaption::Todas, receptionList, receptionDescription, true},
-    {"BO", EmptyCaption::Todos, occurrenceList, occurrenceDescription, true},
+    {"Produto", QT_TRANSLATE_NOOP("quality::LabelsTab", "Produto"), EmptyCaption::Todos, productList, productDescription, true},
+    {"Camara", QT_TRANSLATE_NOOP("quality::LabelsTab", "Câmara"), EmptyCaption::Todas, cameraList, cameraDescription, true},
+    {"Pallet", QT_TRANSLATE_NOOP("quality::LabelsTab", "Pallet"), EmptyCaption::Todas, palletList, palletDescription, true},
+    {"Endereco", QT_TRANSLATE_NOOP("quality::LabelsTab", "Endereço"), EmptyCaption::Todos, addressList, addressDescription, true},
+    {"OrdemVenda", QT_TRANSLATE_NOOP("quality::LabelsTab", "Ordem de Venda"), EmptyCaption::Todas, salesOrderList, salesOrderDescription, true},
+    {"Destino", QT_TRANSLATE_NOOP("quality::LabelsTab", "Mercado Destino"), EmptyCaption::Todos, destinationList, destinationDescription, true},
+    {"Recepcao", QT_TRANSLATE_NOOP("quality::LabelsTab", "Recepção"), EmptyCaption::Todas, receptionList, receptionDescription, true},
+    {"BO", QT_TRANSLATE_NOOP("quality::LabelsTab", "B.O."), EmptyCaption::Todos, occurrenceList, occurrenceDescription, true},
     // Starts as "<Todas>" on screen; the table's caption is what an emptied field shows.
-    {"OrdemRecebimento", EmptyCaption::Todos, receptionList, receptionDescription, true},
-    {"RastreioOrigem", EmptyCaption::Todos, traceIdList, nullptr, false},
-    {"Documento", EmptyCaption::Todos, documentList, nullptr, false},
-    {"SIFOrigem", EmptyCaption::Todos, sifList, nullptr, false},
-    {"LoteOrigem", EmptyCaption::Todos, lotList, nullptr, false},
+    {"OrdemRecebimento", QT_TRANSLATE_NOOP("quality::LabelsTab", "Ordem Recebimento"), EmptyCaption::Todos, receptionList, receptionDescription, true},
+    {"RastreioOrigem", QT_TRANSLATE_NOOP("quality::LabelsTab", "ID Rastreio Origem"), EmptyCaption::Todos, traceIdList, nullptr, false},
+    {"Documento", QT_TRANSLATE_NOOP("quality::LabelsTab", "Documento"), EmptyCaption::Todos, documentList, nullptr, false},
+    {"SIFOrigem", QT_TRANSLATE_NOOP("quality::LabelsTab", "SIF Origem"), EmptyCaption::Todos, sifList, nullptr, false},
+    {"LoteOrigem", QT_TRANSLATE_NOOP("quality::LabelsTab", "Lote Origem"), EmptyCaption::Todos, lotList, nullptr, false},
 };
 
 } // namespace

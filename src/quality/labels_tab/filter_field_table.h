@@ -17,6 +17,7 @@ struct FilterContext {
 
 struct FilterField {
     const char *stem; // the name without its prefix: "Camara" for edtCamara, btnCamara, txtCamara
+    const char *caption; // as the tab shows it, translated in the tab's context
     toolkit::EmptyCaption emptyCaption;
     QString (*pickList)(const FilterContext &);
     // nullptr: the field has no description (the origin fields).

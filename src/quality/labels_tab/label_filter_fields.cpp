@@ -225,7 +225,7 @@ void LabelsTab::ResolveFieldCode(QLineEdit *field, const QString &statement)
         query.setParam(QStringLiteral("CHAVE"), text.toLongLong());
         query.open();
         if (query.recordCount() == 0) {
-            toolkit::warning(codeNotFoundText(stem));
+            toolkit::warning(codeNotFoundText(stem, tr(row->caption)));
             caption->clear();
             toolkit::silentAbort();
         }
@@ -250,7 +250,8 @@ void LabelsTab::edtKeyDown(QLineEdit *sender, QKeyEvent *event)
     } catch (const toolkit::Abort &) {
         throw;
     } catch (...) {
-        toolkit::error(fieldSearchFailedText(stem));
+        const FilterField *field = filterField(stem);
+        toolkit::error(fieldSearchFailedText(stem, field ? tr(field->caption) : stem));
     }
 }
 

@@ -66,22 +66,21 @@ void LabelsTab::checkSelection(const QString &operation)
                   "Bloqueados! Por favor, refaça a seleção!"));
 }
 
-bool LabelsTab::stageSelectedKeys(const QString &operation)
+std::vector<qint64> LabelsTab::selectedKeys(const QString &operation)
 {
     cxGridLoteEntrada->expandAll();
     const int status = Q_LoteEntrada.fieldIndex(QStringLiteral("STATUS"));
     const int id = Q_LoteEntrada.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
-    bool staged = false;
+    std::vector<qint64> keys;
     for (int row : tickedLabelRows(Q_LoteEntrada)) {
-        // What was staged stays staged, as the next request clears it.
+        // The list stops on the first label a block cannot take.
         if (operation == u"B" && !kBlockableStatuses.contains(Q_LoteEntrada.value(row, status).toText().toUpper())) {
             cxGridLoteEntrada->setCurrentRecord(row);
-            return false;
+            return {};
         }
-        shell::addKeyToList(database_, kLabelKeyList, Q_LoteEntrada.value(row, id).toInt());
-        staged = true;
+        keys.push_back(Q_LoteEntrada.value(row, id).toInt());
     }
-    return staged;
+    return keys;
 }
 
 } // namespace quality

@@ -45,7 +45,7 @@ public:
     toolkit::DataGrid *grid() const override { return cxGridLoteEntrada; }
     int countSelectedRows() const override;
     void checkSelection(const QString &operation) override;
-    bool stageSelectedKeys(const QString &operation) override;
+    std::vector<qint64> selectedKeys(const QString &operation) override;
     void inquireCurrentLabel() override { B_ConsultaEtiquetaClick(); }
     QList<QAction *> gridMenuActions() const override { return {RecolhimentoProduto}; }
 

@@ -1,5 +1,6 @@
 #include "recall_content.h"
 
+#include "fixed_words.h"
 #include "formats.h"
 #include "query.h"
 
@@ -21,6 +22,10 @@ QString weight(const Totals &totals)
     return toolkit::formatWeight(totals.weight);
 }
 
+// Fields whose values are the module's fixed words, printed in the session's language.
+const QStringList kFixedWordFields = {QStringLiteral("STATUS"), QStringLiteral("BLOQUEADA"),
+                                      QStringLiteral("SITUACAO_BO")};
+
 // One printed row per trace row that passes `keep`, with the fields' shown text.
 std::vector<QStringList> rowsOf(const db::Query &trace, const QStringList &fields, const std::function<bool(int)> &keep)
 {
@@ -38,6 +43,8 @@ std::vector<QStringList> rowsOf(const db::Query &trace, const QStringList &field
                 cells << toolkit::formatDate(value.toDateTime().date());
             else if (fields[int(c)] == u"PESO_LIQUIDO")
                 cells << toolkit::formatWeight(value.toDouble());
+            else if (kFixedWordFields.contains(fields[int(c)]))
+                cells << shell::fixedWordText(value.toText());
             else
                 cells << value.toText();
         }
@@ -82,7 +89,7 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
                          {},
                          Texts::tr("Nenhuma caixa.")};
     for (const StatusTotals &s : summary.byStatus)
-        statuses.rows.push_back({s.status, boxes(s.totals), weight(s.totals)});
+        statuses.rows.push_back({shell::fixedWordText(s.status), boxes(s.totals), weight(s.totals)});
     report.tables.push_back(std::move(statuses));
 
     ReportTable customers{Texts::tr("Clientes a notificar"),

@@ -47,8 +47,6 @@ const QStringList kPlannerDefaults = {QStringLiteral("RESET enable_hashjoin"), Q
 
 const QString kSessionUser = QStringLiteral("SELECT db_user() USUARIO");
 
-const QString kStageHead = QStringLiteral("INSERT INTO VELDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES ");
-const QString kStageRow = QStringLiteral("(1, :N%1)");
 
 QStringList startLabelById()
 {

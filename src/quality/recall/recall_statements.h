@@ -26,8 +26,4 @@ extern const QStringList kKeyTags;
 // Who runs the recall, as the database names the user.
 extern const QString kSessionUser;
 
-// Stages label ids for a block: "%1" is the row "(1, :Nn)" repeated.
-extern const QString kStageHead;
-extern const QString kStageRow;
-
 } // namespace quality::recall::sql

@@ -24,8 +24,6 @@ const QStringList kStatusOrder = {
     QStringLiteral("Requisitada"), QStringLiteral("Consumida Produção"), QStringLiteral("Cancelada"),
 };
 
-constexpr int kStagedPerStatement = 200;
-
 // The texts of the keys and of the summary.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallTrace)
@@ -293,25 +291,6 @@ std::vector<qint64> blockableLabels(const db::Query &trace)
         if (trace.value(row, inStock).toInt() == 1 && trace.value(row, blocked).toInt() == 0)
             ids.push_back(trace.value(row, id).toInt());
     return ids;
-}
-
-void stageLabels(db::Database &database, const std::vector<qint64> &ids)
-{
-    db::Transaction staging(database);
-    shell::clearKeyList(database, 1);
-    // Many rows a statement: a recall stages thousands of boxes.
-    for (size_t from = 0; from < ids.size(); from += kStagedPerStatement) {
-        const size_t to = std::min(ids.size(), from + kStagedPerStatement);
-        QStringList rows;
-        for (size_t i = from; i < to; ++i)
-            rows << sql::kStageRow.arg(i - from);
-        db::Query insert(database);
-        insert.setSql({sql::kStageHead + rows.join(QStringLiteral(", "))});
-        for (size_t i = from; i < to; ++i)
-            insert.setParam(QStringLiteral("N%1").arg(i - from), ids[i]);
-        insert.execSql();
-    }
-    staging.commit();
 }
 
 } // namespace quality::recall

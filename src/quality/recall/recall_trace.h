@@ -99,7 +99,5 @@ RecallSummary summarize(const db::Query &trace);
 // Rows of the trace still in stock and not blocked: the ids a block acts on.
 std::vector<qint64> blockableLabels(const db::Query &trace);
 
-// Stages the ids in key list 1 (cleared first), for the block execution; in a transaction.
-void stageLabels(db::Database &database, const std::vector<qint64> &ids);
 
 } // namespace quality::recall

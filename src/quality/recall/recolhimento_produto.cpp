@@ -12,6 +12,7 @@
 #include "guard.h"
 #include "messages.h"
 #include "report_output.h"
+#include "picking_list.h"
 #include "routines.h"
 #include "services.h"
 
@@ -48,20 +49,20 @@ std::vector<toolkit::GridColumn> traceColumns()
         columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
         column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
         column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
-        column("STATUS", Captions::tr("Status"), 100),
+        columns::fixedWords(column("STATUS", Captions::tr("Status"), 100)),
         columns::weight(kView, "PESO_LIQUIDO", Captions::tr("Peso Líquido"), 85),
         column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
         column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
         column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),
         column("ID_PALLET", Captions::tr("Pallet"), 55),
-        column("BLOQUEADA", Captions::tr("Bloqueada"), 65),
+        columns::fixedWords(column("BLOQUEADA", Captions::tr("Bloqueada"), 65)),
         column("NUMERO_DOCUMENTO", Captions::tr("Documento Bloqueio"), 115),
         column("CLIENTE", Captions::tr("Cliente"), 180),
         column("SEQUENCIAL_PEDIDO", Captions::tr("Pedido"), 65),
         column("NUMERO_NOTA", Captions::tr("Nota Fiscal"), 75),
         column("DATA_NOTA", Captions::tr("Data Nota")),
         column("ID_BOLETIM_OCORRENCIA_DEV", Captions::tr("B.O."), 50),
-        column("SITUACAO_BO", Captions::tr("Situação B.O."), 120),
+        columns::fixedWords(column("SITUACAO_BO", Captions::tr("Situação B.O."), 120)),
         column("DATA_MOVIMENTO", Captions::tr("Data Movimento"), 120),
         column("USUARIO_MOVIMENTO", Captions::tr("Usuário Movimento"), 110),
         column("DATA_PRODUCAO", Captions::tr("Data Produção"), 120),
@@ -280,7 +281,7 @@ void TF_RecolhimentoProduto::showSummary()
     }
     QStringList statuses{tr("Total: %1").arg(totalsText(summary_.all))};
     for (const StatusTotals &s : summary_.byStatus)
-        statuses << s.status + QStringLiteral(": ") + totalsText(s.totals);
+        statuses << shell::fixedWordText(s.status) + QStringLiteral(": ") + totalsText(s.totals);
     lblResumoSituacao->setText(statuses.join(QStringLiteral("  |  ")));
     QStringList customers;
     for (const CustomerTotals &c : summary_.byCustomer) {
@@ -318,7 +319,7 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
     }
     if (!toolkit::confirm(tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
         return;
-    stageLabels(database_, ids);
+    shell::stageKeyList(database_, kLabelKeyList, ids);
     TF_BloqueioProducaoDetalhe dialog(database_, this);
     dialog.tipoOperacao = QStringLiteral("B");
     dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);

@@ -1,0 +1,336 @@
+#!/usr/bin/env bash
+# The real qc-host on a private X display under a light window manager (Xvfb + openbox), driven
+# by xdotool with real keys and clicks: on the demo (SQLite) in the three languages and on a
+# PostgreSQL suite as an ordinary login. Each step asserts on the rows the database holds and on
+# the active window's name and place. A failure says which step and what it saw, and leaves a
+# picture of the screen. Focus, activation and placement belong to the window manager: this is
+# what the offscreen tests cannot show.
+# Usage: desktop-run.sh [BUILD_DIR]   (default build; qc-host, qc-suite and the plug-in built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin="$PWD/${1:-build}/bin"
+work=$(mktemp -d /tmp/qc-desktop.XXXXXX)
+readonly screen_w=1366 screen_h=768
+started=$SECONDS
+step="setting up"
+pids=()
+pg_db="" pg_role=""
+
+picture() { xwd -root -silent -out "$work/$1.xwd" 2>/dev/null || true; }
+
+cleanup() {
+  local status=$?
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  if [ -n "$pg_db" ]; then
+    psql -qAtX -d postgres -c "DROP DATABASE IF EXISTS $pg_db" >/dev/null 2>&1 || true
+    psql -qAtX -d postgres -c "DROP ROLE IF EXISTS $pg_role" >/dev/null 2>&1 || true
+  fi
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "desktop run: pictures and logs kept in $work" >&2; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "desktop run: step \"$step\" failed: $*" >&2
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null || true)
+  [ -z "$active" ] || echo "  active window: $(active_name) $(frame_of "$active")" >&2
+  echo "  windows shown: $(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
+      n=$(xdotool getwindowname "$w" 2>/dev/null); [ -n "$n" ] && printf '"%s" ' "$n"; done)" >&2
+  picture failed
+  exit 1
+}
+
+begin() { step="$1"; printf '  %-62s %3ds\n' "$1" $((SECONDS - started)); }
+
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
+
+# The window's frame on the screen, title bar included: x y width height.
+frame_of() {
+  local id=$1 x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$id" 2>/dev/null |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF}
+         END{print x, y, w, h}')
+  IFS=', ' read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //;t;s/.*/0, 0, 0, 0/')
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+wait_active() { # NAME [SECONDS]
+  local until=$((SECONDS + ${2:-15}))
+  while [ "$(active_name)" != "$1" ]; do
+    [ $SECONDS -lt $until ] || fail "\"$1\" never became the active window"
+    sleep 0.1
+  done
+}
+
+wait_until() { # DESCRIPTION COMMAND...
+  local what=$1 until=$((SECONDS + 15))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $until ] || fail "$what"
+    sleep 0.2
+  done
+}
+
+# The active window is whole on the screen, title bar included.
+expect_on_screen() {
+  local x y w h
+  read -r x y w h < <(frame_of "$(xdotool getactivewindow)")
+  if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt $screen_w ] || [ $((y + h)) -gt $screen_h ]; then
+    fail "\"$(active_name)\" is not whole on the ${screen_w}x$screen_h screen: frame at $x,$y size ${w}x$h"
+  fi
+}
+
+expect_eq() { # WHAT ACTUAL EXPECTED
+  [ "$2" = "$3" ] || fail "$1: expected \"$3\", read \"$2\""
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+typed() { xdotool type --delay 30 "$1"; }
+# A click at a point of the active window's client area.
+click_at() { xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click "${3:-1}"; sleep 0.2; }
+
+host() { # LOG ARGS...: starts qc-host, its pid in $host_pid
+  local log=$1
+  shift
+  "$bin/qc-host" "$@" >"$work/$log.log" 2>&1 &
+  host_pid=$!
+  pids+=("$host_pid")
+}
+
+# Gone, or ended and waiting to be reaped.
+ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat")" = Z ]; }
+
+host_ends_well() { # LOG
+  wait_until "qc-host did not end" ended "$host_pid"
+  local status=0
+  wait "$host_pid" || status=$?
+  expect_eq "qc-host's exit status ($(tail -n 3 "$work/$1.log" | tr '\n' ' '))" "$status" 0
+}
+
+# --- The display and its window manager
+
+begin "private display and window manager"
+for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+export DISPLAY=":$n"
+Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until "Xvfb did not start on $DISPLAY" xdpyinfo >/dev/null 2>&1
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_until "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+unset QT_QPA_PLATFORM
+export QC_SETTINGS="$work/none.ini" LC_ALL=C.UTF-8
+
+# --- The program needs no display for its options
+
+begin "qc-host --help and a wrong option without a display"
+help=$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin/qc-host" --help 2>&1) || fail "--help ended with $?: $help"
+grep -q -- "--language" <<<"$help" || fail "--help printed: $help"
+status=0
+wrong=$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin/qc-host" --nao-existe 2>&1) || status=$?
+expect_eq "a wrong option's exit status ($wrong)" "$status" 1
+
+# --- The scenarios every engine runs
+
+demo="$work/demo"
+
+# Company 1 and warehouse 10 on the labels tab, typed from field to field with Enter.
+company_and_warehouse() { # SEARCH_KEY
+  click_at 175 71 # "Empresa": a key typed as the window comes up may land before its focus does
+  typed 1
+  keys Return Return Return # Empresa, the two situation groups, Almoxarifado
+  typed 10
+  keys "$1"
+}
+
+# Three rows ticked with the mouse, "&Bloquear", the block dialog by keyboard.
+block_three() { # SQL DOCUMENT
+  local sql=$1 document=$2
+  begin "$engine: tick three labels with the mouse and block them"
+  wait_until "the labels of warehouse 10 were never listed" \
+    test "$($sql "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE codigo_almoxarifado = 10")" -gt 3
+  sleep 1 # the search's rows are painted
+  for row in 0 1 2; do click_at 21 $((307 + 14 * row)); done
+  keys alt+b
+  wait_active "Confirmação"
+  keys Return
+  wait_active "Bloquear Produção"
+  expect_on_screen
+  typed 10; keys Return; typed 2; keys Return; typed "$document"; keys Return
+  typed "Bloqueio da corrida no desktop"
+  keys alt+b
+  wait_active "Controle de Qualidade"
+  wait_until "no document $document was written" \
+    test "$($sql "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE numero_documento = '$document'")" = 1
+  local rows
+  rows=$($sql "SELECT COUNT(*) || ' rows: ' || COALESCE(MIN(l.numero_caixa), '') || '..' || COALESCE(MAX(l.numero_caixa), '')
+                 FROM velda_pcp.hist_bloqueio_lote_entrada h
+                 JOIN velda_pcp.bloqueio_lote_entrada d ON d.id_bloqueio_lote_entrada = h.id_bloqueio_lote_entrada
+                 JOIN velda_pcp.lote_entrada l ON l.id_lote_entrada = h.id_lote_entrada
+                WHERE d.numero_documento = '$document' AND h.bloqueado = 1 AND l.bloqueado = 1")
+  [[ "$rows" == "3 rows:"* ]] || fail "history of $document: $rows"
+}
+
+# The newest document, ticked and released from "Documentos Bloqueados" by keyboard.
+release_from_documents_tab() { # SQL DOCUMENT
+  local sql=$1 document=$2
+  begin "$engine: release $document from \"Documentos Bloqueados\" by keyboard"
+  keys ctrl+Tab
+  sleep 1 # the tab's search
+  keys Tab Tab Tab Tab End space # to the grid, the newest document, ticked
+  keys alt+d
+  wait_active "Confirmação"
+  keys Return
+  wait_active "Desbloquear Produção"
+  typed 10; keys Return; typed 11; keys Return
+  typed "Laudo laboratorial aprovado"
+  keys alt+b
+  wait_active "Controle de Qualidade"
+  wait_until "$document was not released" test "$($sql "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada
+                                                       WHERE numero_documento = '$document'
+                                                         AND data_desbloqueio IS NOT NULL")" = 1
+  local rows
+  rows=$($sql "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada h
+                 JOIN velda_pcp.bloqueio_lote_entrada d ON d.id_bloqueio_lote_entrada = h.id_bloqueio_lote_entrada
+                WHERE d.numero_documento = '$document' AND h.bloqueado = 0")
+  expect_eq "release rows of $document" "$rows" 3
+}
+
+sql_demo() { sqlite3 -cmd "ATTACH '$demo/velda_pcp.db' AS velda_pcp" :memory: "$1"; }
+
+# --- The demo plant, in Portuguese
+
+engine="SQLite"
+begin "$engine: the demo plant"
+"$bin/qc-suite" --sqlite "$demo" --create --demo >"$work/suite.log" 2>&1 || fail "$(tail -n 3 "$work/suite.log")"
+export QC_DEMO_DIR="$demo"
+host demo1 --demo --language 1
+wait_active "Controle de Qualidade" 30
+company_and_warehouse alt+l
+block_three sql_demo DESK-1
+release_from_documents_tab sql_demo DESK-1
+
+begin "$engine: the detail window releases a document, Enter from field to field"
+open_before=$(sql_demo "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE data_desbloqueio IS NULL")
+click_at 400 212       # the first document
+click_at 1342 199      # "Detalhes do Bloqueio"
+wait_active "Detalhes Bloqueio"
+expect_on_screen
+click_at 168 240       # "Setor Responsável"
+typed 10; keys Return; typed 12; keys Return # one Enter reaches "Motivo Desbloqueio"
+typed "Reembalado e conferido pela qualidade"
+keys alt+d
+wait_active "Controle de Qualidade"
+released=$(sql_demo "SELECT COUNT(*) || ' with reason ' || GROUP_CONCAT(m.codigo_motivo_bloqueio)
+                       FROM velda_pcp.bloqueio_lote_entrada d
+                       JOIN velda_pcp.motivo_bloqueio m ON m.id_motivo_bloqueio = d.id_motivo_bloqueio
+                      WHERE d.parecer_desbloqueio = 'Reembalado e conferido pela qualidade'")
+expect_eq "the document released from its window" "$released" "1 with reason 12"
+expect_eq "open documents" "$(sql_demo "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada
+                                         WHERE data_desbloqueio IS NULL")" $((open_before - 1))
+
+begin "$engine: label inquiry by Alt+C, its recall, the export"
+keys ctrl+shift+Tab
+sleep 1 # the labels tab searches again
+keys alt+c
+wait_active "Consulta Etiqueta"
+expect_on_screen
+click_at 228 25        # "Recolhimento"
+wait_active "Recolhimento de Produto"
+expect_on_screen
+keys alt+x
+wait_active "Exportar dados do grid"
+typed "$work/recolhimento.xlsx"; keys Return
+wait_active "Informação"
+keys Return
+wait_active "Recolhimento de Produto"
+[ -s "$work/recolhimento.xlsx" ] || fail "no spreadsheet was written"
+keys Escape
+wait_active "Consulta Etiqueta"
+keys Escape
+wait_active "Controle de Qualidade"
+
+begin "$engine: \"Painel de Bloqueios\" by its key, whole on the screen"
+keys alt+p
+wait_active "Painel de Bloqueios"
+expect_on_screen
+keys Escape
+wait_active "Controle de Qualidade"
+
+begin "$engine: Esc closes the screen, the host ends well"
+keys Escape
+host_ends_well demo1
+
+# --- The demo in Spanish and English: the search key of each language lists the labels
+
+in_language() { # LANGUAGE SEARCH_KEY SCREEN_TITLE INQUIRY_KEY INQUIRY_TITLE
+  begin "$engine, language $1: $2 lists the labels, $4 opens \"$5\""
+  host "demo$1" --demo --language "$1"
+  wait_active "$3" 30
+  company_and_warehouse "$2"
+  sleep 1 # the search's rows
+  keys "$4" # enabled only once labels are listed
+  wait_active "$5"
+  picture "language$1"
+  keys Escape
+  wait_active "$3"
+  keys Escape
+  host_ends_well "demo$1"
+}
+in_language 2 alt+u "Control de calidad" alt+c "Consulta de etiqueta"
+in_language 3 alt+s "Quality control" alt+l "Label inquiry"
+
+# --- A PostgreSQL suite, as an ordinary login of velda_user with its company grants
+
+engine="PostgreSQL"
+begin "$engine: a suite and a login"
+pg_db="qc_desktop_$$"
+pg_role="qc_desktop_$$"
+password="desktop-$RANDOM$RANDOM"
+createdb "$pg_db" || fail "createdb $pg_db"
+"$bin/qc-suite" --postgres "dbname=$pg_db" --create --demo >"$work/suite-pg.log" 2>&1 ||
+  fail "$(tail -n 3 "$work/suite-pg.log")"
+psql -qAtX -d "$pg_db" -v ON_ERROR_STOP=1 -v role="$pg_role" -v password="$password" >/dev/null <<'SQL' ||
+CREATE ROLE :"role" LOGIN PASSWORD :'password';
+GRANT velda_user TO :"role";
+INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario)
+SELECT codigo_empresa, :'role' FROM velda_fis.empresa_usuario WHERE usuario = 'demo';
+SQL
+  fail "the login $pg_role"
+sql_pg() { psql -qAtX -d "$pg_db" -c "$1"; }
+QC_PASSWORD="$password" host pg --postgres "host=127.0.0.1 dbname=$pg_db" --user "$pg_role" --language 1
+wait_active "Controle de Qualidade" 30
+company_and_warehouse alt+l
+block_three sql_pg DESK-PG
+expect_eq "who blocked" "$(sql_pg "SELECT DISTINCT usuario_bloqueio FROM velda_pcp.bloqueio_lote_entrada
+                                     WHERE numero_documento = 'DESK-PG'")" "$pg_role"
+release_from_documents_tab sql_pg DESK-PG
+
+begin "$engine: a lost connection is said once, over the window"
+keys ctrl+shift+Tab
+sleep 1
+sql_pg "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '$pg_role'" >/dev/null
+click_at 857 174       # "Produto": leaving it looks the product up
+typed 1001
+keys ctrl+Tab          # the tab change leaves the field and searches the new tab
+wait_active "Mensagem"
+read -r x y w h < <(frame_of "$(xdotool getactivewindow)")
+main=$(xdotool search --name "^Controle de Qualidade$" || true)
+main=${main%%$'\n'*}
+read -r mx my mw mh < <(frame_of "$main")
+dx=$((x + w / 2 - mx - mw / 2)) dy=$((y + h / 2 - my - mh / 2))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+  fail "the message is not centred on the screen's window: message $x,$y ${w}x$h, window $mx,$my ${mw}x$mh"
+keys Return
+wait_active "Controle de Qualidade"
+sleep 1
+messages=$( (xdotool search --onlyvisible --name "^Mensagem$" || true) | wc -l)
+expect_eq "messages still shown for the one tab change" "$messages" 0
+
+begin "$engine: Esc closes the screen, the host ends well"
+keys Escape
+host_ends_well pg
+
+begin "done"
+echo "desktop run passed in $((SECONDS - started)) s"

@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 using accounting::InconsistencyReport;
@@ -150,7 +152,9 @@ TEST_P(InconsistencyList, GridShowsTheSixColumnsCutsTheDescriptionAndCountsTheRo
     testing_support::keepPicture(form, QStringLiteral("inconsistencias_contabeis"));
 
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Inconsistências Contábeis"));
-    EXPECT_EQ(form.size(), QSize(885, 560));
+    // Its own size, unless the screen is smaller: then it is kept whole on the screen, frame included.
+    const QSize room = form.screen()->availableGeometry().size() - QSize(16, 40);
+    EXPECT_EQ(form.size(), QSize(885, 560).boundedTo(room));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form.B_Imprime->text(), "&Imprime");
     EXPECT_EQ(form.B_Imprime->toolTip(), QString::fromUtf8("Imprimir o relatório"));

@@ -145,12 +145,12 @@ TEST_P(InconsistencyList, GridShowsTheSixColumnsCutsTheDescriptionAndCountsTheRo
     ASSERT_GT(description.size(), 250);
     record(987654, "NF-e", description);
     TF_ProcessarContabilizacaoInconsistencia form(database);
+    EXPECT_EQ(form.size(), QSize(885, 560)) << "asked for; a smaller screen shows it smaller";
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     testing_support::keepPicture(form, QStringLiteral("inconsistencias_contabeis"));
 
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Inconsistências Contábeis"));
-    EXPECT_EQ(form.size(), QSize(885, 560));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form.B_Imprime->text(), "&Imprime");
     EXPECT_EQ(form.B_Imprime->toolTip(), QString::fromUtf8("Imprimir o relatório"));

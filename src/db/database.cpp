@@ -54,7 +54,12 @@ void Database::adopt(std::unique_ptr<Connection> connection)
 
 void Database::disconnect()
 {
-    for (Query *query : std::vector<Query *>(queries_))
+    std::vector<Query *> open;
+    {
+        const std::lock_guard lock(queriesMutex_);
+        open = queries_;
+    }
+    for (Query *query : open)
         query->close();
     connection_.reset();
     ownsConnection_ = false;
@@ -84,6 +89,7 @@ void Database::runOperation(const QString &activity, const std::function<void()>
 
 void Database::unregisterQuery(Query *query)
 {
+    const std::lock_guard lock(queriesMutex_);
     queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace db {
@@ -72,7 +73,11 @@ public:
 private:
     friend class Query;
     friend class Transaction;
-    void registerQuery(Query *query) { queries_.push_back(query); }
+    void registerQuery(Query *query)
+    {
+        const std::lock_guard lock(queriesMutex_);
+        queries_.push_back(query);
+    }
     void unregisterQuery(Query *query);
 
     QString name_;
@@ -85,6 +90,8 @@ private:
     Hook beforeCommit_;
     std::unique_ptr<Connection> connection_;
     bool ownsConnection_ = false;
+    // An operation makes and drops its queries on a worker thread while the screens keep theirs.
+    std::mutex queriesMutex_;
     std::vector<Query *> queries_;
     int transactionDepth_ = 0;
 };

@@ -113,12 +113,14 @@ host_ends_well() { # LOG
 begin "private display and window manager"
 for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
 export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would start afresh when its last client leaves, the probe below included.
+Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_until "Xvfb did not start on $DISPLAY" xdpyinfo >/dev/null 2>&1
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_until "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+wait_until "openbox did not start (its log is kept)" \
+  sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 unset QT_QPA_PLATFORM
 export QC_SETTINGS="$work/none.ini" LC_ALL=C.UTF-8
 

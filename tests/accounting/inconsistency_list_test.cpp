@@ -146,12 +146,13 @@ TEST_P(InconsistencyList, GridShowsTheSixColumnsCutsTheDescriptionAndCountsTheRo
     ASSERT_GT(description.size(), 250);
     record(987654, "NF-e", description);
     TF_ProcessarContabilizacaoInconsistencia form(database);
+    EXPECT_EQ(form.size(), QSize(885, 560)) << "asked for; a smaller screen shows it smaller";
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     testing_support::keepPicture(form, QStringLiteral("inconsistencias_contabeis"));
 
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Inconsistências Contábeis"));
-    // Its own size, unless the screen is smaller: then it is kept whole on the screen, frame included.
+    // Shown, it is kept whole on a smaller screen, frame included.
     const QSize room = form.screen()->availableGeometry().size() - QSize(16, 40);
     EXPECT_EQ(form.size(), QSize(885, 560).boundedTo(room));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -1827,10 +1827,6 @@
         <translation>(the box has none)</translation>
     </message>
     <message>
-        <source>%1 (empresa %2, SIF %3, %4)</source>
-        <translation>%1 (company %2, SIF %3, %4)</translation>
-    </message>
-    <message>
         <source>id %1</source>
         <translation>id %1</translation>
     </message>
@@ -1843,8 +1839,8 @@
         <translation>SIF %1, %2</translation>
     </message>
     <message>
-        <source>Mesmo código de rastreabilidade (empresa, SIF e data de abate)</source>
-        <translation>Same traceability code (company, SIF and slaughter date)</translation>
+        <source>Mesmo código de rastreabilidade impresso na caixa</source>
+        <translation>Same traceability code printed on the box</translation>
     </message>
     <message>
         <source>Mesmo lote de produção</source>
@@ -1855,8 +1851,8 @@
         <translation>Same production order</translation>
     </message>
     <message>
-        <source>Mesmo lote / rastreio de origem (matéria-prima recebida)</source>
-        <translation>Same origin lot / trace (raw material received)</translation>
+        <source>Mesmo lote de origem (lote e documento da matéria-prima recebida)</source>
+        <translation>Same origin lot (lot and document of the raw material received)</translation>
     </message>
     <message>
         <source>Mesma data de abate e SIF em todas as empresas permitidas</source>

@@ -1827,10 +1827,6 @@
         <translation>(la caja no tiene)</translation>
     </message>
     <message>
-        <source>%1 (empresa %2, SIF %3, %4)</source>
-        <translation>%1 (empresa %2, SIF %3, %4)</translation>
-    </message>
-    <message>
         <source>id %1</source>
         <translation>id %1</translation>
     </message>
@@ -1843,8 +1839,8 @@
         <translation>SIF %1, %2</translation>
     </message>
     <message>
-        <source>Mesmo código de rastreabilidade (empresa, SIF e data de abate)</source>
-        <translation>Mismo código de trazabilidad (empresa, SIF y fecha de faena)</translation>
+        <source>Mesmo código de rastreabilidade impresso na caixa</source>
+        <translation>Mismo código de trazabilidad impreso en la caja</translation>
     </message>
     <message>
         <source>Mesmo lote de produção</source>
@@ -1855,8 +1851,8 @@
         <translation>Misma orden de producción</translation>
     </message>
     <message>
-        <source>Mesmo lote / rastreio de origem (matéria-prima recebida)</source>
-        <translation>Mismo lote / rastreo de origen (materia prima recibida)</translation>
+        <source>Mesmo lote de origem (lote e documento da matéria-prima recebida)</source>
+        <translation>Mismo lote de origen (lote y documento de la materia prima recibida)</translation>
     </message>
     <message>
         <source>Mesma data de abate e SIF em todas as empresas permitidas</source>

@@ -79,7 +79,7 @@ TEST_P(RecallWindow, StartsFromAScannedCodeDecodedAsTheInquiryDoes)
     // Box 7 has no lot: the first key it has is chosen, the lot's radio is off.
     EXPECT_EQ(window.chave(), RecallKey::Traceability);
     EXPECT_FALSE(window.RdG_Chave->button(int(RecallKey::ProductionLot))->isEnabled());
-    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7);
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 8);
 }
 
 struct BadStart {
@@ -119,7 +119,7 @@ TEST_P(RecallWindow, KeyWithoutSiblingsSaysSo)
     window.Rastrear();
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 1);
     EXPECT_EQ(messages.texts(), QStringList{"ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 (Mesmo código de "
-                                            "rastreabilidade (empresa, SIF e data de abate))."});
+                                            "rastreabilidade impresso na caixa)."});
 }
 
 TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
@@ -140,12 +140,12 @@ TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
     });
     window.B_BloquearEstoqueClick();
     ASSERT_TRUE(onDialog.shown);
-    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 3 caixa(s) em estoque do recolhimento?"});
+    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 4 caixa(s) em estoque do recolhimento?"});
     EXPECT_EQ(documents(), documentsBefore + 1);
-    EXPECT_EQ(history(), historyBefore + 3);
+    EXPECT_EQ(history(), historyBefore + 4);
     // Refreshed: the boxes in stock are blocked now, nothing is left to block.
     EXPECT_EQ(window.resumo().inStockFree.boxes, 0);
-    EXPECT_EQ(window.resumo().inStockBlocked.boxes, 4);
+    EXPECT_EQ(window.resumo().inStockBlocked.boxes, 5);
     EXPECT_FALSE(window.B_BloquearEstoque->isEnabled());
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1 AND expedido = 1").toInt(), 0);
 }
@@ -204,7 +204,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     window.escolherChave(RecallKey::Traceability);
     window.Rastrear();
     EXPECT_EQ(messages.texts(), QStringList{"[ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 ([Mesmo código "
-                                            "de rastreabilidade (empresa, SIF e data de abate)]).]"});
+                                            "de rastreabilidade impresso na caixa]).]"});
 }
 
 TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)

@@ -6,6 +6,7 @@
 #include "formats.h"
 #include "query.h"
 #include "routines.h"
+#include "traceability_code.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,6 @@ std::optional<StartLabel> readStart(db::Query &query)
     start.codigoRastreabilidade = text("CODIGO_RASTREABILIDADE");
     start.idParametroLote = query.field(QStringLiteral("ID_PARAMETRO_LOTE"));
     start.idTabelaPcp = query.field(QStringLiteral("ID_TABELA_PCP"));
-    start.idRastreioOrigem = query.field(QStringLiteral("ID_RASTREIO_ORIGEM"));
     start.numeroLote = text("NUMERO_LOTE");
     start.descricaoOrdem = text("DESCRICAO_ORDEM");
     start.loteOrigem = text("LOTE_ORIGEM");
@@ -81,6 +81,7 @@ bool StartLabel::hasKey(RecallKey key) const
 {
     switch (key) {
     case RecallKey::Traceability:
+        return !codigoRastreabilidade.isEmpty();
     case RecallKey::SlaughterAndSif:
         return !sif.isEmpty() && dataRastreio.isValid();
     case RecallKey::ProductionLot:
@@ -88,7 +89,7 @@ bool StartLabel::hasKey(RecallKey key) const
     case RecallKey::ProductionOrder:
         return !idTabelaPcp.isNull();
     case RecallKey::OriginTrace:
-        return !idRastreioOrigem.isNull();
+        return !loteOrigem.isEmpty();
     }
     return false;
 }
@@ -106,17 +107,13 @@ QString StartLabel::keyValue(RecallKey key) const
     };
     switch (key) {
     case RecallKey::Traceability:
-        return Texts::tr("%1 (empresa %2, SIF %3, %4)")
-            .arg(codigoRastreabilidade)
-            .arg(codigoEmpresa)
-            .arg(sif, day(dataRastreio));
+        return codigoRastreabilidade;
     case RecallKey::ProductionLot:
         return joined({numeroLote, Texts::tr("id %1").arg(idParametroLote.toText())});
     case RecallKey::ProductionOrder:
         return joined({idTabelaPcp.toText(), descricaoOrdem});
     case RecallKey::OriginTrace:
-        return joined({idRastreioOrigem.toText(),
-                       loteOrigem.isEmpty() ? QString() : Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
+        return joined({Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
     case RecallKey::SlaughterAndSif:
         return Texts::tr("SIF %1, %2").arg(sif, day(dataRastreio));
     }
@@ -127,13 +124,13 @@ QString keyCaption(RecallKey key)
 {
     switch (key) {
     case RecallKey::Traceability:
-        return Texts::tr("Mesmo código de rastreabilidade (empresa, SIF e data de abate)");
+        return Texts::tr("Mesmo código de rastreabilidade impresso na caixa");
     case RecallKey::ProductionLot:
         return Texts::tr("Mesmo lote de produção");
     case RecallKey::ProductionOrder:
         return Texts::tr("Mesma ordem de produção");
     case RecallKey::OriginTrace:
-        return Texts::tr("Mesmo lote / rastreio de origem (matéria-prima recebida)");
+        return Texts::tr("Mesmo lote de origem (lote e documento da matéria-prima recebida)");
     case RecallKey::SlaughterAndSif:
         return Texts::tr("Mesma data de abate e SIF em todas as empresas permitidas");
     }
@@ -184,12 +181,16 @@ void prepareTrace(db::Query &query)
 void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
 {
     query.close();
-    shell::switchSqlTags(query, sql::kKeyTags, false);
+    shell::switchSqlTags(query, sql::kKeyTags + QStringList{sql::kCodeDayTag}, false);
     shell::switchSqlTags(query, {sql::kKeyTags.at(int(key))}, true);
     switch (key) {
     case RecallKey::Traceability:
-        query.setParam(QStringLiteral("CODIGO_EMPRESA"), start.codigoEmpresa);
-        [[fallthrough]];
+        query.setParam(QStringLiteral("RASTREABILIDADE"), start.codigoRastreabilidade);
+        if (inquiry::traceability::boundsCode(start.codigoRastreabilidade)) {
+            shell::switchSqlTags(query, {sql::kCodeDayTag}, true);
+            inquiry::traceability::bindCandidateLabels(query, start.codigoRastreabilidade);
+        }
+        break;
     case RecallKey::SlaughterAndSif: {
         // The whole traceability day, whatever time a label carries.
         const QDate date = start.dataRastreio.date();
@@ -205,7 +206,8 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
         query.setParam(QStringLiteral("ID_TABELA_PCP"), start.idTabelaPcp);
         break;
     case RecallKey::OriginTrace:
-        query.setParam(QStringLiteral("ID_RASTREIO_ORIGEM"), start.idRastreioOrigem);
+        query.setParam(QStringLiteral("LOTE_ORIGEM"), start.loteOrigem);
+        query.setParam(QStringLiteral("DOCUMENTO_ORIGEM"), start.documentoOrigem);
         break;
     }
 }

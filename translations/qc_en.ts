@@ -1970,6 +1970,18 @@
         <translation>Confirm the block of the %1 box(es) of the recall in stock?</translation>
     </message>
     <message>
+        <source>Será gravado um documento de bloqueio por empresa: empresas %1.</source>
+        <translation>One block document will be written per company: companies %1.</translation>
+    </message>
+    <message>
+        <source>empresa %1: documento %2 (%3 caixa(s))</source>
+        <translation>company %1: document %2 (%3 box(es))</translation>
+    </message>
+    <message>
+        <source>Documentos de bloqueio gravados: %1</source>
+        <translation>Block documents written: %1</translation>
+    </message>
+    <message>
         <source>Recolhimento a partir da caixa %1. %2: %3</source>
         <translation>Recall from box %1. %2: %3</translation>
     </message>

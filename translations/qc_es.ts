@@ -1970,6 +1970,18 @@
         <translation>¿Confirma el bloqueo de las %1 caja(s) en stock del retiro?</translation>
     </message>
     <message>
+        <source>Será gravado um documento de bloqueio por empresa: empresas %1.</source>
+        <translation>Se grabará un documento de bloqueo por empresa: empresas %1.</translation>
+    </message>
+    <message>
+        <source>empresa %1: documento %2 (%3 caixa(s))</source>
+        <translation>empresa %1: documento %2 (%3 caja(s))</translation>
+    </message>
+    <message>
+        <source>Documentos de bloqueio gravados: %1</source>
+        <translation>Documentos de bloqueo grabados: %1</translation>
+    </message>
+    <message>
         <source>Recolhimento a partir da caixa %1. %2: %3</source>
         <translation>Retiro a partir de la caja %1. %2: %3</translation>
     </message>

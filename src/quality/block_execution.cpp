@@ -136,7 +136,19 @@ const QStringList kInsertLabelHistory = {
     QStringLiteral("       CAST(:ID_BLOQUEIO_LOTE_ENTRADA AS BIGINT), CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)),"),
     QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
     QStringLiteral("  FROM qc_etiqueta_alvo V"),
+    QStringLiteral(" /*P_DA_EMPRESA(I)*/ WHERE V.id_lote_entrada IN (SELECT L.id_lote_entrada FROM velda_pcp.lote_entrada L"),
+    QStringLiteral("       JOIN velda_mat.almoxarifado A ON A.codigo_almoxarifado = L.codigo_almoxarifado"),
+    QStringLiteral("      WHERE A.codigo_empresa = :CODIGO_EMPRESA) /*P_DA_EMPRESA(F)*/"),
     QStringLiteral(" ORDER BY V.id_lote_entrada"),
+};
+
+// The companies of the labels a block acts on, by their warehouses.
+const QStringList kTargetCompanies = {
+    QStringLiteral("SELECT DISTINCT A.codigo_empresa"),
+    QStringLiteral("  FROM qc_etiqueta_alvo V"),
+    QStringLiteral("  JOIN velda_pcp.lote_entrada L ON L.id_lote_entrada = V.id_lote_entrada"),
+    QStringLiteral("  JOIN velda_mat.almoxarifado A ON A.codigo_almoxarifado = L.codigo_almoxarifado"),
+    QStringLiteral(" ORDER BY 1"),
 };
 
 const QStringList kCloseDocuments = QStringList{
@@ -168,7 +180,7 @@ const QStringList kAllTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLi
                               QStringLiteral("P_EM_ABERTO"),           QStringLiteral("P_ETIQUETAS_LISTADAS"),
                               QStringLiteral("P_COM_ETIQUETAS"),       QStringLiteral("P_LIVRES"),
                               QStringLiteral("P_BLOQUEADAS"),          QStringLiteral("P_TRAVA"),
-                              QStringLiteral("P_EM_ESTOQUE")};
+                              QStringLiteral("P_EM_ESTOQUE"),          QStringLiteral("P_DA_EMPRESA")};
 
 using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 
@@ -228,19 +240,32 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
     const qint64 targets = change(database, kCollectStagedLabels, {}, collect);
     WriteOutcome outcome;
     outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 1}});
-    if (targets > 0) {
+    // One document for the operation's company, or one per company of the targets.
+    const bool perCompany = block && op.documentPerCompany;
+    std::vector<db::Value> companies;
+    if (targets > 0 && perCompany)
+        for (const QString &company : column(database, kTargetCompanies, {}))
+            companies.emplace_back(company.toLongLong());
+    else if (targets > 0)
+        companies.push_back(op.codigoEmpresa);
+    for (const db::Value &company : companies) {
         const db::Value documentId =
             block ? run(database, kInsertDocument,
-                        {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
+                        {{"CODIGO_EMPRESA", company}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
                          {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio}, {"NUMERO_DOCUMENTO", op.numeroDocumento},
                          {"OBSERVACAO_PARECER", op.observacaoParecer}})
                   : db::Value();
-        run(database, kInsertLabelHistory,
-            {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
-             {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
-             {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer}});
-        run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
+        const qint64 labels = change(database, kInsertLabelHistory,
+                                     {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+                                      {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
+                                      {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer},
+                                      {"CODIGO_EMPRESA", company}},
+                                     perCompany ? QStringList{QStringLiteral("P_DA_EMPRESA")} : QStringList{});
+        if (block)
+            outcome.documents.push_back({company.toInt(), documentId.toInt(), labels});
     }
+    if (targets > 0)
+        run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
     run(database, kClearTargets);
     return outcome;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace db {
 class Database;
 }
@@ -22,15 +24,24 @@ struct BlockOperation {
     db::Value codigoEmpresa;
     int tipoOperacaoDocumento = 0; // 0 labels (list 1), 1 block documents (list 9)
     bool onlyInStock = false;      // a block leaves alone labels shipped or cancelled meanwhile
+    // A block writes one document per company of the labels' warehouses (codigoEmpresa unused):
+    // a recall's boxes can span companies, and each company sees its own hold.
+    bool documentPerCompany = false;
 
     bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
 };
 
 // What a write left alone because another session changed it after the user saw it: the
 // rest of the operation went ahead.
+struct WrittenDocument {
+    qint64 codigoEmpresa = 0;
+    qint64 idBloqueioLoteEntrada = 0;
+    qint64 labels = 0;
+};
 struct WriteOutcome {
     QStringList skippedLabels;     // box numbers of staged labels no longer as the user saw them
     QStringList releasedDocuments; // numbers of documents another session released first
+    std::vector<WrittenDocument> documents; // the block documents written, by company
 };
 
 // Runs the operation in one transaction: committed whole, or rolled back and the database's

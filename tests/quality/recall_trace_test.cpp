@@ -194,6 +194,42 @@ TEST_P(RecallTrace, BlockInStockWritesOneDocumentAndSkipsWhatLeftStock)
     EXPECT_EQ(field(1, "NUMERO_DOCUMENTO"), "REC-1");
 }
 
+// Slaughter day and SIF span companies 1 (boxes 1, 5, 7) and 2 (box 10): each company gets a
+// document of its own boxes, written together.
+TEST_P(RecallTrace, BlockWritesOneDocumentPerCompanyOfTheBoxes)
+{
+    trace(RecallKey::SlaughterAndSif);
+    EXPECT_EQ(quality::recall::blockableCompanies(query), (std::vector<qint64>{1, 2}));
+    quality::recall::stageLabels(database, quality::recall::blockableLabels(query));
+    quality::BlockOperation op;
+    op.idSetorIndustria = 1;
+    op.idMotivoBloqueio = 1;
+    op.numeroDocumento = "REC-2";
+    op.codigoEmpresa = 1;
+    op.onlyInStock = true;
+    op.documentPerCompany = true;
+    const quality::WriteOutcome outcome = quality::executeBlockOperation(database, op);
+
+    ASSERT_EQ(outcome.documents.size(), 2u);
+    const struct {
+        qint64 company, labels, idSum;
+    } expected[] = {{1, 3, 1 + 5 + 7}, {2, 1, 10}};
+    for (size_t i = 0; i < 2; ++i) {
+        const quality::WrittenDocument &document = outcome.documents[i];
+        EXPECT_EQ(document.codigoEmpresa, expected[i].company);
+        EXPECT_EQ(document.labels, expected[i].labels);
+        const testing_support::Params id = {{"D", document.idBloqueioLoteEntrada}};
+        EXPECT_EQ(scalar(database, "SELECT codigo_empresa FROM velda_pcp.bloqueio_lote_entrada WHERE id_bloqueio_lote_entrada = :D", id)
+                      .toInt(),
+                  expected[i].company);
+        EXPECT_EQ(scalar(database, "SELECT SUM(id_lote_entrada) FROM velda_pcp.hist_bloqueio_lote_entrada "
+                                   "WHERE id_bloqueio_lote_entrada = :D", id)
+                      .toInt(),
+                  expected[i].idSum);
+    }
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE numero_documento = 'REC-2'").toInt(), 2);
+}
+
 TEST_P(RecallTrace, StagingReplacesTheListWithManyIds)
 {
     std::vector<qint64> ids;

@@ -43,6 +43,22 @@ protected:
     qint64 documents() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(); }
     qint64 history() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(); }
 
+    // "Bloquear em Estoque" answered yes, and the block dialog filled with the document number.
+    void blockInStock(TF_RecolhimentoProduto &window, const char *number)
+    {
+        messages.answerNext(toolkit::Answer::Yes);
+        quality_test::OnBlockDialog onDialog([number](quality::TF_BloqueioProducaoDetalhe &dialog) {
+            EXPECT_TRUE(dialog.V_SomenteEmEstoque);
+            EXPECT_TRUE(dialog.Memo_Observacao->toPlainText().startsWith("Recolhimento a partir da caixa 0001."));
+            dialog.SetorResponsavel->edit()->setText("1");
+            dialog.MotivoBloqueio->edit()->setText("1");
+            dialog.Edt_NumeroDocumento->setText(number);
+            dialog.B_BloquearClick();
+        });
+        window.B_BloquearEstoqueClick();
+        EXPECT_TRUE(onDialog.shown);
+    }
+
     db::Database database;
     toolkit::ScriptedMessages messages;
 };
@@ -129,17 +145,7 @@ TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
     window.escolherChave(RecallKey::Traceability);
     window.Rastrear();
     const qint64 documentsBefore = documents(), historyBefore = history();
-    messages.answerNext(toolkit::Answer::Yes);
-    quality_test::OnBlockDialog onDialog([](quality::TF_BloqueioProducaoDetalhe &dialog) {
-        EXPECT_TRUE(dialog.V_SomenteEmEstoque);
-        EXPECT_TRUE(dialog.Memo_Observacao->toPlainText().startsWith("Recolhimento a partir da caixa 0001."));
-        dialog.SetorResponsavel->edit()->setText("1");
-        dialog.MotivoBloqueio->edit()->setText("1");
-        dialog.Edt_NumeroDocumento->setText("REC-9");
-        dialog.B_BloquearClick();
-    });
-    window.B_BloquearEstoqueClick();
-    ASSERT_TRUE(onDialog.shown);
+    blockInStock(window, "REC-9");
     EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 4 caixa(s) em estoque do recolhimento?"});
     EXPECT_EQ(documents(), documentsBefore + 1);
     EXPECT_EQ(history(), historyBefore + 4);
@@ -148,6 +154,29 @@ TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
     EXPECT_EQ(window.resumo().inStockBlocked.boxes, 5);
     EXPECT_FALSE(window.B_BloquearEstoque->isEnabled());
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1 AND expedido = 1").toInt(), 0);
+}
+
+// Slaughter day and SIF span companies 1 and 2: the confirmation says a document is written per
+// company, and the window names each one written.
+TEST_P(RecallWindow, BlockAcrossCompaniesNamesADocumentPerCompany)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.escolherChave(RecallKey::SlaughterAndSif);
+    window.Rastrear();
+    blockInStock(window, "REC-3");
+    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 4 caixa(s) em estoque do recolhimento? Será gravado "
+                                            "um documento de bloqueio por empresa: empresas 1, 2."});
+    const auto id = [&](int company) {
+        return scalar(database, "SELECT id_bloqueio_lote_entrada FROM velda_pcp.bloqueio_lote_entrada "
+                                "WHERE numero_documento = 'REC-3' AND codigo_empresa = :E",
+                      {{"E", company}})
+            .toText();
+    };
+    EXPECT_EQ(window.lblDocumentos->text(),
+              QStringLiteral("Documentos de bloqueio gravados: empresa 1: documento %1 (3 caixa(s)); "
+                             "empresa 2: documento %2 (1 caixa(s))")
+                  .arg(id(1), id(2)));
 }
 
 TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)

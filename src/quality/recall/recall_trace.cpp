@@ -284,17 +284,35 @@ RecallSummary summarize(const db::Query &trace)
     return summary;
 }
 
-std::vector<qint64> blockableLabels(const db::Query &trace)
+namespace {
+
+// A column of the rows still in stock and not blocked.
+std::vector<qint64> ofBlockable(const db::Query &trace, const QString &field)
 {
-    std::vector<qint64> ids;
+    std::vector<qint64> values;
     if (!trace.isActive())
-        return ids;
-    const int id = trace.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA")), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
+        return values;
+    const int value = trace.fieldIndex(field), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
               blocked = trace.fieldIndex(QStringLiteral("SITUACAO_BLOQUEIO"));
     for (int row = 0; row < trace.recordCount(); ++row)
         if (trace.value(row, inStock).toInt() == 1 && trace.value(row, blocked).toInt() == 0)
-            ids.push_back(trace.value(row, id).toInt());
-    return ids;
+            values.push_back(trace.value(row, value).toInt());
+    return values;
+}
+
+} // namespace
+
+std::vector<qint64> blockableLabels(const db::Query &trace)
+{
+    return ofBlockable(trace, QStringLiteral("ID_LOTE_ENTRADA"));
+}
+
+std::vector<qint64> blockableCompanies(const db::Query &trace)
+{
+    std::vector<qint64> companies = ofBlockable(trace, QStringLiteral("CODIGO_EMPRESA"));
+    std::sort(companies.begin(), companies.end());
+    companies.erase(std::unique(companies.begin(), companies.end()), companies.end());
+    return companies;
 }
 
 void stageLabels(db::Database &database, const std::vector<qint64> &ids)

@@ -99,6 +99,9 @@ RecallSummary summarize(const db::Query &trace);
 // Rows of the trace still in stock and not blocked: the ids a block acts on.
 std::vector<qint64> blockableLabels(const db::Query &trace);
 
+// The companies of those rows, each once, in order: a block writes one document for each.
+std::vector<qint64> blockableCompanies(const db::Query &trace);
+
 // Stages the ids in key list 1 (cleared first), for the block execution; in a transaction.
 void stageLabels(db::Database &database, const std::vector<qint64> &ids);
 

@@ -163,7 +163,9 @@ void TF_RecolhimentoProduto::buildLayout()
     lblResumoClientes->setObjectName(QStringLiteral("lblResumoClientes"));
     lblTempo = new QLabel(band);
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
-    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo}) {
+    lblDocumentos = new QLabel(band);
+    lblDocumentos->setObjectName(QStringLiteral("lblDocumentos"));
+    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo, lblDocumentos}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -228,6 +230,7 @@ bool TF_RecolhimentoProduto::start(std::optional<StartLabel> label, const QStrin
     Q_Rastreio.close();
     start_ = std::move(label);
     summary_ = {};
+    lblDocumentos->clear();
     showStart();
     showSummary();
     updateButtons();
@@ -316,7 +319,16 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
                             "do estoque."));
         return;
     }
-    if (!toolkit::confirm(tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
+    QString question = tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size());
+    // The boxes can span companies: each company gets its own document.
+    if (const std::vector<qint64> companies = blockableCompanies(Q_Rastreio); companies.size() > 1) {
+        QStringList names;
+        for (qint64 company : companies)
+            names << QString::number(company);
+        question += u' ' + tr("Será gravado um documento de bloqueio por empresa: empresas %1.")
+                               .arg(names.join(QStringLiteral(", ")));
+    }
+    if (!toolkit::confirm(question))
         return;
     stageLabels(database_, ids);
     TF_BloqueioProducaoDetalhe dialog(database_, this);
@@ -324,10 +336,20 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
     dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);
     dialog.V_TipoOperacaoDocumento = 0;
     dialog.V_SomenteEmEstoque = true;
+    dialog.V_DocumentoPorEmpresa = true;
     dialog.Memo_Observacao->setPlainText(tr("Recolhimento a partir da caixa %1. %2: %3")
                                              .arg(start_->numeroCaixa, keyCaption(chave()), start_->keyValue(chave())));
-    if (dialog.exec() == QDialog::Accepted)
-        Rastrear();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Rastrear();
+    QStringList written;
+    for (const WrittenDocument &document : dialog.V_Resultado.documents)
+        written << tr("empresa %1: documento %2 (%3 caixa(s))")
+                       .arg(document.codigoEmpresa)
+                       .arg(document.idBloqueioLoteEntrada)
+                       .arg(document.labels);
+    lblDocumentos->setText(written.isEmpty() ? QString()
+                                             : tr("Documentos de bloqueio gravados: %1").arg(written.join(QStringLiteral("; "))));
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()

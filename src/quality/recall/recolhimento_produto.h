@@ -64,6 +64,7 @@ public:
     QLabel *lblResumoSituacao;
     QLabel *lblResumoClientes;
     QLabel *lblTempo;
+    QLabel *lblDocumentos; // the block documents the last block wrote, one per company
     toolkit::DataGrid *cxGridRastreio;
 
 private:

@@ -98,6 +98,40 @@ TEST_P(RecallWindow, StartsFromAScannedCodeDecodedAsTheInquiryDoes)
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 8);
 }
 
+// A box typed or scanned over the traced one, ended by Enter (what a scanner sends) or followed
+// by "Rastrear", is the new start; a code that names no box says so and keeps the traced box.
+TEST_P(RecallWindow, ATypedOrScannedBoxTracesFromIt)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Rastrear();
+    const auto type = [&](const char *code) {
+        QTest::mouseClick(window.edtCodBar, Qt::LeftButton);
+        QTest::keyClick(window.edtCodBar, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.edtCodBar, code);
+    };
+    type("990011ABCD");
+    QTest::keyClick(window.edtCodBar, Qt::Key_Return);
+    ASSERT_TRUE(window.caixaInicial().has_value());
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0011");
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 2); // lot 2: boxes 8 and 11
+
+    type("990010ABCD");
+    QTest::mouseClick(window.B_Rastrear, Qt::LeftButton);
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0010");
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // lot 1 in companies 1 and 2
+
+    messages.clear();
+    type("995555ABCD");
+    QTest::keyClick(window.edtCodBar, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{"ATENÇÃO! O código \"995555ABCD\" não corresponde a nenhuma caixa. Por favor verifique."});
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0010");
+    EXPECT_EQ(window.edtCodBar->text(), "0010");
+}
+
 struct BadStart {
     const char *name;
     std::function<bool(TF_RecolhimentoProduto &)> start;

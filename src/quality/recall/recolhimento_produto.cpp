@@ -107,7 +107,10 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_BloquearEstoque, &QToolButton::clicked, this, guarded([this] { B_BloquearEstoqueClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
-    connect(edtCodBar, &QLineEdit::returnPressed, this, guarded([this] { edtCodBarExit(); }));
+    // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
+    // is left, as well as by "Rastrear".
+    connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] { edtCodBarExit(); }));
+    connect(edtCodBar, &QLineEdit::textChanged, this, [this] { updateButtons(); });
     connect(RdG_Chave, &QButtonGroup::idClicked, this, guarded([this](int) { Rastrear(); }));
     Q_Rastreio.afterOpen = [this](db::Query &) { cxGridRastreio->refresh(); };
     Q_Rastreio.afterClose = [this](db::Query &) { cxGridRastreio->refresh(); };
@@ -207,9 +210,15 @@ bool TF_RecolhimentoProduto::iniciarPorCodigo(const QString &codigo)
     return start(box ? findStartLabelByBox(database_, *box) : std::nullopt, code);
 }
 
+bool TF_RecolhimentoProduto::typedAnotherBox() const
+{
+    const QString code = edtCodBar->text().trimmed();
+    return !code.isEmpty() && (!start_ || code != start_->numeroCaixa);
+}
+
 void TF_RecolhimentoProduto::edtCodBarExit()
 {
-    if (iniciarPorCodigo(edtCodBar->text()))
+    if (typedAnotherBox())
         Rastrear();
 }
 
@@ -257,6 +266,12 @@ void TF_RecolhimentoProduto::showStart()
 
 void TF_RecolhimentoProduto::Rastrear()
 {
+    // A box typed or scanned since the last trace is the new start; a code that names none
+    // leaves the traced box in the field.
+    if (typedAnotherBox() && !iniciarPorCodigo(edtCodBar->text())) {
+        edtCodBar->setText(start_ ? start_->numeroCaixa : QString());
+        return;
+    }
     if (!start_ || !start_->hasKey(chave()))
         return;
     toolkit::BusyCursor busy;
@@ -303,7 +318,7 @@ void TF_RecolhimentoProduto::showSummary()
 void TF_RecolhimentoProduto::updateButtons()
 {
     const bool traced = Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0;
-    B_Rastrear->setEnabled(start_.has_value());
+    B_Rastrear->setEnabled(start_.has_value() || !edtCodBar->text().trimmed().isEmpty());
     B_BloquearEstoque->setEnabled(traced && summary_.inStockFree.boxes > 0);
     B_Exportar->setEnabled(traced);
     B_Imprimir->setEnabled(traced);

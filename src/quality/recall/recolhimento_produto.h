@@ -74,6 +74,7 @@ private:
     void showSummary();
     void updateButtons();
     void edtCodBarExit();
+    bool typedAnotherBox() const;
 
     db::Database &database_;
     db::Query layout_;

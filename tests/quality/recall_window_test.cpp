@@ -132,6 +132,25 @@ TEST_P(RecallWindow, ATypedOrScannedBoxTracesFromIt)
     EXPECT_EQ(window.edtCodBar->text(), "0010");
 }
 
+// Box 7 has no lot and no origin: their keys look disabled, and the arrow keys pass them by.
+TEST_P(RecallWindow, AKeyTheBoxLacksLooksDisabled)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(7));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAbstractButton *lot = window.RdG_Chave->button(int(RecallKey::ProductionLot)),
+                    *code = window.RdG_Chave->button(int(RecallKey::Traceability));
+    ASSERT_FALSE(lot->isEnabled());
+    // The text colour it is drawn with, disabled, is not that of an enabled key.
+    EXPECT_NE(lot->palette().color(QPalette::Disabled, QPalette::WindowText),
+              code->palette().color(QPalette::Active, QPalette::WindowText));
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Down);
+    EXPECT_EQ(window.chave(), RecallKey::ProductionOrder);
+}
+
 struct BadStart {
     const char *name;
     std::function<bool(TF_RecolhimentoProduto &)> start;

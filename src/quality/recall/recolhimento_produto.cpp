@@ -151,6 +151,12 @@ void TF_RecolhimentoProduto::buildLayout()
         keys->addWidget(radio);
     }
     RdG_Chave->button(int(RecallKey::ProductionLot))->setChecked(true);
+    // The form's black text holds in every state; a key the box lacks must look disabled.
+    QPalette keyPalette = GrB_Chave->palette();
+    const QPalette standard = style()->standardPalette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        keyPalette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    GrB_Chave->setPalette(keyPalette);
 
     cxGridRastreio = new toolkit::DataGrid(client);
     cxGridRastreio->setObjectName(QStringLiteral("cxGridRastreio"));

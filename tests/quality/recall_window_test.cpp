@@ -14,9 +14,11 @@
 #include "pictures.h"
 #include "printers.h"
 #include "query.h"
+#include "services.h"
 #include "suite_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -149,6 +151,45 @@ TEST_P(RecallWindow, AKeyTheBoxLacksLooksDisabled)
     code->setFocus();
     QTest::keyClick(code, Qt::Key_Down);
     EXPECT_EQ(window.chave(), RecallKey::ProductionOrder);
+}
+
+// A save dialog that, as the window system does when a dialog closes, activates another window.
+class SaveActivatingAnother : public toolkit::SaveFileService {
+public:
+    explicit SaveActivatingAnother(QWidget &other) : other_(other), previous_(toolkit::setSaveFileService(this)) {}
+    ~SaveActivatingAnother() override { toolkit::setSaveFileService(previous_); }
+    QString askSaveFileName(const toolkit::SaveFileRequest &) override
+    {
+        other_.activateWindow();
+        QTest::qWaitForWindowActive(&other_);
+        return {};
+    }
+
+private:
+    QWidget &other_;
+    toolkit::SaveFileService *previous_;
+};
+
+// Opened over the main screen, "Exportar" leaves the recall window in front, and the next
+// Esc closes it, not the main screen.
+TEST_P(RecallWindow, FocusComesBackAfterADialog)
+{
+    QWidget main;
+    main.show();
+    TF_RecolhimentoProduto window(database, &main);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Rastrear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SaveActivatingAnother save(main);
+    QTest::mouseClick(window.B_Exportar, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(main.isVisible());
 }
 
 struct BadStart {

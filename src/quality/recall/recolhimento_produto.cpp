@@ -72,6 +72,25 @@ std::vector<toolkit::GridColumn> traceColumns()
     };
 }
 
+// A dialog the window opens hands the activation, when it closes, to whichever window the
+// system picks (the main screen, the inquiry): the recall window takes it back.
+class FocusBack {
+public:
+    explicit FocusBack(QWidget *window) : window_(window) {}
+    ~FocusBack()
+    {
+        if (window_->isVisible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    FocusBack(const FocusBack &) = delete;
+    FocusBack &operator=(const FocusBack &) = delete;
+
+private:
+    QWidget *window_;
+};
+
 QString totalsText(const Totals &totals)
 {
     return TF_RecolhimentoProduto::tr("%1 cx / %2 kg")
@@ -272,6 +291,7 @@ void TF_RecolhimentoProduto::showStart()
 
 void TF_RecolhimentoProduto::Rastrear()
 {
+    const FocusBack back(this);
     // A box typed or scanned since the last trace is the new start; a code that names none
     // leaves the traced box in the field.
     if (typedAnotherBox() && !iniciarPorCodigo(edtCodBar->text())) {
@@ -332,6 +352,7 @@ void TF_RecolhimentoProduto::updateButtons()
 
 void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
 {
+    const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive())
         return;
     const std::vector<qint64> ids = blockableLabels(Q_Rastreio);
@@ -375,6 +396,7 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
 
 void TF_RecolhimentoProduto::B_ExportarClick()
 {
+    const FocusBack back(this);
     if (Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0)
         shell::exportGridToExcel(*cxGridRastreio);
 }
@@ -387,6 +409,7 @@ void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)
 
 void TF_RecolhimentoProduto::B_ImprimirClick()
 {
+    const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
         return;
     shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });

@@ -254,8 +254,8 @@
         <translation>Detalles de etiqueta</translation>
     </message>
     <message>
-        <source>Recolhimento</source>
-        <translation>Retiro</translation>
+        <source>Re&amp;colhimento</source>
+        <translation>Re&amp;tiro</translation>
     </message>
     <message>
         <source>Recolhimento de Produto</source>
@@ -1668,6 +1668,10 @@
 <context>
     <name>quality::recall::RecallReport</name>
     <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
         <source>Rastreio concluído em %1 s</source>
         <translation>Rastreo concluido en %1 s</translation>
     </message>
@@ -1865,6 +1869,10 @@
 </context>
 <context>
     <name>quality::recall::TF_RecolhimentoProduto</name>
+    <message>
+        <source>Recolhimento_%1_%2_%3.pdf</source>
+        <translation>Retiro_%1_%2_%3.pdf</translation>
+    </message>
     <message>
         <source>%1 cx / %2 kg</source>
         <translation>%1 cj / %2 kg</translation>

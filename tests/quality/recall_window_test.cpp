@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +277,14 @@ TEST_P(RecallWindow, BlockAcrossCompaniesNamesADocumentPerCompany)
 
 TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
 {
+    // Two levels of one street, and a pallet.
+    testing_support::exec(database, "INSERT INTO velda_pcp.pallet (id_pallet, data_abertura) VALUES (77, '2024-05-01 10:00:00')");
+    testing_support::exec(database, "INSERT INTO velda_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, "
+                                    "id_camara, descricao) VALUES (2, 10, 1, 'Rua A - Nível 2')");
+    testing_support::exec(database, "UPDATE velda_mat.endereco_almoxarifado SET descricao = 'Rua A - Nível 1' "
+                                    "WHERE id_endereco_almoxarifado = 1");
+    testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET id_endereco_almoxarifado = 2, id_pallet = 77 "
+                                    "WHERE id_lote_entrada = 5");
     TF_RecolhimentoProduto window(database);
     ASSERT_TRUE(window.iniciarPorEtiqueta(1));
     window.escolherChave(RecallKey::Traceability);
@@ -290,9 +300,19 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
     for (const char *expected :
          {"Recolhimento de Produto", "Chave: Mesmo código de rastreabilidade", "Caixa de partida: 0001",
           "Rastreio concluído em", "Resumo por situação", "Clientes a notificar", "101 - Mercado Bom", "102 - Açougue Sul",
-          "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1"})
+          "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1", "Rua A - Nível 1", "Rua A - Nível 2", "Pallet",
+          "77"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
+
+    // Without a printer the PDF dialog offers a name with the key, its value and the day.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return;
+    toolkit::ScriptedSaveFiles files;
+    QTest::mouseClick(window.B_Imprimir, Qt::LeftButton);
+    ASSERT_EQ(files.requests().size(), 1);
+    EXPECT_EQ(QFileInfo(files.requests().first().directory).fileName(),
+              "Recolhimento_rastreabilidade_001-0100-010524_" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
 }
 
 // In another language the window, its grid, its summary, its warnings and its report read in
@@ -339,8 +359,11 @@ TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)
     labelInquiry.Q_LoteEntrada.setParam("NUMERO_CAIXA", "0003");
     labelInquiry.Q_LoteEntrada.open();
     ASSERT_TRUE(labelInquiry.B_Recolhimento->isEnabled());
-    labelInquiry.B_Recolhimento->click();
-    EXPECT_EQ(asked, 3);
+    // Alt+C, its accelerator.
+    labelInquiry.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&labelInquiry));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &labelInquiry, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 3; }, 2000));
     labelInquiry.Q_LoteEntrada.close();
     EXPECT_FALSE(labelInquiry.B_Recolhimento->isEnabled());
 

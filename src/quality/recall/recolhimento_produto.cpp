@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -407,12 +408,23 @@ void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)
     recallReport(*start_, chave(), Q_Rastreio, summary_, run).print(device);
 }
 
+QString TF_RecolhimentoProduto::pdfFileName() const
+{
+    // The key and its value, then the day of the trace, in characters every file system takes.
+    static const QString keys[] = {QStringLiteral("rastreabilidade"), QStringLiteral("lote"), QStringLiteral("ordem"),
+                                   QStringLiteral("origem"), QStringLiteral("abate-sif")};
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]+"));
+    QString value = start_->keyValue(chave());
+    return tr("Recolhimento_%1_%2_%3.pdf")
+        .arg(keys[int(chave())], value.replace(unsafe, QStringLiteral("_")), tracedAt_.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 void TF_RecolhimentoProduto::B_ImprimirClick()
 {
     const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
         return;
-    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
+    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); }, pdfFileName());
 }
 
 } // namespace quality::recall

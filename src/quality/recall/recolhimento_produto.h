@@ -75,6 +75,8 @@ private:
     void updateButtons();
     void edtCodBarExit();
     bool typedAnotherBox() const;
+    // The name the PDF dialog offers: the key, its value and the day of the trace.
+    QString pdfFileName() const;
 
     db::Database &database_;
     db::Query layout_;

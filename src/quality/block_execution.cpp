@@ -136,9 +136,10 @@ const QStringList kInsertLabelHistory = {
     QStringLiteral("       CAST(:ID_BLOQUEIO_LOTE_ENTRADA AS BIGINT), CAST(:NUMERO_DOCUMENTO AS VARCHAR(100)),"),
     QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
     QStringLiteral("  FROM qc_etiqueta_alvo V"),
-    QStringLiteral(" /*P_DA_EMPRESA(I)*/ WHERE V.id_lote_entrada IN (SELECT L.id_lote_entrada FROM velda_pcp.lote_entrada L"),
+    // Label by label, through its key: as a set, the company's labels would be read whole.
+    QStringLiteral(" /*P_DA_EMPRESA(I)*/ WHERE EXISTS (SELECT 1 FROM velda_pcp.lote_entrada L"),
     QStringLiteral("       JOIN velda_mat.almoxarifado A ON A.codigo_almoxarifado = L.codigo_almoxarifado"),
-    QStringLiteral("      WHERE A.codigo_empresa = :CODIGO_EMPRESA) /*P_DA_EMPRESA(F)*/"),
+    QStringLiteral("      WHERE L.id_lote_entrada = V.id_lote_entrada AND A.codigo_empresa = :CODIGO_EMPRESA) /*P_DA_EMPRESA(F)*/"),
     QStringLiteral(" ORDER BY V.id_lote_entrada"),
 };
 

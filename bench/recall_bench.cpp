@@ -40,6 +40,8 @@ struct Result {
     int labels = 0;
     int rows = 0, rawRows = 0, warehouses = 0, customers = 0;
     double trace = 0, rawTrace = 0;
+    int codeRows = 0;
+    double codeTrace = 0; // the same box's printed traceability code: its day bounds it by index
     int blocked = 0;
     double block = 0, rawBlock = 0;
 };
@@ -58,13 +60,14 @@ qint64 firstBoxOfLot(db::Database &database, int n)
                                 .arg(n));
 }
 
-void trace(db::Query &query, qint64 fromLabel)
+void trace(db::Query &query, qint64 fromLabel,
+           quality::recall::RecallKey key = quality::recall::RecallKey::ProductionLot)
 {
     auto start = quality::recall::findStartLabel(query.database(), fromLabel);
     if (!start)
         throw db::Error(QStringLiteral("no label %1").arg(fromLabel));
     quality::recall::prepareTrace(query);
-    quality::recall::bindTrace(query, *start, quality::recall::RecallKey::ProductionLot);
+    quality::recall::bindTrace(query, *start, key);
     quality::recall::openTrace(query);
 }
 
@@ -94,6 +97,7 @@ double moduleBlock(db::Database &database, qint64 fromLabel, int &blocked)
     op.observacaoParecer = QStringLiteral("Recolhimento");
     op.codigoEmpresa = 1;
     op.onlyInStock = true;
+    op.documentPerCompany = true;
     quality::executeBlockOperation(database, op);
     blocked = int(ids.size());
     return secondsSince(blocking);
@@ -124,6 +128,12 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
         result.rows = query.recordCount();
     }, kRuns);
     result.warehouses = distinct(query, "ALMOXARIFADO");
+    db::Query codeQuery(database);
+    result.codeTrace = bench::bestOf([&] {
+        codeQuery.close();
+        trace(codeQuery, from, quality::recall::RecallKey::Traceability);
+        result.codeRows = codeQuery.recordCount();
+    }, kRuns);
     result.customers = distinct(query, "CODIGO_CLIENTE");
     const bench::RawStatement raw = bench::rawStatement(query, style);
     query.close();
@@ -188,6 +198,9 @@ int main(int argc, char *argv[])
                    .arg(r.block, 8, 'f', 4)
                    .arg(r.rawBlock, 8, 'f', 4)
                    .arg(r.block / r.rawBlock, 5, 'f', 2);
+    out << "The same box's printed traceability code (module):\n";
+    for (const Result &r : results)
+        out << QStringLiteral("%1 %2 %3 rows %4 s\n").arg(r.engine, -10).arg(r.labels, 8).arg(r.codeRows, 6).arg(r.codeTrace, 0, 'f', 4);
     out << "Large plant / small plant, same engine and lot size:\n";
     for (size_t i = 0; i + 1 < results.size(); i += 2)
         out << QStringLiteral("%1 trace x%2  block x%3\n")

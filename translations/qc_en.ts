@@ -361,8 +361,8 @@
         <translation>Label details</translation>
     </message>
     <message>
-        <source>Recolhimento</source>
-        <translation>Recall</translation>
+        <source>Re&amp;colhimento</source>
+        <translation>Re&amp;call</translation>
     </message>
     <message>
         <source>Recolhimento de Produto</source>
@@ -1810,6 +1810,10 @@
 <context>
     <name>quality::recall::RecallReport</name>
     <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
         <source>Rastreio concluído em %1 s</source>
         <translation>Trace finished in %1 s</translation>
     </message>
@@ -1957,10 +1961,6 @@
         <translation>(the box has none)</translation>
     </message>
     <message>
-        <source>%1 (empresa %2, SIF %3, %4)</source>
-        <translation>%1 (company %2, SIF %3, %4)</translation>
-    </message>
-    <message>
         <source>id %1</source>
         <translation>id %1</translation>
     </message>
@@ -1973,8 +1973,8 @@
         <translation>SIF %1, %2</translation>
     </message>
     <message>
-        <source>Mesmo código de rastreabilidade (empresa, SIF e data de abate)</source>
-        <translation>Same traceability code (company, SIF and slaughter date)</translation>
+        <source>Mesmo código de rastreabilidade impresso na caixa</source>
+        <translation>Same traceability code printed on the box</translation>
     </message>
     <message>
         <source>Mesmo lote de produção</source>
@@ -1985,8 +1985,8 @@
         <translation>Same production order</translation>
     </message>
     <message>
-        <source>Mesmo lote / rastreio de origem (matéria-prima recebida)</source>
-        <translation>Same origin lot / trace (raw material received)</translation>
+        <source>Mesmo lote de origem (lote e documento da matéria-prima recebida)</source>
+        <translation>Same origin lot (lot and document of the raw material received)</translation>
     </message>
     <message>
         <source>Mesma data de abate e SIF em todas as empresas permitidas</source>
@@ -1999,6 +1999,10 @@
 </context>
 <context>
     <name>quality::recall::TF_RecolhimentoProduto</name>
+    <message>
+        <source>Recolhimento_%1_%2_%3.pdf</source>
+        <translation>Recall_%1_%2_%3.pdf</translation>
+    </message>
     <message>
         <source>%1 cx / %2 kg</source>
         <translation>%1 bx / %2 kg</translation>
@@ -2102,6 +2106,18 @@
     <message>
         <source>Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?</source>
         <translation>Confirm the block of the %1 box(es) of the recall in stock?</translation>
+    </message>
+    <message>
+        <source>Será gravado um documento de bloqueio por empresa: empresas %1.</source>
+        <translation>One block document will be written per company: companies %1.</translation>
+    </message>
+    <message>
+        <source>empresa %1: documento %2 (%3 caixa(s))</source>
+        <translation>company %1: document %2 (%3 box(es))</translation>
+    </message>
+    <message>
+        <source>Documentos de bloqueio gravados: %1</source>
+        <translation>Block documents written: %1</translation>
     </message>
     <message>
         <source>Recolhimento a partir da caixa %1. %2: %3</source>

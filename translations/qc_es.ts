@@ -361,8 +361,8 @@
         <translation>Detalles de etiqueta</translation>
     </message>
     <message>
-        <source>Recolhimento</source>
-        <translation>Retiro</translation>
+        <source>Re&amp;colhimento</source>
+        <translation>Re&amp;tiro</translation>
     </message>
     <message>
         <source>Recolhimento de Produto</source>
@@ -1810,6 +1810,10 @@
 <context>
     <name>quality::recall::RecallReport</name>
     <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
         <source>Rastreio concluído em %1 s</source>
         <translation>Rastreo concluido en %1 s</translation>
     </message>
@@ -1957,10 +1961,6 @@
         <translation>(la caja no tiene)</translation>
     </message>
     <message>
-        <source>%1 (empresa %2, SIF %3, %4)</source>
-        <translation>%1 (empresa %2, SIF %3, %4)</translation>
-    </message>
-    <message>
         <source>id %1</source>
         <translation>id %1</translation>
     </message>
@@ -1973,8 +1973,8 @@
         <translation>SIF %1, %2</translation>
     </message>
     <message>
-        <source>Mesmo código de rastreabilidade (empresa, SIF e data de abate)</source>
-        <translation>Mismo código de trazabilidad (empresa, SIF y fecha de faena)</translation>
+        <source>Mesmo código de rastreabilidade impresso na caixa</source>
+        <translation>Mismo código de trazabilidad impreso en la caja</translation>
     </message>
     <message>
         <source>Mesmo lote de produção</source>
@@ -1985,8 +1985,8 @@
         <translation>Misma orden de producción</translation>
     </message>
     <message>
-        <source>Mesmo lote / rastreio de origem (matéria-prima recebida)</source>
-        <translation>Mismo lote / rastreo de origen (materia prima recibida)</translation>
+        <source>Mesmo lote de origem (lote e documento da matéria-prima recebida)</source>
+        <translation>Mismo lote de origen (lote y documento de la materia prima recibida)</translation>
     </message>
     <message>
         <source>Mesma data de abate e SIF em todas as empresas permitidas</source>
@@ -1999,6 +1999,10 @@
 </context>
 <context>
     <name>quality::recall::TF_RecolhimentoProduto</name>
+    <message>
+        <source>Recolhimento_%1_%2_%3.pdf</source>
+        <translation>Retiro_%1_%2_%3.pdf</translation>
+    </message>
     <message>
         <source>%1 cx / %2 kg</source>
         <translation>%1 cj / %2 kg</translation>
@@ -2102,6 +2106,18 @@
     <message>
         <source>Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?</source>
         <translation>¿Confirma el bloqueo de las %1 caja(s) en stock del retiro?</translation>
+    </message>
+    <message>
+        <source>Será gravado um documento de bloqueio por empresa: empresas %1.</source>
+        <translation>Se grabará un documento de bloqueo por empresa: empresas %1.</translation>
+    </message>
+    <message>
+        <source>empresa %1: documento %2 (%3 caixa(s))</source>
+        <translation>empresa %1: documento %2 (%3 caja(s))</translation>
+    </message>
+    <message>
+        <source>Documentos de bloqueio gravados: %1</source>
+        <translation>Documentos de bloqueo grabados: %1</translation>
     </message>
     <message>
         <source>Recolhimento a partir da caixa %1. %2: %3</source>

@@ -100,7 +100,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(db::Database &database, QWidget *parent
     B_DetalhesEtiqueta = addToolButton(QStringLiteral("B_DetalhesEtiqueta"), tr("Detalhes"),
                                        tr("Detalhes Etiqueta"), style()->standardIcon(QStyle::SP_FileDialogInfoView));
     B_DetalhesEtiqueta->setEnabled(false);
-    B_Recolhimento = addToolButton(QStringLiteral("B_Recolhimento"), tr("Recolhimento"),
+    B_Recolhimento = addToolButton(QStringLiteral("B_Recolhimento"), tr("Re&colhimento"),
                                    tr("Recolhimento de Produto"), style()->standardIcon(QStyle::SP_BrowserReload));
     B_Recolhimento->setEnabled(false);
 

@@ -235,6 +235,7 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.codigoEmpresa = qint64(V_CodigoEmpresa);
     operation.tipoOperacaoDocumento = V_TipoOperacaoDocumento;
     operation.onlyInStock = V_SomenteEmEstoque;
+    operation.documentPerCompany = V_DocumentoPorEmpresa;
     WriteOutcome outcome;
     try {
         database_.runOperation(isRelease() ? tr("Desbloqueando os produtos...") : tr("Bloqueando os produtos..."),
@@ -253,6 +254,7 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
                                                 : WriteKind::Block;
     if (const QString notice = leftAloneNotice(outcome, kind); !notice.isEmpty())
         toolkit::warning(notice);
+    V_Resultado = std::move(outcome);
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base_forms.h"
+#include "block_execution.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ public:
     double V_CodigoEmpresa = 0;
     int V_TipoOperacaoDocumento = 0;           // 0 label ids staged (list 1), 1 block documents (list 9)
     bool V_SomenteEmEstoque = false;           // block only labels still in stock (a recall)
+    bool V_DocumentoPorEmpresa = false;        // one document per company of the labels (a recall)
+    WriteOutcome V_Resultado;                  // what the last accepted run wrote and left alone
 
     QLabel *lblSetorResponsavel;
     toolkit::CodeField *SetorResponsavel; // edtSetorResponsavel, btnSetorResponsavel, txtSetorResponsavel

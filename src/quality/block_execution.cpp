@@ -199,7 +199,21 @@ const QStringList kInsertLabelHistory = {
     QStringLiteral("       CAST(:OBSERVACAO_PARECER AS VARCHAR(2000))"),
     QStringLiteral("  FROM qc_etiqueta_alvo V"),
     QStringLiteral(" WHERE V.permitida = 1"),
+    // Label by label, through its key: as a set, the company's labels would be read whole.
+    QStringLiteral(" /*P_DA_EMPRESA(I)*/ AND EXISTS (SELECT 1 FROM velda_pcp.lote_entrada L"),
+    QStringLiteral("       JOIN velda_mat.almoxarifado A ON A.codigo_almoxarifado = L.codigo_almoxarifado"),
+    QStringLiteral("      WHERE L.id_lote_entrada = V.id_lote_entrada AND A.codigo_empresa = :CODIGO_EMPRESA) /*P_DA_EMPRESA(F)*/"),
     QStringLiteral(" ORDER BY V.id_lote_entrada"),
+};
+
+// The companies of the labels a block writes, by their warehouses.
+const QStringList kTargetCompanies = {
+    QStringLiteral("SELECT DISTINCT A.codigo_empresa"),
+    QStringLiteral("  FROM qc_etiqueta_alvo V"),
+    QStringLiteral("  JOIN velda_pcp.lote_entrada L ON L.id_lote_entrada = V.id_lote_entrada"),
+    QStringLiteral("  JOIN velda_mat.almoxarifado A ON A.codigo_almoxarifado = L.codigo_almoxarifado"),
+    QStringLiteral(" WHERE V.permitida = 1"),
+    QStringLiteral(" ORDER BY 1"),
 };
 
 const QStringList kCloseDocuments = QStringList{
@@ -236,7 +250,8 @@ const QStringList kAllTags = {QStringLiteral("P_DOCUMENTOS_LISTADOS"), QStringLi
                               QStringLiteral("P_EM_ABERTO"),           QStringLiteral("P_ETIQUETAS_LISTADAS"),
                               QStringLiteral("P_COM_ETIQUETAS"),       QStringLiteral("P_LIVRES"),
                               QStringLiteral("P_BLOQUEADAS"),          QStringLiteral("P_TRAVA"),
-                              QStringLiteral("P_EM_ESTOQUE"),          QStringLiteral("P_RETIDOS")};
+                              QStringLiteral("P_EM_ESTOQUE"),          QStringLiteral("P_RETIDOS"),
+                              QStringLiteral("P_DA_EMPRESA")};
 
 using Params = std::initializer_list<std::pair<const char *, db::Value>>;
 
@@ -297,23 +312,39 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
     WriteOutcome outcome;
     outcome.skippedLabels = column(database, kSkippedLabels, {{"LISTA", 1}});
     outcome.ungrantedLabels = column(database, kUngrantedLabels, {});
-    if (run(database, kWritableTargets).toInt() > 0) {
+    if (run(database, kWritableTargets).toInt() == 0) {
+        run(database, kClearTargets);
+        return outcome;
+    }
+    // One document for the operation's company, or one per company of the labels written.
+    const bool perCompany = block && op.documentPerCompany;
+    std::vector<db::Value> companies;
+    if (perCompany)
+        for (const QString &company : column(database, kTargetCompanies, {}))
+            companies.emplace_back(company.toLongLong());
+    else
+        companies.push_back(op.codigoEmpresa);
+    for (const db::Value &company : companies) {
         const db::Value documentId =
             block ? run(database, kInsertDocument,
-                        {{"CODIGO_EMPRESA", op.codigoEmpresa}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
+                        {{"CODIGO_EMPRESA", company}, {"ID_SETOR_INDUSTRIA", op.idSetorIndustria},
                          {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio}, {"NUMERO_DOCUMENTO", op.numeroDocumento},
                          {"OBSERVACAO_PARECER", op.observacaoParecer}})
                   : db::Value();
         if (block && documentId.isNull())
             throw db::Error(QCoreApplication::translate("quality::BlockExecution",
                                                         "A empresa %1 não é permitida ao usuário. Nada foi gravado.")
-                                .arg(op.codigoEmpresa.toText()));
-        run(database, kInsertLabelHistory,
-            {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
-             {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
-             {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer}});
-        run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
+                                .arg(company.toText()));
+        const qint64 labels = change(database, kInsertLabelHistory,
+                                     {{"ID_SETOR_INDUSTRIA", op.idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", op.idMotivoBloqueio},
+                                      {"BLOQUEADO", bloqueado}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId},
+                                      {"NUMERO_DOCUMENTO", op.numeroDocumento}, {"OBSERVACAO_PARECER", op.observacaoParecer},
+                                      {"CODIGO_EMPRESA", company}},
+                                     perCompany ? QStringList{QStringLiteral("P_DA_EMPRESA")} : QStringList{});
+        if (perCompany)
+            outcome.documents.push_back({company.toInt(), documentId.toInt(), labels});
     }
+    run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
     run(database, kClearTargets);
     return outcome;
 }

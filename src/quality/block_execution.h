@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace db {
 class Database;
 }
@@ -22,18 +24,29 @@ struct BlockOperation {
     db::Value codigoEmpresa;
     int tipoOperacaoDocumento = 0; // 0 labels (list 1), 1 block documents (list 9)
     bool onlyInStock = false;      // a block leaves alone labels shipped or cancelled meanwhile
+    // A block writes one document per company of the labels' warehouses (codigoEmpresa unused):
+    // a recall's boxes can span companies, and each company sees its own hold.
+    bool documentPerCompany = false;
 
     bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
 };
 
+// A block document a block wrote, with its company and how many labels it holds.
+struct WrittenDocument {
+    qint64 codigoEmpresa = 0;
+    qint64 idBloqueioLoteEntrada = 0;
+    qint64 labels = 0;
+};
+
 // What a write left alone, because another session changed it after the user saw it or
 // because its company is not granted to the session's user: the rest of the operation went
-// ahead.
+// ahead. A block with a document per company also says which documents it wrote.
 struct WriteOutcome {
     QStringList skippedLabels;      // box numbers of staged labels no longer as the user saw them
     QStringList releasedDocuments;  // numbers of documents another session released first
     QStringList ungrantedLabels;    // box numbers of labels of a company not granted
     QStringList ungrantedDocuments; // numbers of documents of such a company, or holding its labels
+    std::vector<WrittenDocument> documents; // with documentPerCompany: the documents written
 };
 
 // Runs the operation in one transaction: committed whole, or rolled back and the database's

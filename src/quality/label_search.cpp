@@ -5,6 +5,7 @@
 #include "label_figures.h"
 #include "query.h"
 #include "routines.h"
+#include "traceability_code.h"
 
 #include <QHashFunctions>
 #include <QRegularExpression>
@@ -38,17 +39,8 @@ const QStringList kLabelStatusColumn = {
 
 namespace {
 
-// The traceability code as the grids show it. A blank stored code counts as none, as it would
-// on a server where '' is null.
-const QStringList kTraceabilityCode = {
-    QStringLiteral("       SUBSTR(CASE WHEN NULLIF(TRIM(IT.RASTREABILIDADE), '') IS NULL"),
-    QStringLiteral("                   THEN formata_cod_rastreabilidade(COALESCE(LP.CODIGO_EMPRESA, AL.CODIGO_EMPRESA),"),
-    QStringLiteral("                                                    COALESCE(LP.SIF, E.SIF),"),
-    QStringLiteral("                                                    COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO))"),
-    QStringLiteral("                   ELSE reformata_cod_rastreabilidade(COALESCE(E.CODIGO_EMPRESA, AL.CODIGO_EMPRESA),"),
-    QStringLiteral("                                                      IT.RASTREABILIDADE)"),
-    QStringLiteral("              END, 1, 20)"),
-};
+// The traceability code as the grids show it.
+const QStringList kTraceabilityCode = {QStringLiteral("       ") + inquiry::traceability::kPrintedCode};
 
 // What every label statement shows of a label before its box count: the label yields one row
 // per row of the history view (its newest block row); blocked means the label's own flag is 1.
@@ -174,34 +166,10 @@ QStringList labelFiltersOn(const QString &alias)
     return filters;
 }
 
-// The traceability code of a label is either computed from its traceability day (slaughter,
-// else production) or its order item's stored code. A typed code names the day as DDMMYY, so
-// the day in each of three centuries, and any day outside them, bounds the computed ones; the
-// stored ones are the labels of the order items whose code reads as typed. Two selects, so that
-// each is an index range: as one condition, the days ORed with a membership of the order item,
-// neither engine could use an index for it, and both read the warehouse or every label.
-const QStringList kTraceabilityDayLabels = {
-    QStringLiteral("SELECT LT.ID_LOTE_ENTRADA FROM VELDA_PCP.LOTE_ENTRADA LT"),
-    QStringLiteral(" WHERE COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_1"),
-    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_1"),
-    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_2"),
-    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_2"),
-    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DIA_3"),
-    QStringLiteral("       AND COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_FIM_3"),
-    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) < :RASTREIO_ANTES"),
-    QStringLiteral("    OR COALESCE(LT.DATA_ABATE, LT.DATA_PRODUCAO) >= :RASTREIO_DEPOIS"),
-    QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT LT.ID_LOTE_ENTRADA FROM VELDA_PCP.ITEM_TABELA_PCP ITR"),
-    QStringLiteral("  JOIN VELDA_PCP.LOTE_ENTRADA LT"),
-    QStringLiteral("    ON LT.ID_TABELA_PCP = ITR.ID_TABELA_PCP AND LT.SEQUENCIAL_PRODUTO = ITR.SEQUENCIAL_PRODUTO"),
-    QStringLiteral(" WHERE NULLIF(TRIM(ITR.RASTREABILIDADE), '') IS NOT NULL"),
-    QStringLiteral("   AND SUBSTR(reformata_cod_rastreabilidade(:RASTREIO_EMPRESA, ITR.RASTREABILIDADE), 1, 20) = :RASTREABILIDADE"),
-};
-
 // The same bound as a membership of the rows.
 const QStringList kTraceabilityNarrowing = QStringList{
     QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
-} + kTraceabilityDayLabels + QStringList{
+} + inquiry::traceability::kCandidateLabels + QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
 
@@ -413,45 +381,14 @@ void prepareBlockLabels(db::Query &query, bool blockedOnly)
 
 namespace {
 
-// The computed traceability code is cut at 20 characters: a shorter typed code is whole, so it
-// ends in the day. Its company is the digits before the first dash.
-constexpr int kCodeLength = 20;
-
-db::Value dayStart(int year, int month, int day)
-{
-    const QDate date(year, month, day);
-    return date.isValid() ? db::Value(QDateTime(date, QTime(0, 0), Qt::UTC)) : db::Value();
-}
-
-db::Value dayEnd(int year, int month, int day)
-{
-    const QDate date(year, month, day);
-    return date.isValid() ? db::Value(QDateTime(date.addDays(1), QTime(0, 0), Qt::UTC)) : db::Value();
-}
-
 // Bounds the traceability filter by the label's day and the order items' stored codes, when the
-// typed code is short enough to name its day; a code that names none bounds the days to none.
+// typed code is short enough to name its day.
 void narrowTraceability(db::Query &query, const QString &code)
 {
-    if (code.size() >= kCodeLength)
+    if (!inquiry::traceability::boundsCode(code))
         return;
     switchOn(query, QStringLiteral("P_RASTREIO_DIA"));
-    static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
-    const QRegularExpressionMatch day = dayPart.match(code);
-    const int dd = day.hasMatch() ? day.captured(1).toInt() : 0, mm = day.hasMatch() ? day.captured(2).toInt() : 0,
-              yy = day.hasMatch() ? day.captured(3).toInt() : 0;
-    for (int century = 0; century < 3; ++century) {
-        const QString n = QString::number(century + 1);
-        const int year = 1900 + 100 * century + yy;
-        query.setParam(QStringLiteral("RASTREIO_DIA_") + n, day.hasMatch() ? dayStart(year, mm, dd) : db::Value());
-        query.setParam(QStringLiteral("RASTREIO_FIM_") + n, day.hasMatch() ? dayEnd(year, mm, dd) : db::Value());
-    }
-    query.setParam(QStringLiteral("RASTREIO_ANTES"), day.hasMatch() ? dayStart(1900, 1, 1) : db::Value());
-    query.setParam(QStringLiteral("RASTREIO_DEPOIS"), day.hasMatch() ? dayStart(2200, 1, 1) : db::Value());
-    static const QRegularExpression companyPart(QStringLiteral("^([0-9]{1,18})-"));
-    const QRegularExpressionMatch company = companyPart.match(code);
-    query.setParam(QStringLiteral("RASTREIO_EMPRESA"),
-                   company.hasMatch() ? db::Value(company.captured(1).toLongLong()) : db::Value());
+    inquiry::traceability::bindCandidateLabels(query, code);
 }
 
 // One condition per situation: 0 free, 1 blocked, 2 every label; any other value as the flag.

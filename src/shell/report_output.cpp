@@ -4,6 +4,7 @@
 #include "services.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -30,7 +31,8 @@ QIcon printerIcon()
     return QIcon(picture);
 }
 
-void printReport(const QString &docName, const std::function<void(QPagedPaintDevice &)> &print)
+void printReport(const QString &docName, const std::function<void(QPagedPaintDevice &)> &print,
+                 const QString &fileName)
 {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (!target.isNull()) {
@@ -44,6 +46,9 @@ void printReport(const QString &docName, const std::function<void(QPagedPaintDev
     toolkit::SaveFileRequest request;
     request.title = QCoreApplication::translate("shell::ReportOutput", "Salvar relatório em PDF");
     request.filters = {QCoreApplication::translate("shell::ReportOutput", "PDF (*.pdf)")};
+    // A file name as the directory: the dialog opens in the current one with that name typed.
+    if (!fileName.isEmpty())
+        request.directory = QDir::current().filePath(fileName);
     const QString name = toolkit::askFileToWrite(request);
     if (name.isEmpty())
         return;

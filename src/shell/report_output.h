@@ -15,6 +15,8 @@ QIcon printerIcon();
 // Sends a report to the default printer or, on a machine without one, to a PDF file the user
 // names (asking before replacing a file). `print` paints the pages; nothing happens when the
 // user gives up choosing the file.
-void printReport(const QString &docName, const std::function<void(QPagedPaintDevice &)> &print);
+// fileName, when given, is the name the PDF dialog offers.
+void printReport(const QString &docName, const std::function<void(QPagedPaintDevice &)> &print,
+                 const QString &fileName = {});
 
 } // namespace shell

@@ -7,10 +7,11 @@
 namespace quality_test {
 
 // A small plant for recalls: box 1 starts every recall. Company 1 (SIF 100) holds the lot's
-// boxes in every state; the decoys share one part of a key only: box 8 the day (other SIF),
-// box 9 lot, order and origin (company 3, not granted), box 10 the day and SIF (company 2),
-// box 11 the company and SIF (next day), and the reversed box 12 every key. The grants of
-// the session's user (companies 1 and 2) are inserted by the test.
+// boxes in every state. Box 8 carries a SIF of its own (999) on the same day: the printed code
+// takes the line's SIF, else the company's, so it prints box 1's code, yet its shown SIF differs.
+// The decoys share one part of a key only: box 9 lot, order and origin (company 3, not granted),
+// box 10 the day and SIF (company 2), box 11 the company and SIF (next day), and the reversed
+// box 12 every key. The grants of the session's user (companies 1 and 2) are inserted by the test.
 inline const char *const kRecallPlant = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social, sif) VALUES (1, 'Um', '100'), (2, 'Dois', '200'), (3, 'Três', '100');
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome)

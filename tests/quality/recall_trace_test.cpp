@@ -67,9 +67,9 @@ struct KeyCase {
 TEST_P(RecallTrace, EachKeyFindsExactlyItsSiblingsInGrantedCompanies)
 {
     // Box 7 has no slaughter date: its production day is its traceability day. Box 2 was
-    // slaughtered at 09:30, still the same day. Decoys: see the plant.
+    // slaughtered at 09:30, still the same day. Box 8 prints box 1's code. Decoys: see the plant.
     const KeyCase cases[] = {
-        {RecallKey::Traceability, {1, 2, 3, 4, 5, 6, 7}},
+        {RecallKey::Traceability, {1, 2, 3, 4, 5, 6, 7, 8}},
         {RecallKey::ProductionLot, {1, 2, 3, 4, 5, 6, 10}},
         {RecallKey::ProductionOrder, {1, 2, 7}},
         {RecallKey::OriginTrace, {1, 2, 5}},
@@ -90,7 +90,9 @@ TEST_P(RecallTrace, StartLabelCarriesEveryKeyAndItsGrant)
     EXPECT_EQ(label.dataRastreio.date(), QDate(2024, 5, 1));
     EXPECT_TRUE(label.permitida);
     EXPECT_EQ(label.keyValue(RecallKey::ProductionLot), "L-A - id 1");
-    EXPECT_EQ(label.keyValue(RecallKey::OriginTrace), "1 - Lote LO-1 - NF 1");
+    EXPECT_EQ(label.keyValue(RecallKey::Traceability), "001-0100-010524");
+    EXPECT_EQ(start(8).keyValue(RecallKey::Traceability), "001-0100-010524");
+    EXPECT_EQ(label.keyValue(RecallKey::OriginTrace), "Lote LO-1 - NF 1");
     EXPECT_EQ(label.keyValue(RecallKey::SlaughterAndSif), "SIF 100, 01/05/2024");
 
     // Box 7 has no lot and no origin: those keys are not offered for it.
@@ -137,12 +139,12 @@ TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
 {
     trace(RecallKey::Traceability);
     const auto summary = quality::recall::summarize(query);
-    EXPECT_EQ(summary.all.boxes, 7);
-    EXPECT_NEAR(summary.all.weight, 19.5 + 19 + 14.5 + 20 + 21 + 17 + 15, 1e-9);
+    EXPECT_EQ(summary.all.boxes, 8);
+    EXPECT_NEAR(summary.all.weight, 19.5 + 19 + 14.5 + 20 + 21 + 17 + 15 + 19, 1e-9);
     QStringList statuses;
     for (const auto &s : summary.byStatus)
         statuses << QStringLiteral("%1:%2").arg(s.status).arg(s.totals.boxes);
-    EXPECT_EQ(statuses, QStringList({"Produzida:2", "Devolvida:1", "Bloqueada:1", "Expedida:1", "Vendida:1", "Cancelada:1"}));
+    EXPECT_EQ(statuses, QStringList({"Produzida:3", "Devolvida:1", "Bloqueada:1", "Expedida:1", "Vendida:1", "Cancelada:1"}));
     ASSERT_EQ(summary.byCustomer.size(), 2u);
     const auto &sul = summary.byCustomer[0], &bom = summary.byCustomer[1];
     EXPECT_EQ(sul.cliente, "Açougue Sul");
@@ -153,10 +155,10 @@ TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
     EXPECT_NEAR(bom.shipped.weight, 14.5, 1e-9);
     EXPECT_EQ(bom.returned.boxes, 1);
     EXPECT_EQ(bom.invoices, QStringList{"901"});
-    // In stock and free: boxes 1, 5 (back from the customer) and 7; box 2 is blocked already.
-    EXPECT_EQ(summary.inStockFree.boxes, 3);
+    // In stock and free: boxes 1, 5 (back from the customer), 7 and 8; box 2 is blocked already.
+    EXPECT_EQ(summary.inStockFree.boxes, 4);
     EXPECT_EQ(summary.inStockBlocked.boxes, 1);
-    EXPECT_EQ(quality::recall::blockableLabels(query), (std::vector<qint64>{1, 5, 7}));
+    EXPECT_EQ(quality::recall::blockableLabels(query), (std::vector<qint64>{1, 5, 7, 8}));
 }
 
 TEST_P(RecallTrace, BlockInStockWritesOneDocumentAndSkipsWhatLeftStock)
@@ -179,18 +181,54 @@ TEST_P(RecallTrace, BlockInStockWritesOneDocumentAndSkipsWhatLeftStock)
 
     EXPECT_EQ(outcome.skippedLabels, QStringList({"0005", "0007"}));
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE numero_documento = 'REC-1'").toInt(), 1);
-    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), historyBefore + 1);
-    EXPECT_EQ(scalar(database, "SELECT h.id_lote_entrada FROM velda_pcp.hist_bloqueio_lote_entrada h "
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(), historyBefore + 2);
+    EXPECT_EQ(scalar(database, "SELECT SUM(h.id_lote_entrada) FROM velda_pcp.hist_bloqueio_lote_entrada h "
                                "JOIN velda_pcp.bloqueio_lote_entrada d ON d.id_bloqueio_lote_entrada = h.id_bloqueio_lote_entrada "
                                "WHERE d.numero_documento = 'REC-1'")
                   .toInt(),
-              1);
+              1 + 8);
     EXPECT_EQ(scalar(database, "SELECT bloqueado FROM velda_pcp.lote_entrada WHERE id_lote_entrada = 5").toInt(), 0);
 
     // The trace again shows the box blocked under the new document.
     trace(RecallKey::Traceability);
     EXPECT_EQ(field(1, "STATUS"), "Bloqueada");
     EXPECT_EQ(field(1, "NUMERO_DOCUMENTO"), "REC-1");
+}
+
+// Slaughter day and SIF span companies 1 (boxes 1, 5, 7) and 2 (box 10): each company gets a
+// document of its own boxes, written together.
+TEST_P(RecallTrace, BlockWritesOneDocumentPerCompanyOfTheBoxes)
+{
+    trace(RecallKey::SlaughterAndSif);
+    EXPECT_EQ(quality::recall::blockableCompanies(query), (std::vector<qint64>{1, 2}));
+    shell::stageKeyList(database, 1, quality::recall::blockableLabels(query));
+    quality::BlockOperation op;
+    op.idSetorIndustria = 1;
+    op.idMotivoBloqueio = 1;
+    op.numeroDocumento = "REC-2";
+    op.codigoEmpresa = 1;
+    op.onlyInStock = true;
+    op.documentPerCompany = true;
+    const quality::WriteOutcome outcome = quality::executeBlockOperation(database, op);
+
+    ASSERT_EQ(outcome.documents.size(), 2u);
+    const struct {
+        qint64 company, labels, idSum;
+    } expected[] = {{1, 3, 1 + 5 + 7}, {2, 1, 10}};
+    for (size_t i = 0; i < 2; ++i) {
+        const quality::WrittenDocument &document = outcome.documents[i];
+        EXPECT_EQ(document.codigoEmpresa, expected[i].company);
+        EXPECT_EQ(document.labels, expected[i].labels);
+        const testing_support::Params id = {{"D", document.idBloqueioLoteEntrada}};
+        EXPECT_EQ(scalar(database, "SELECT codigo_empresa FROM velda_pcp.bloqueio_lote_entrada WHERE id_bloqueio_lote_entrada = :D", id)
+                      .toInt(),
+                  expected[i].company);
+        EXPECT_EQ(scalar(database, "SELECT SUM(id_lote_entrada) FROM velda_pcp.hist_bloqueio_lote_entrada "
+                                   "WHERE id_bloqueio_lote_entrada = :D", id)
+                      .toInt(),
+                  expected[i].idSum);
+    }
+    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada WHERE numero_documento = 'REC-2'").toInt(), 2);
 }
 
 TEST_P(RecallTrace, StagingReplacesTheListWithManyIds)

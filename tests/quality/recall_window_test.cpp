@@ -14,14 +14,18 @@
 #include "pictures.h"
 #include "printers.h"
 #include "query.h"
+#include "services.h"
 #include "suite_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +46,22 @@ protected:
 
     qint64 documents() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.bloqueio_lote_entrada").toInt(); }
     qint64 history() { return scalar(database, "SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada").toInt(); }
+
+    // "Bloquear em Estoque" answered yes, and the block dialog filled with the document number.
+    void blockInStock(TF_RecolhimentoProduto &window, const char *number)
+    {
+        messages.answerNext(toolkit::Answer::Yes);
+        quality_test::OnBlockDialog onDialog([number](quality::TF_BloqueioProducaoDetalhe &dialog) {
+            EXPECT_TRUE(dialog.V_SomenteEmEstoque);
+            EXPECT_TRUE(dialog.Memo_Observacao->toPlainText().startsWith("Recolhimento a partir da caixa 0001."));
+            dialog.SetorResponsavel->edit()->setText("1");
+            dialog.MotivoBloqueio->edit()->setText("1");
+            dialog.Edt_NumeroDocumento->setText(number);
+            dialog.B_BloquearClick();
+        });
+        window.B_BloquearEstoqueClick();
+        EXPECT_TRUE(onDialog.shown);
+    }
 
     db::Database database;
     toolkit::ScriptedMessages messages;
@@ -79,7 +99,99 @@ TEST_P(RecallWindow, StartsFromAScannedCodeDecodedAsTheInquiryDoes)
     // Box 7 has no lot: the first key it has is chosen, the lot's radio is off.
     EXPECT_EQ(window.chave(), RecallKey::Traceability);
     EXPECT_FALSE(window.RdG_Chave->button(int(RecallKey::ProductionLot))->isEnabled());
-    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7);
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 8);
+}
+
+// A box typed or scanned over the traced one, ended by Enter (what a scanner sends) or followed
+// by "Rastrear", is the new start; a code that names no box says so and keeps the traced box.
+TEST_P(RecallWindow, ATypedOrScannedBoxTracesFromIt)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Rastrear();
+    const auto type = [&](const char *code) {
+        QTest::mouseClick(window.edtCodBar, Qt::LeftButton);
+        QTest::keyClick(window.edtCodBar, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.edtCodBar, code);
+    };
+    type("990011ABCD");
+    QTest::keyClick(window.edtCodBar, Qt::Key_Return);
+    ASSERT_TRUE(window.caixaInicial().has_value());
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0011");
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 2); // lot 2: boxes 8 and 11
+
+    type("990010ABCD");
+    QTest::mouseClick(window.B_Rastrear, Qt::LeftButton);
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0010");
+    EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // lot 1 in companies 1 and 2
+
+    messages.clear();
+    type("995555ABCD");
+    QTest::keyClick(window.edtCodBar, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{"ATENÇÃO! O código \"995555ABCD\" não corresponde a nenhuma caixa. Por favor verifique."});
+    EXPECT_EQ(window.caixaInicial()->numeroCaixa, "0010");
+    EXPECT_EQ(window.edtCodBar->text(), "0010");
+}
+
+// Box 7 has no lot and no origin: their keys look disabled, and the arrow keys pass them by.
+TEST_P(RecallWindow, AKeyTheBoxLacksLooksDisabled)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(7));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAbstractButton *lot = window.RdG_Chave->button(int(RecallKey::ProductionLot)),
+                    *code = window.RdG_Chave->button(int(RecallKey::Traceability));
+    ASSERT_FALSE(lot->isEnabled());
+    // The text colour it is drawn with, disabled, is not that of an enabled key.
+    EXPECT_NE(lot->palette().color(QPalette::Disabled, QPalette::WindowText),
+              code->palette().color(QPalette::Active, QPalette::WindowText));
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Down);
+    EXPECT_EQ(window.chave(), RecallKey::ProductionOrder);
+}
+
+// A save dialog that, as the window system does when a dialog closes, activates another window.
+class SaveActivatingAnother : public toolkit::SaveFileService {
+public:
+    explicit SaveActivatingAnother(QWidget &other) : other_(other), previous_(toolkit::setSaveFileService(this)) {}
+    ~SaveActivatingAnother() override { toolkit::setSaveFileService(previous_); }
+    QString askSaveFileName(const toolkit::SaveFileRequest &) override
+    {
+        other_.activateWindow();
+        QTest::qWaitForWindowActive(&other_);
+        return {};
+    }
+
+private:
+    QWidget &other_;
+    toolkit::SaveFileService *previous_;
+};
+
+// Opened over the main screen, "Exportar" leaves the recall window in front, and the next
+// Esc closes it, not the main screen.
+TEST_P(RecallWindow, FocusComesBackAfterADialog)
+{
+    QWidget main;
+    main.show();
+    TF_RecolhimentoProduto window(database, &main);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Rastrear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SaveActivatingAnother save(main);
+    QTest::mouseClick(window.B_Exportar, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(main.isVisible());
 }
 
 struct BadStart {
@@ -119,7 +231,7 @@ TEST_P(RecallWindow, KeyWithoutSiblingsSaysSo)
     window.Rastrear();
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 1);
     EXPECT_EQ(messages.texts(), QStringList{"ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 (Mesmo código de "
-                                            "rastreabilidade (empresa, SIF e data de abate))."});
+                                            "rastreabilidade impresso na caixa)."});
 }
 
 TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
@@ -129,29 +241,50 @@ TEST_P(RecallWindow, BlockInStockBlocksEverySiblingInStockUnderOneDocument)
     window.escolherChave(RecallKey::Traceability);
     window.Rastrear();
     const qint64 documentsBefore = documents(), historyBefore = history();
-    messages.answerNext(toolkit::Answer::Yes);
-    quality_test::OnBlockDialog onDialog([](quality::TF_BloqueioProducaoDetalhe &dialog) {
-        EXPECT_TRUE(dialog.V_SomenteEmEstoque);
-        EXPECT_TRUE(dialog.Memo_Observacao->toPlainText().startsWith("Recolhimento a partir da caixa 0001."));
-        dialog.SetorResponsavel->edit()->setText("1");
-        dialog.MotivoBloqueio->edit()->setText("1");
-        dialog.Edt_NumeroDocumento->setText("REC-9");
-        dialog.B_BloquearClick();
-    });
-    window.B_BloquearEstoqueClick();
-    ASSERT_TRUE(onDialog.shown);
-    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 3 caixa(s) em estoque do recolhimento?"});
+    blockInStock(window, "REC-9");
+    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 4 caixa(s) em estoque do recolhimento?"});
     EXPECT_EQ(documents(), documentsBefore + 1);
-    EXPECT_EQ(history(), historyBefore + 3);
+    EXPECT_EQ(history(), historyBefore + 4);
     // Refreshed: the boxes in stock are blocked now, nothing is left to block.
     EXPECT_EQ(window.resumo().inStockFree.boxes, 0);
-    EXPECT_EQ(window.resumo().inStockBlocked.boxes, 4);
+    EXPECT_EQ(window.resumo().inStockBlocked.boxes, 5);
     EXPECT_FALSE(window.B_BloquearEstoque->isEnabled());
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1 AND expedido = 1").toInt(), 0);
 }
 
+// Slaughter day and SIF span companies 1 and 2: the confirmation says a document is written per
+// company, and the window names each one written.
+TEST_P(RecallWindow, BlockAcrossCompaniesNamesADocumentPerCompany)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.escolherChave(RecallKey::SlaughterAndSif);
+    window.Rastrear();
+    blockInStock(window, "REC-3");
+    EXPECT_EQ(messages.texts(), QStringList{"Confirma o Bloqueio das 4 caixa(s) em estoque do recolhimento? Será gravado "
+                                            "um documento de bloqueio por empresa: empresas 1, 2."});
+    const auto id = [&](int company) {
+        return scalar(database, "SELECT id_bloqueio_lote_entrada FROM velda_pcp.bloqueio_lote_entrada "
+                                "WHERE numero_documento = 'REC-3' AND codigo_empresa = :E",
+                      {{"E", company}})
+            .toText();
+    };
+    EXPECT_EQ(window.lblDocumentos->text(),
+              QStringLiteral("Documentos de bloqueio gravados: empresa 1: documento %1 (3 caixa(s)); "
+                             "empresa 2: documento %2 (1 caixa(s))")
+                  .arg(id(1), id(2)));
+}
+
 TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
 {
+    // Two levels of one street, and a pallet.
+    testing_support::exec(database, "INSERT INTO velda_pcp.pallet (id_pallet, data_abertura) VALUES (77, '2024-05-01 10:00:00')");
+    testing_support::exec(database, "INSERT INTO velda_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, "
+                                    "id_camara, descricao) VALUES (2, 10, 1, 'Rua A - Nível 2')");
+    testing_support::exec(database, "UPDATE velda_mat.endereco_almoxarifado SET descricao = 'Rua A - Nível 1' "
+                                    "WHERE id_endereco_almoxarifado = 1");
+    testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET id_endereco_almoxarifado = 2, id_pallet = 77 "
+                                    "WHERE id_lote_entrada = 5");
     TF_RecolhimentoProduto window(database);
     ASSERT_TRUE(window.iniciarPorEtiqueta(1));
     window.escolherChave(RecallKey::Traceability);
@@ -167,9 +300,19 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
     for (const char *expected :
          {"Recolhimento de Produto", "Chave: Mesmo código de rastreabilidade", "Caixa de partida: 0001",
           "Rastreio concluído em", "Resumo por situação", "Clientes a notificar", "101 - Mercado Bom", "102 - Açougue Sul",
-          "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1"})
+          "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1", "Rua A - Nível 1", "Rua A - Nível 2", "Pallet",
+          "77"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
+
+    // Without a printer the PDF dialog offers a name with the key, its value and the day.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return;
+    toolkit::ScriptedSaveFiles files;
+    QTest::mouseClick(window.B_Imprimir, Qt::LeftButton);
+    ASSERT_EQ(files.requests().size(), 1);
+    EXPECT_EQ(QFileInfo(files.requests().first().directory).fileName(),
+              "Recolhimento_rastreabilidade_001-0100-010524_" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
 }
 
 // In another language the window, its grid, its summary, its warnings and its report read in
@@ -217,7 +360,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     window.escolherChave(RecallKey::Traceability);
     window.Rastrear();
     EXPECT_EQ(messages.texts(), QStringList{"[ATENÇÃO! Nenhuma outra caixa tem a mesma chave da caixa 0011 ([Mesmo código "
-                                            "de rastreabilidade (empresa, SIF e data de abate)]).]"});
+                                            "de rastreabilidade impresso na caixa]).]"});
 }
 
 TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)
@@ -229,8 +372,11 @@ TEST_P(RecallWindow, InquiryOffersTheRecallWhileALabelIsShown)
     labelInquiry.Q_LoteEntrada.setParam("NUMERO_CAIXA", "0003");
     labelInquiry.Q_LoteEntrada.open();
     ASSERT_TRUE(labelInquiry.B_Recolhimento->isEnabled());
-    labelInquiry.B_Recolhimento->click();
-    EXPECT_EQ(asked, 3);
+    // Alt+C, its accelerator.
+    labelInquiry.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&labelInquiry));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &labelInquiry, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 3; }, 2000));
     labelInquiry.Q_LoteEntrada.close();
     EXPECT_FALSE(labelInquiry.B_Recolhimento->isEnabled());
 

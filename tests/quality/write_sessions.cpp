@@ -61,6 +61,7 @@ quality::WriteOutcome writeRequest(db::Database &database, const Request &reques
     op.observacaoParecer = request.opinion;
     op.codigoEmpresa = 1;
     op.onlyInStock = request.onlyInStock;
+    op.documentPerCompany = request.onlyInStock; // a recall's block, as its window runs it
     op.tipoOperacaoDocumento = request.path == WritePath::TabRelease ? 1 : 0;
     const quality::DocumentRelease release{document, 2, 2, request.opinion};
     switch (request.path) {

@@ -128,13 +128,14 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
          Texts::tr("Nenhuma caixa devolvida.")});
     report.tables.push_back(
         {Texts::tr("Caixas em estoque"),
-         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 36}, {Texts::tr("Almoxarifado"), 30},
-          {Texts::tr("Câmara"), 22}, {Texts::tr("Endereço"), 18}, {Texts::tr("Bloq."), 9},
-          {Texts::tr("Documento"), 20}, {Texts::tr("Peso (kg)"), 0, kRight}},
+         // The address wide enough for two levels of one street to read apart, and the pallet.
+         {{Texts::tr("Etiqueta"), 22}, {Texts::tr("Produto"), 28}, {Texts::tr("Almoxarifado"), 22},
+          {Texts::tr("Câmara"), 18}, {Texts::tr("Endereço"), 34}, {Texts::tr("Pallet"), 11, kRight},
+          {Texts::tr("Bloq."), 8}, {Texts::tr("Documento"), 17}, {Texts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("ALMOXARIFADO"),
-                 QStringLiteral("DESCRICAO_CAMARA"), QStringLiteral("DESCRICAO_ENDERECO"), QStringLiteral("BLOQUEADA"),
-                 QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO_LIQUIDO")},
+                 QStringLiteral("DESCRICAO_CAMARA"), QStringLiteral("DESCRICAO_ENDERECO"), QStringLiteral("ID_PALLET"),
+                 QStringLiteral("BLOQUEADA"), QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO_LIQUIDO")},
                 [&](int row) { return trace.value(row, inStock).toInt() == 1; }),
          Texts::tr("Nenhuma caixa em estoque.")});
     return report;

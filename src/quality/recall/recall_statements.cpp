@@ -2,6 +2,7 @@
 
 #include "company_grant.h"
 #include "label_search.h"
+#include "traceability_code.h"
 
 namespace quality::recall::sql {
 
@@ -13,6 +14,9 @@ const QString kTraceDate = QStringLiteral("COALESCE(LE.DATA_ABATE, LE.DATA_PRODU
 // The label's SIF as the label search shows it.
 const QString kSif = QStringLiteral("COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF)");
 const QString kGranted = shell::sql::grantedCompany(QStringLiteral("AL.CODIGO_EMPRESA"));
+// The label's order item, whose stored code the printed traceability code prefers.
+const QString kOrderItem = QStringLiteral("  LEFT JOIN VELDA_PCP.ITEM_TABELA_PCP IT"
+                                          " ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP");
 
 QStringList startLabel(const QString &condition)
 {
@@ -20,14 +24,14 @@ QStringList startLabel(const QString &condition)
         QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, AL.CODIGO_EMPRESA, E.RAZAO_SOCIAL,"),
         QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END PERMITIDA,").arg(kGranted),
         QStringLiteral("       %1 SIF, %2 DATA_RASTREIO,").arg(kSif, kTraceDate),
-        QStringLiteral("       SUBSTR(formata_cod_rastreabilidade(AL.CODIGO_EMPRESA, %1, %2), 1, 20) CODIGO_RASTREABILIDADE,")
-            .arg(kSif, kTraceDate),
+        QStringLiteral("       %1 CODIGO_RASTREABILIDADE,").arg(inquiry::traceability::kPrintedCode),
         QStringLiteral("       LE.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, LE.ID_TABELA_PCP, TP.DESCRICAO DESCRICAO_ORDEM,"),
         QStringLiteral("       LE.ID_RASTREIO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.DOCUMENTO DOCUMENTO_ORIGEM"),
         QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
+        kOrderItem,
         QStringLiteral("  LEFT JOIN VELDA_PCP.PARAMETRO_LOTE PL ON LE.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.TABELA_PCP TP ON LE.ID_TABELA_PCP = TP.ID_TABELA_PCP"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
@@ -37,6 +41,8 @@ QStringList startLabel(const QString &condition)
 }
 
 } // namespace
+
+const QString kCodeDayTag = QStringLiteral("P_RASTREIO_DIA");
 
 const QStringList kKeyTags = {QStringLiteral("P_RASTREABILIDADE"), QStringLiteral("P_LOTE"),
                               QStringLiteral("P_ORDEM"), QStringLiteral("P_ORIGEM"), QStringLiteral("P_ABATE_SIF")};
@@ -106,10 +112,14 @@ QStringList trace()
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
+        kOrderItem,
         QStringLiteral("  LEFT JOIN VELDA_MAT.ENDERECO_ALMOXARIFADO EA ON LE.ID_ENDERECO_ALMOXARIFADO = EA.ID_ENDERECO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_MAT.CAMARA CA ON LE.ID_CAMARA = CA.ID_CAMARA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
-        QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
+        // One row per box: of a box weighed more than once at deboning, its newest weighing.
+        QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA ="),
+        QStringLiteral("       (SELECT MAX(PDN.ID_PESAGEM_DESOSSA) FROM VELDA_PEC.PESAGEM_DESOSSA PDN"),
+        QStringLiteral("         WHERE PDN.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA)"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_PEDIDO_LOTE IPL ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_PEDIDO IPE ON IPL.ID_ITEM_PEDIDO = IPE.ID_ITEM_PEDIDO"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.PEDIDO PE ON IPE.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO"),
@@ -128,10 +138,19 @@ QStringList trace()
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO_ITEM RPI ON LE.ID_REQUISICAO_PRODUTO_ITEM = RPI.ID_REQUISICAO_PRODUTO_ITEM"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO RP ON RPI.ID_REQUISICAO_PRODUTO = RP.ID_REQUISICAO_PRODUTO"),
         QStringLiteral(" WHERE ") + kGranted,
-        QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND AL.CODIGO_EMPRESA = :CODIGO_EMPRESA %1 /*P_RASTREABILIDADE(F)*/").arg(traceDay),
+        // The printed code, bounded by the labels that can print it (two index ranges).
+        QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND %1 = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/")
+            .arg(inquiry::traceability::kPrintedCode),
+        QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
+    } + inquiry::traceability::kCandidateLabels + QStringList{
+        QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
         QStringLiteral("   /*P_LOTE(I)*/ AND LE.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE /*P_LOTE(F)*/"),
         QStringLiteral("   /*P_ORDEM(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM(F)*/"),
-        QStringLiteral("   /*P_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM = :ID_RASTREIO_ORIGEM /*P_ORIGEM(F)*/"),
+        // The received lot as the trace rows carry it, on whichever row it was received.
+        QStringLiteral("   /*P_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO"),
+        QStringLiteral("                                                FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
+        QStringLiteral("                                               WHERE R.LOTE = :LOTE_ORIGEM"),
+        QStringLiteral("                                                 AND COALESCE(R.DOCUMENTO, '') = COALESCE(:DOCUMENTO_ORIGEM, '')) /*P_ORIGEM(F)*/"),
         QStringLiteral("   /*P_ABATE_SIF(I)*/ %1 /*P_ABATE_SIF(F)*/").arg(traceDay),
         QStringLiteral(") T"),
         QStringLiteral("ORDER BY T.ID_LOTE_ENTRADA"),

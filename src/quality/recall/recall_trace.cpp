@@ -6,6 +6,7 @@
 #include "formats.h"
 #include "query.h"
 #include "routines.h"
+#include "traceability_code.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,6 @@ std::optional<StartLabel> readStart(db::Query &query)
     start.codigoRastreabilidade = text("CODIGO_RASTREABILIDADE");
     start.idParametroLote = query.field(QStringLiteral("ID_PARAMETRO_LOTE"));
     start.idTabelaPcp = query.field(QStringLiteral("ID_TABELA_PCP"));
-    start.idRastreioOrigem = query.field(QStringLiteral("ID_RASTREIO_ORIGEM"));
     start.numeroLote = text("NUMERO_LOTE");
     start.descricaoOrdem = text("DESCRICAO_ORDEM");
     start.loteOrigem = text("LOTE_ORIGEM");
@@ -79,6 +79,7 @@ bool StartLabel::hasKey(RecallKey key) const
 {
     switch (key) {
     case RecallKey::Traceability:
+        return !codigoRastreabilidade.isEmpty();
     case RecallKey::SlaughterAndSif:
         return !sif.isEmpty() && dataRastreio.isValid();
     case RecallKey::ProductionLot:
@@ -86,7 +87,7 @@ bool StartLabel::hasKey(RecallKey key) const
     case RecallKey::ProductionOrder:
         return !idTabelaPcp.isNull();
     case RecallKey::OriginTrace:
-        return !idRastreioOrigem.isNull();
+        return !loteOrigem.isEmpty();
     }
     return false;
 }
@@ -104,17 +105,13 @@ QString StartLabel::keyValue(RecallKey key) const
     };
     switch (key) {
     case RecallKey::Traceability:
-        return Texts::tr("%1 (empresa %2, SIF %3, %4)")
-            .arg(codigoRastreabilidade)
-            .arg(codigoEmpresa)
-            .arg(sif, day(dataRastreio));
+        return codigoRastreabilidade;
     case RecallKey::ProductionLot:
         return joined({numeroLote, Texts::tr("id %1").arg(idParametroLote.toText())});
     case RecallKey::ProductionOrder:
         return joined({idTabelaPcp.toText(), descricaoOrdem});
     case RecallKey::OriginTrace:
-        return joined({idRastreioOrigem.toText(),
-                       loteOrigem.isEmpty() ? QString() : Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
+        return joined({Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
     case RecallKey::SlaughterAndSif:
         return Texts::tr("SIF %1, %2").arg(sif, day(dataRastreio));
     }
@@ -125,13 +122,13 @@ QString keyCaption(RecallKey key)
 {
     switch (key) {
     case RecallKey::Traceability:
-        return Texts::tr("Mesmo código de rastreabilidade (empresa, SIF e data de abate)");
+        return Texts::tr("Mesmo código de rastreabilidade impresso na caixa");
     case RecallKey::ProductionLot:
         return Texts::tr("Mesmo lote de produção");
     case RecallKey::ProductionOrder:
         return Texts::tr("Mesma ordem de produção");
     case RecallKey::OriginTrace:
-        return Texts::tr("Mesmo lote / rastreio de origem (matéria-prima recebida)");
+        return Texts::tr("Mesmo lote de origem (lote e documento da matéria-prima recebida)");
     case RecallKey::SlaughterAndSif:
         return Texts::tr("Mesma data de abate e SIF em todas as empresas permitidas");
     }
@@ -182,12 +179,16 @@ void prepareTrace(db::Query &query)
 void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
 {
     query.close();
-    shell::switchSqlTags(query, sql::kKeyTags, false);
+    shell::switchSqlTags(query, sql::kKeyTags + QStringList{sql::kCodeDayTag}, false);
     shell::switchSqlTags(query, {sql::kKeyTags.at(int(key))}, true);
     switch (key) {
     case RecallKey::Traceability:
-        query.setParam(QStringLiteral("CODIGO_EMPRESA"), start.codigoEmpresa);
-        [[fallthrough]];
+        query.setParam(QStringLiteral("RASTREABILIDADE"), start.codigoRastreabilidade);
+        if (inquiry::traceability::boundsCode(start.codigoRastreabilidade)) {
+            shell::switchSqlTags(query, {sql::kCodeDayTag}, true);
+            inquiry::traceability::bindCandidateLabels(query, start.codigoRastreabilidade);
+        }
+        break;
     case RecallKey::SlaughterAndSif: {
         // The whole traceability day, whatever time a label carries.
         const QDate date = start.dataRastreio.date();
@@ -203,7 +204,8 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
         query.setParam(QStringLiteral("ID_TABELA_PCP"), start.idTabelaPcp);
         break;
     case RecallKey::OriginTrace:
-        query.setParam(QStringLiteral("ID_RASTREIO_ORIGEM"), start.idRastreioOrigem);
+        query.setParam(QStringLiteral("LOTE_ORIGEM"), start.loteOrigem);
+        query.setParam(QStringLiteral("DOCUMENTO_ORIGEM"), start.documentoOrigem);
         break;
     }
 }
@@ -280,17 +282,35 @@ RecallSummary summarize(const db::Query &trace)
     return summary;
 }
 
-std::vector<qint64> blockableLabels(const db::Query &trace)
+namespace {
+
+// A column of the rows still in stock and not blocked.
+std::vector<qint64> ofBlockable(const db::Query &trace, const QString &field)
 {
-    std::vector<qint64> ids;
+    std::vector<qint64> values;
     if (!trace.isActive())
-        return ids;
-    const int id = trace.fieldIndex(QStringLiteral("ID_LOTE_ENTRADA")), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
+        return values;
+    const int value = trace.fieldIndex(field), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
               blocked = trace.fieldIndex(QStringLiteral("SITUACAO_BLOQUEIO"));
     for (int row = 0; row < trace.recordCount(); ++row)
         if (trace.value(row, inStock).toInt() == 1 && trace.value(row, blocked).toInt() == 0)
-            ids.push_back(trace.value(row, id).toInt());
-    return ids;
+            values.push_back(trace.value(row, value).toInt());
+    return values;
+}
+
+} // namespace
+
+std::vector<qint64> blockableLabels(const db::Query &trace)
+{
+    return ofBlockable(trace, QStringLiteral("ID_LOTE_ENTRADA"));
+}
+
+std::vector<qint64> blockableCompanies(const db::Query &trace)
+{
+    std::vector<qint64> companies = ofBlockable(trace, QStringLiteral("CODIGO_EMPRESA"));
+    std::sort(companies.begin(), companies.end());
+    companies.erase(std::unique(companies.begin(), companies.end()), companies.end());
+    return companies;
 }
 
 } // namespace quality::recall

@@ -18,10 +18,10 @@ namespace quality::recall {
 
 // What ties the boxes of a recall to the box it starts from.
 enum class RecallKey {
-    Traceability,       // company, SIF and traceability date: the traceability code
+    Traceability,       // the traceability code printed on the box
     ProductionLot,      // the production lot
     ProductionOrder,    // the production order
-    OriginTrace,        // the received raw material the box was made of
+    OriginTrace,        // the received raw material the box was made of: its lot and document
     SlaughterAndSif,    // SIF and traceability date in every granted company
 };
 inline constexpr RecallKey kAllKeys[] = {RecallKey::Traceability, RecallKey::ProductionLot, RecallKey::ProductionOrder,
@@ -37,7 +37,7 @@ struct StartLabel {
     QString sif;
     QDateTime dataRastreio;
     QString codigoRastreabilidade;
-    db::Value idParametroLote, idTabelaPcp, idRastreioOrigem;
+    db::Value idParametroLote, idTabelaPcp;
     QString numeroLote, descricaoOrdem, loteOrigem, documentoOrigem;
 
     // Whether the box has a value for the key (a box without a lot has no lot siblings).
@@ -99,5 +99,7 @@ RecallSummary summarize(const db::Query &trace);
 // Rows of the trace still in stock and not blocked: the ids a block acts on.
 std::vector<qint64> blockableLabels(const db::Query &trace);
 
+// The companies of those rows, each once, in order: a block writes one document for each.
+std::vector<qint64> blockableCompanies(const db::Query &trace);
 
 } // namespace quality::recall

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,6 +74,25 @@ std::vector<toolkit::GridColumn> traceColumns()
     };
 }
 
+// A dialog the window opens hands the activation, when it closes, to whichever window the
+// system picks (the main screen, the inquiry): the recall window takes it back.
+class FocusBack {
+public:
+    explicit FocusBack(QWidget *window) : window_(window) {}
+    ~FocusBack()
+    {
+        if (window_->isVisible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    FocusBack(const FocusBack &) = delete;
+    FocusBack &operator=(const FocusBack &) = delete;
+
+private:
+    QWidget *window_;
+};
+
 QString totalsText(const Totals &totals)
 {
     return TF_RecolhimentoProduto::tr("%1 cx / %2 kg")
@@ -108,7 +128,10 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_BloquearEstoque, &QToolButton::clicked, this, guarded([this] { B_BloquearEstoqueClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
-    connect(edtCodBar, &QLineEdit::returnPressed, this, guarded([this] { edtCodBarExit(); }));
+    // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
+    // is left, as well as by "Rastrear".
+    connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] { edtCodBarExit(); }));
+    connect(edtCodBar, &QLineEdit::textChanged, this, [this] { updateButtons(); });
     connect(RdG_Chave, &QButtonGroup::idClicked, this, guarded([this](int) { Rastrear(); }));
     Q_Rastreio.afterOpen = [this](db::Query &) { cxGridRastreio->refresh(); };
     Q_Rastreio.afterClose = [this](db::Query &) { cxGridRastreio->refresh(); };
@@ -149,6 +172,12 @@ void TF_RecolhimentoProduto::buildLayout()
         keys->addWidget(radio);
     }
     RdG_Chave->button(int(RecallKey::ProductionLot))->setChecked(true);
+    // The form's black text holds in every state; a key the box lacks must look disabled.
+    QPalette keyPalette = GrB_Chave->palette();
+    const QPalette standard = style()->standardPalette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        keyPalette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    GrB_Chave->setPalette(keyPalette);
 
     cxGridRastreio = new toolkit::DataGrid(client);
     cxGridRastreio->setObjectName(QStringLiteral("cxGridRastreio"));
@@ -164,7 +193,9 @@ void TF_RecolhimentoProduto::buildLayout()
     lblResumoClientes->setObjectName(QStringLiteral("lblResumoClientes"));
     lblTempo = new QLabel(band);
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
-    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo}) {
+    lblDocumentos = new QLabel(band);
+    lblDocumentos->setObjectName(QStringLiteral("lblDocumentos"));
+    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo, lblDocumentos}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -206,9 +237,15 @@ bool TF_RecolhimentoProduto::iniciarPorCodigo(const QString &codigo)
     return start(box ? findStartLabelByBox(database_, *box) : std::nullopt, code);
 }
 
+bool TF_RecolhimentoProduto::typedAnotherBox() const
+{
+    const QString code = edtCodBar->text().trimmed();
+    return !code.isEmpty() && (!start_ || code != start_->numeroCaixa);
+}
+
 void TF_RecolhimentoProduto::edtCodBarExit()
 {
-    if (iniciarPorCodigo(edtCodBar->text()))
+    if (typedAnotherBox())
         Rastrear();
 }
 
@@ -229,6 +266,7 @@ bool TF_RecolhimentoProduto::start(std::optional<StartLabel> label, const QStrin
     Q_Rastreio.close();
     start_ = std::move(label);
     summary_ = {};
+    lblDocumentos->clear();
     showStart();
     showSummary();
     updateButtons();
@@ -255,6 +293,13 @@ void TF_RecolhimentoProduto::showStart()
 
 void TF_RecolhimentoProduto::Rastrear()
 {
+    const FocusBack back(this);
+    // A box typed or scanned since the last trace is the new start; a code that names none
+    // leaves the traced box in the field.
+    if (typedAnotherBox() && !iniciarPorCodigo(edtCodBar->text())) {
+        edtCodBar->setText(start_ ? start_->numeroCaixa : QString());
+        return;
+    }
     if (!start_ || !start_->hasKey(chave()))
         return;
     toolkit::BusyCursor busy;
@@ -301,7 +346,7 @@ void TF_RecolhimentoProduto::showSummary()
 void TF_RecolhimentoProduto::updateButtons()
 {
     const bool traced = Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0;
-    B_Rastrear->setEnabled(start_.has_value());
+    B_Rastrear->setEnabled(start_.has_value() || !edtCodBar->text().trimmed().isEmpty());
     B_BloquearEstoque->setEnabled(traced && summary_.inStockFree.boxes > 0);
     B_Exportar->setEnabled(traced);
     B_Imprimir->setEnabled(traced);
@@ -309,6 +354,7 @@ void TF_RecolhimentoProduto::updateButtons()
 
 void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
 {
+    const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive())
         return;
     const std::vector<qint64> ids = blockableLabels(Q_Rastreio);
@@ -317,7 +363,16 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
                             "do estoque."));
         return;
     }
-    if (!toolkit::confirm(tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size())))
+    QString question = tr("Confirma o Bloqueio das %1 caixa(s) em estoque do recolhimento?").arg(ids.size());
+    // The boxes can span companies: each company gets its own document.
+    if (const std::vector<qint64> companies = blockableCompanies(Q_Rastreio); companies.size() > 1) {
+        QStringList names;
+        for (qint64 company : companies)
+            names << QString::number(company);
+        question += u' ' + tr("Será gravado um documento de bloqueio por empresa: empresas %1.")
+                               .arg(names.join(QStringLiteral(", ")));
+    }
+    if (!toolkit::confirm(question))
         return;
     shell::stageKeyList(database_, kLabelKeyList, ids);
     TF_BloqueioProducaoDetalhe dialog(database_, this);
@@ -325,14 +380,25 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
     dialog.V_CodigoEmpresa = double(start_->codigoEmpresa);
     dialog.V_TipoOperacaoDocumento = 0;
     dialog.V_SomenteEmEstoque = true;
+    dialog.V_DocumentoPorEmpresa = true;
     dialog.Memo_Observacao->setPlainText(tr("Recolhimento a partir da caixa %1. %2: %3")
                                              .arg(start_->numeroCaixa, keyCaption(chave()), start_->keyValue(chave())));
-    if (dialog.exec() == QDialog::Accepted)
-        Rastrear();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Rastrear();
+    QStringList written;
+    for (const WrittenDocument &document : dialog.V_Resultado.documents)
+        written << tr("empresa %1: documento %2 (%3 caixa(s))")
+                       .arg(document.codigoEmpresa)
+                       .arg(document.idBloqueioLoteEntrada)
+                       .arg(document.labels);
+    lblDocumentos->setText(written.isEmpty() ? QString()
+                                             : tr("Documentos de bloqueio gravados: %1").arg(written.join(QStringLiteral("; "))));
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()
 {
+    const FocusBack back(this);
     if (Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0)
         shell::exportGridToExcel(*cxGridRastreio);
 }
@@ -343,11 +409,23 @@ void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)
     recallReport(*start_, chave(), Q_Rastreio, summary_, run).print(device);
 }
 
+QString TF_RecolhimentoProduto::pdfFileName() const
+{
+    // The key and its value, then the day of the trace, in characters every file system takes.
+    static const QString keys[] = {QStringLiteral("rastreabilidade"), QStringLiteral("lote"), QStringLiteral("ordem"),
+                                   QStringLiteral("origem"), QStringLiteral("abate-sif")};
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]+"));
+    QString value = start_->keyValue(chave());
+    return tr("Recolhimento_%1_%2_%3.pdf")
+        .arg(keys[int(chave())], value.replace(unsafe, QStringLiteral("_")), tracedAt_.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 void TF_RecolhimentoProduto::B_ImprimirClick()
 {
+    const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
         return;
-    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); });
+    shell::printReport(windowTitle(), [this](QPagedPaintDevice &device) { printReport(device); }, pdfFileName());
 }
 
 } // namespace quality::recall

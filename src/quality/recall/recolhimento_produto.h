@@ -64,6 +64,7 @@ public:
     QLabel *lblResumoSituacao;
     QLabel *lblResumoClientes;
     QLabel *lblTempo;
+    QLabel *lblDocumentos; // the block documents the last block wrote, one per company
     toolkit::DataGrid *cxGridRastreio;
 
 private:
@@ -73,6 +74,9 @@ private:
     void showSummary();
     void updateButtons();
     void edtCodBarExit();
+    bool typedAnotherBox() const;
+    // The name the PDF dialog offers: the key, its value and the day of the trace.
+    QString pdfFileName() const;
 
     db::Database &database_;
     db::Query layout_;

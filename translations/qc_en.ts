@@ -1834,8 +1834,8 @@
         <translation>Run by %1 on %2</translation>
     </message>
     <message>
-        <source>Total: %1 caixa(s), %2 kg líquidos</source>
-        <translation>Total: %1 box(es), %2 kg net</translation>
+        <source>Total: %1 caixa(s), %2 kg</source>
+        <translation>Total: %1 box(es), %2 kg</translation>
     </message>
     <message>
         <source>Resumo por situação</source>
@@ -1848,10 +1848,6 @@
     <message>
         <source>Caixas</source>
         <translation>Boxes</translation>
-    </message>
-    <message>
-        <source>Peso Líquido (kg)</source>
-        <translation>Net weight (kg)</translation>
     </message>
     <message>
         <source>Nenhuma caixa.</source>
@@ -2141,10 +2137,6 @@
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Peso Líquido</source>
-        <translation>Net weight</translation>
     </message>
     <message>
         <source>Almoxarifado</source>

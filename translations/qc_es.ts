@@ -1834,8 +1834,8 @@
         <translation>Ejecutado por %1 el %2</translation>
     </message>
     <message>
-        <source>Total: %1 caixa(s), %2 kg líquidos</source>
-        <translation>Total: %1 caja(s), %2 kg netos</translation>
+        <source>Total: %1 caixa(s), %2 kg</source>
+        <translation>Total: %1 caja(s), %2 kg</translation>
     </message>
     <message>
         <source>Resumo por situação</source>
@@ -1848,10 +1848,6 @@
     <message>
         <source>Caixas</source>
         <translation>Cajas</translation>
-    </message>
-    <message>
-        <source>Peso Líquido (kg)</source>
-        <translation>Peso neto (kg)</translation>
     </message>
     <message>
         <source>Nenhuma caixa.</source>
@@ -2141,10 +2137,6 @@
     <message>
         <source>Status</source>
         <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Peso Líquido</source>
-        <translation>Peso neto</translation>
     </message>
     <message>
         <source>Almoxarifado</source>

@@ -140,7 +140,8 @@ TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
     trace(RecallKey::Traceability);
     const auto summary = quality::recall::summarize(query);
     EXPECT_EQ(summary.all.boxes, 8);
-    EXPECT_NEAR(summary.all.weight, 19.5 + 19 + 14.5 + 20 + 21 + 17 + 15 + 19, 1e-9);
+    // Each box weighs what the labels grid shows (peso), not its net weight.
+    EXPECT_NEAR(summary.all.weight, 20 + 20 + 15 + 21 + 22 + 18 + 16 + 20, 1e-9);
     QStringList statuses;
     for (const auto &s : summary.byStatus)
         statuses << QStringLiteral("%1:%2").arg(s.status).arg(s.totals.boxes);
@@ -152,7 +153,7 @@ TEST_P(RecallTrace, SummaryGroupsByStatusAndCustomer)
     EXPECT_EQ(sul.orders, QStringList{"7002"});
     EXPECT_EQ(bom.cliente, "Mercado Bom");
     EXPECT_EQ(bom.shipped.boxes, 1);
-    EXPECT_NEAR(bom.shipped.weight, 14.5, 1e-9);
+    EXPECT_NEAR(bom.shipped.weight, 15, 1e-9);
     EXPECT_EQ(bom.returned.boxes, 1);
     EXPECT_EQ(bom.invoices, QStringList{"901"});
     // In stock and free: boxes 1, 5 (back from the customer), 7 and 8; box 2 is blocked already.

@@ -75,9 +75,9 @@ TEST_P(RecallWindow, TracesTheLotFromALabelAndFollowsTheChosenKey)
     window.Rastrear();
     EXPECT_EQ(window.chave(), RecallKey::ProductionLot);
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // the lot in companies 1 and 2
-    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3 cx / 59,500 kg  |  Rastreio concluído em "));
+    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3 cx / 62,000 kg  |  Rastreio concluído em "));
     EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7 cx / "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1 cx / 14,500 kg, devolvidas 1 cx"));
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1 cx / 15,000 kg, devolvidas 1 cx"));
     EXPECT_TRUE(window.B_BloquearEstoque->isEnabled());
     // Each radio shows the starting box's value; box 1 has every key.
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "Mesmo lote de produção: L-A - id 1");
@@ -329,7 +329,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     EXPECT_EQ(window.cxGridRastreio->model().columns().at(0).caption, "[Etiqueta]");
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "[Mesmo lote de produção]: L-A - [id 1]");
     EXPECT_TRUE(window.lblResumoClientes->text().startsWith("[Clientes: "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 14,500 kg]], [devolvidas [1 cx"))
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 15,000 kg]], [devolvidas [1 cx"))
         << window.lblResumoClientes->text().toStdString();
     // Statuses and yes or no are the module's words; the customers' names are data.
     const toolkit::GridModel &grid = window.cxGridRastreio->model();

@@ -41,7 +41,7 @@ std::vector<QStringList> rowsOf(const db::Query &trace, const QStringList &field
             const db::Value &value = trace.value(row, columns[c]);
             if (value.type() == db::FieldType::DateTime)
                 cells << toolkit::formatDate(value.toDateTime().date());
-            else if (fields[int(c)] == u"PESO_LIQUIDO")
+            else if (fields[int(c)] == u"PESO")
                 cells << toolkit::formatWeight(value.toDouble());
             else if (kFixedWordFields.contains(fields[int(c)]))
                 cells << shell::fixedWordText(value.toText());
@@ -80,12 +80,12 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
             .arg(start.empresa),
         Texts::tr("Executado por %1 em %2").arg(run.usuario, toolkit::formatDateTime(run.quando)),
         traceTimeText(run.segundos),
-        Texts::tr("Total: %1 caixa(s), %2 kg líquidos").arg(boxes(summary.all), weight(summary.all)),
+        Texts::tr("Total: %1 caixa(s), %2 kg").arg(boxes(summary.all), weight(summary.all)),
     };
 
     ReportTable statuses{Texts::tr("Resumo por situação"),
                          {{Texts::tr("Situação"), 60}, {Texts::tr("Caixas"), 25, kRight},
-                          {Texts::tr("Peso Líquido (kg)"), 35, kRight}},
+                          {Texts::tr("Peso (kg)"), 35, kRight}},
                          {},
                          Texts::tr("Nenhuma caixa.")};
     for (const StatusTotals &s : summary.byStatus)
@@ -94,7 +94,7 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
 
     ReportTable customers{Texts::tr("Clientes a notificar"),
                           {{Texts::tr("Cliente"), 70}, {Texts::tr("Pedidos"), 30}, {Texts::tr("Notas"), 30},
-                           {Texts::tr("Caixas"), 18, kRight}, {Texts::tr("Peso Líquido (kg)"), 0, kRight}},
+                           {Texts::tr("Caixas"), 18, kRight}, {Texts::tr("Peso (kg)"), 0, kRight}},
                           {},
                           Texts::tr("Nenhuma caixa expedida.")};
     for (const CustomerTotals &c : summary.byCustomer)
@@ -114,7 +114,7 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
                  QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("NUMERO_NOTA"), QStringLiteral("DATA_NOTA"),
-                 QStringLiteral("PESO_LIQUIDO")},
+                 QStringLiteral("PESO")},
                 [&](int row) { return trace.value(row, shipped).toInt() == 1; }),
          Texts::tr("Nenhuma caixa expedida.")});
     report.tables.push_back(
@@ -123,7 +123,7 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
           {Texts::tr("B.O."), 12, kRight}, {Texts::tr("Situação B.O."), 30}, {Texts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
-                 QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), QStringLiteral("SITUACAO_BO"), QStringLiteral("PESO_LIQUIDO")},
+                 QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), QStringLiteral("SITUACAO_BO"), QStringLiteral("PESO")},
                 [&](int row) { return !trace.value(row, returned).isNull(); }),
          Texts::tr("Nenhuma caixa devolvida.")});
     report.tables.push_back(
@@ -135,7 +135,7 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("ALMOXARIFADO"),
                  QStringLiteral("DESCRICAO_CAMARA"), QStringLiteral("DESCRICAO_ENDERECO"), QStringLiteral("ID_PALLET"),
-                 QStringLiteral("BLOQUEADA"), QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO_LIQUIDO")},
+                 QStringLiteral("BLOQUEADA"), QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO")},
                 [&](int row) { return trace.value(row, inStock).toInt() == 1; }),
          Texts::tr("Nenhuma caixa em estoque.")});
     return report;

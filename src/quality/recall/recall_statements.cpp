@@ -1,6 +1,7 @@
 #include "recall_statements.h"
 
 #include "company_grant.h"
+#include "label_figures.h"
 #include "label_search.h"
 #include "traceability_code.h"
 
@@ -81,7 +82,7 @@ QStringList trace()
         QStringLiteral("  FROM ("),
         QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,"),
     } + kLabelStatusColumn + QStringList{
-        QStringLiteral("       COALESCE(LE.PESO_LIQUIDO, LE.PESO) PESO_LIQUIDO, AL.CODIGO_EMPRESA,"),
+        QStringLiteral("       %1 PESO, AL.CODIGO_EMPRESA,").arg(quality::sql::LabelWeight),
         QStringLiteral("       LE.DATA_PRODUCAO, LE.DATA_ABATE, %1 SIF,").arg(kSif),
         QStringLiteral("       CASE WHEN LE.EXPEDIDO = 0 AND LE.CANCELADO = 0 THEN 1 ELSE 0 END EM_ESTOQUE,"),
         QStringLiteral("       LE.EXPEDIDO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,"),

@@ -168,7 +168,7 @@ void prepareTrace(db::Query &query)
     for (const char *date : {"DATA_PRODUCAO", "DATA_ABATE", "DATA_NOTA", "DATA_EXPEDICAO", "DATA_CONSUMO",
                              "DATA_CANCELAMENTO", "DATA_REQUISICAO", "DATA_MOVIMENTO"})
         query.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
-    query.declareFieldType(QStringLiteral("PESO_LIQUIDO"), db::FieldType::Decimal);
+    query.declareFieldType(QStringLiteral("PESO"), db::FieldType::Decimal);
     for (const char *number : {"EM_ESTOQUE", "SITUACAO_BLOQUEIO", "CODIGO_CLIENTE", "ID_BLOQUEIO_LOTE_ENTRADA"})
         query.declareFieldType(QString::fromLatin1(number), db::FieldType::Integer);
     for (const char *text : {"STATUS", "SIF", "BLOQUEADA", "NUMERO_DOCUMENTO", "CLIENTE", "SITUACAO_BO",
@@ -237,7 +237,7 @@ RecallSummary summarize(const db::Query &trace)
     RecallSummary summary;
     if (!trace.isActive())
         return summary;
-    const int status = trace.fieldIndex(QStringLiteral("STATUS")), weight = trace.fieldIndex(QStringLiteral("PESO_LIQUIDO")),
+    const int status = trace.fieldIndex(QStringLiteral("STATUS")), weight = trace.fieldIndex(QStringLiteral("PESO")),
               inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
               blocked = trace.fieldIndex(QStringLiteral("SITUACAO_BLOQUEIO")),
               shipped = trace.fieldIndex(QStringLiteral("EXPEDIDO")),

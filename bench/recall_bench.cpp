@@ -40,8 +40,8 @@ struct Result {
     int labels = 0;
     int rows = 0, rawRows = 0, warehouses = 0, customers = 0;
     double trace = 0, rawTrace = 0;
-    int codeRows = 0;
-    double codeTrace = 0; // the same box's printed traceability code: its day bounds it by index
+    int codeRows = 0, rawCodeRows = 0;
+    double codeTrace = 0, rawCodeTrace = 0; // the same box's printed traceability code
     int blocked = 0;
     double block = 0, rawBlock = 0;
 };
@@ -110,6 +110,19 @@ double rawBlock(db::Database &database, qint64 fromLabel)
     return bench::rawBlock(database.connection(), quality::recall::blockableLabels(query), 1);
 }
 
+// The statement through the C API, under the same planner settings as the module's.
+double rawTrace(db::Connection &connection, const bench::RawStatement &raw, int &rows)
+{
+    const bool postgres = connection.engine() == db::Engine::Postgres;
+    return bench::bestOf([&] {
+        if (postgres)
+            bench::rawExec(connection, "BEGIN; SET LOCAL enable_hashjoin = off; SET LOCAL enable_mergejoin = off");
+        rows = bench::rawRun(connection, raw);
+        if (postgres)
+            bench::rawExec(connection, "COMMIT");
+    }, kRuns);
+}
+
 Result measure(const QString &engine, db::Connection &connection, int labels, db::PlaceholderStyle style)
 {
     bench::generatePlant(engine, connection, labels);
@@ -135,17 +148,10 @@ Result measure(const QString &engine, db::Connection &connection, int labels, db
         result.codeRows = codeQuery.recordCount();
     }, kRuns);
     result.customers = distinct(query, "CODIGO_CLIENTE");
-    const bench::RawStatement raw = bench::rawStatement(query, style);
+    result.rawTrace = rawTrace(connection, bench::rawStatement(query, style), result.rawRows);
+    result.rawCodeTrace = rawTrace(connection, bench::rawStatement(codeQuery, style), result.rawCodeRows);
     query.close();
-    // The raw statement runs under the same planner settings as the module's.
-    const bool postgres = connection.engine() == db::Engine::Postgres;
-    result.rawTrace = bench::bestOf([&] {
-        if (postgres)
-            bench::rawExec(connection, "BEGIN; SET LOCAL enable_hashjoin = off; SET LOCAL enable_mergejoin = off");
-        result.rawRows = bench::rawRun(connection, raw);
-        if (postgres)
-            bench::rawExec(connection, "COMMIT");
-    }, kRuns);
+    codeQuery.close();
 
     // Each block acts on a lot of its own, so every run blocks as many boxes: the lowest of
     // kRuns runs each, alternating.
@@ -198,9 +204,16 @@ int main(int argc, char *argv[])
                    .arg(r.block, 8, 'f', 4)
                    .arg(r.rawBlock, 8, 'f', 4)
                    .arg(r.block / r.rawBlock, 5, 'f', 2);
-    out << "The same box's printed traceability code (module):\n";
+    out << "The same box's printed traceability code: trace (module vs C API)\n";
     for (const Result &r : results)
-        out << QStringLiteral("%1 %2 %3 rows %4 s\n").arg(r.engine, -10).arg(r.labels, 8).arg(r.codeRows, 6).arg(r.codeTrace, 0, 'f', 4);
+        out << QStringLiteral("%1 %2 %3 rows %4 s %5 s %6%7\n")
+                   .arg(r.engine, -10)
+                   .arg(r.labels, 8)
+                   .arg(r.codeRows, 6)
+                   .arg(r.codeTrace, 8, 'f', 4)
+                   .arg(r.rawCodeTrace, 8, 'f', 4)
+                   .arg(r.codeTrace / r.rawCodeTrace, 5, 'f', 2)
+                   .arg(r.codeRows == r.rawCodeRows ? QString() : QStringLiteral(" (raw rows %1)").arg(r.rawCodeRows));
     out << "Large plant / small plant, same engine and lot size:\n";
     for (size_t i = 0; i + 1 < results.size(); i += 2)
         out << QStringLiteral("%1 trace x%2  block x%3\n")

@@ -1,6 +1,7 @@
 #include "traceability_code.h"
 
 #include "query.h"
+#include "routines.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -23,13 +24,11 @@ db::Value dayEnd(int year, int month, int day)
 
 } // namespace
 
-bool boundsCode(const QString &code)
+void narrowToCandidates(db::Query &query, const QString &code)
 {
-    return code.size() < kCodeLength;
-}
-
-void bindCandidateLabels(db::Query &query, const QString &code)
-{
+    if (code.size() >= kCodeLength)
+        return;
+    shell::switchSqlTags(query, {kCandidatesTag}, true);
     // A whole code ends in its day; its company is the digits before the first dash.
     static const QRegularExpression dayPart(QStringLiteral("-([0-9]{2})([0-9]{2})([0-9]{2})$"));
     const QRegularExpressionMatch day = dayPart.match(code);

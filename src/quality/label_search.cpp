@@ -279,7 +279,7 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
-    QStringLiteral("P_SIF_ORIGEM"),         QStringLiteral("P_RASTREIO_DIA"),     QStringLiteral("P_SITUACAO_LIVRE"),
+    QStringLiteral("P_SIF_ORIGEM"),         inquiry::traceability::kCandidatesTag,     QStringLiteral("P_SITUACAO_LIVRE"),
     QStringLiteral("P_SITUACAO_BLOQUEADA"), QStringLiteral("P_SITUACAO_OUTRA"),
 };
 
@@ -381,16 +381,6 @@ void prepareBlockLabels(db::Query &query, bool blockedOnly)
 
 namespace {
 
-// Bounds the traceability filter by the label's day and the order items' stored codes, when the
-// typed code is short enough to name its day.
-void narrowTraceability(db::Query &query, const QString &code)
-{
-    if (!inquiry::traceability::boundsCode(code))
-        return;
-    switchOn(query, QStringLiteral("P_RASTREIO_DIA"));
-    inquiry::traceability::bindCandidateLabels(query, code);
-}
-
 // One condition per situation: 0 free, 1 blocked, 2 every label; any other value as the flag.
 void filterBySituation(db::Query &query, int situation)
 {
@@ -451,7 +441,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     const bool byCode = !f.rastreabilidade.trimmed().isEmpty(), bySif = !f.sif.trimmed().isEmpty();
     text(f.rastreabilidade, "P_RASTREABILIDADE", "RASTREABILIDADE");
     if (byCode)
-        narrowTraceability(query, f.rastreabilidade);
+        inquiry::traceability::narrowToCandidates(query, f.rastreabilidade);
     text(f.sif, "P_SIF", "SIF");
     number(f.recepcao, "P_RECEPCAO", "ID_RECEPCAO_PRODUTO");
     number(f.boletim, "P_BO", "ID_BOLETIM_OCORRENCIA_DEV");

@@ -43,8 +43,6 @@ QStringList startLabel(const QString &condition)
 
 } // namespace
 
-const QString kCodeDayTag = QStringLiteral("P_RASTREIO_DIA");
-
 const QStringList kKeyTags = {QStringLiteral("P_RASTREABILIDADE"), QStringLiteral("P_LOTE"),
                               QStringLiteral("P_ORDEM"), QStringLiteral("P_ORIGEM"), QStringLiteral("P_ABATE_SIF")};
 
@@ -108,7 +106,12 @@ QStringList trace()
         QStringLiteral("       PD.DATA_MOVIMENTACAO DATA_CONSUMO, PD.USUARIO USUARIO_CONSUMO,"),
         QStringLiteral("       LE.DATA_CANCELAMENTO, LE.USUARIO_CANCELAMENTO,"),
         QStringLiteral("       RP.DATA_MOVIMENTACAO DATA_REQUISICAO, RP.USUARIO USUARIO_REQUISICAO"),
-        QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
+        // The printed code's candidates drive the join: as a membership in the conditions, PostgreSQL
+        // joined them to the whole traced plant, beyond its join reordering limit.
+        QStringLiteral("  FROM /*P_RASTREIO_DIA(I)*/ ("),
+    } + inquiry::traceability::kCandidateLabels + QStringList{
+        QStringLiteral("       ) RC JOIN /*P_RASTREIO_DIA(F)*/ VELDA_PCP.LOTE_ENTRADA LE"),
+        QStringLiteral("       /*P_RASTREIO_DIA(I)*/ ON LE.ID_LOTE_ENTRADA = RC.ID_LOTE_ENTRADA /*P_RASTREIO_DIA(F)*/"),
         QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
@@ -139,12 +142,9 @@ QStringList trace()
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO_ITEM RPI ON LE.ID_REQUISICAO_PRODUTO_ITEM = RPI.ID_REQUISICAO_PRODUTO_ITEM"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO RP ON RPI.ID_REQUISICAO_PRODUTO = RP.ID_REQUISICAO_PRODUTO"),
         QStringLiteral(" WHERE ") + kGranted,
-        // The printed code, bounded by the labels that can print it (two index ranges).
+        // The printed code, bounded by the labels that can print it (joined first, above).
         QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND %1 = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/")
             .arg(inquiry::traceability::kPrintedCode),
-        QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
-    } + inquiry::traceability::kCandidateLabels + QStringList{
-        QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
         QStringLiteral("   /*P_LOTE(I)*/ AND LE.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE /*P_LOTE(F)*/"),
         QStringLiteral("   /*P_ORDEM(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM(F)*/"),
         // The received lot as the trace rows carry it, on whichever row it was received.

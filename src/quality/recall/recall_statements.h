@@ -22,8 +22,6 @@ extern const QStringList kPlannerDefaults;
 
 // The tags of trace(), one per key, in the order of RecallKey.
 extern const QStringList kKeyTags;
-// With the traceability code: bounds it by the labels that can print it, when its day is known.
-extern const QString kCodeDayTag;
 
 // Who runs the recall, as the database names the user.
 extern const QString kSessionUser;

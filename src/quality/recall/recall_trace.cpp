@@ -179,15 +179,12 @@ void prepareTrace(db::Query &query)
 void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
 {
     query.close();
-    shell::switchSqlTags(query, sql::kKeyTags + QStringList{sql::kCodeDayTag}, false);
+    shell::switchSqlTags(query, sql::kKeyTags + QStringList{inquiry::traceability::kCandidatesTag}, false);
     shell::switchSqlTags(query, {sql::kKeyTags.at(int(key))}, true);
     switch (key) {
     case RecallKey::Traceability:
         query.setParam(QStringLiteral("RASTREABILIDADE"), start.codigoRastreabilidade);
-        if (inquiry::traceability::boundsCode(start.codigoRastreabilidade)) {
-            shell::switchSqlTags(query, {sql::kCodeDayTag}, true);
-            inquiry::traceability::bindCandidateLabels(query, start.codigoRastreabilidade);
-        }
+        inquiry::traceability::narrowToCandidates(query, start.codigoRastreabilidade);
         break;
     case RecallKey::SlaughterAndSif: {
         // The whole traceability day, whatever time a label carries.

@@ -3,6 +3,9 @@ install(TARGETS qc-host qc-suite RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS qcmodule LIBRARY DESTINATION ${QC_PLUGIN_INSTALL_DIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qc-host.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/../README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qc-module)
+# The README links these two; they sit beside it as in the repository.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../docs/design.md ${CMAKE_CURRENT_LIST_DIR}/../docs/performance.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qc-module/docs)
 
 set(CPACK_PACKAGE_NAME qc-module)
 set(CPACK_PACKAGE_VERSION 1.0.0)

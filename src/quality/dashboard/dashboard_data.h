@@ -23,7 +23,7 @@ struct Scope {
 };
 
 // One bar: what it counts (a reason, a sector, a warehouse or an age bucket), with the blocked
-// boxes and their weight by the shared label weight (label_figures.h).
+// boxes and their weight by the shared label weight (label_expressions.h).
 struct Figure {
     qint64 key = 0;  // id of the reason or sector, warehouse code, age bucket
     qint64 code = 0; // the code the user knows (the bucket for ages)

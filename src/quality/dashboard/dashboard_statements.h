@@ -35,7 +35,7 @@ inline const QStringList DashboardBlockedGroups = QStringList{
     QStringLiteral("                       CASE WHEN H.DATA_OPERACAO > :LIMITE_1 THEN 0 WHEN H.DATA_OPERACAO > :LIMITE_3 THEN 1"),
     QStringLiteral("                            WHEN H.DATA_OPERACAO > :LIMITE_7 THEN 2 WHEN H.DATA_OPERACAO > :LIMITE_30 THEN 3"),
     QStringLiteral("                            ELSE 4 END FAIXA,"),
-    QStringLiteral("                       %1 PESO").arg(LabelWeight),
+    QStringLiteral("                       %1 PESO").arg(label::kWeight),
 } + DashboardBlockedLabels + QStringList{
     QStringLiteral("               ) X"),
     QStringLiteral("         GROUP BY X.ID_MOTIVO_BLOQUEIO, X.ID_SETOR_INDUSTRIA, X.CODIGO_ALMOXARIFADO, X.FAIXA) G"),
@@ -59,7 +59,7 @@ inline const QStringList DashboardDocumentJoins = {
 // (DESDE); a statement adds its conditions on H and LE, then DashboardDocumentGroupEnd.
 inline const QStringList DashboardDocumentGroups = QStringList{
     QStringLiteral("       G.CAIXAS, G.PESO, G.DESDE"),
-    QStringLiteral("  FROM (SELECT H.ID_BLOQUEIO_LOTE_ENTRADA, COUNT(*) CAIXAS, SUM(%1) PESO,").arg(LabelWeight),
+    QStringLiteral("  FROM (SELECT H.ID_BLOQUEIO_LOTE_ENTRADA, COUNT(*) CAIXAS, SUM(%1) PESO,").arg(label::kWeight),
     QStringLiteral("               MIN(H.DATA_OPERACAO) DESDE"),
 } + DashboardBlockedLabels;
 inline const QStringList DashboardDocumentGroupEnd = QStringList{
@@ -97,7 +97,7 @@ inline const QStringList DashboardWeeklyMovement = QStringList{
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_5 THEN 5 WHEN H.DATA_OPERACAO >= :SEMANA_4 THEN 4"),
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_3 THEN 3 WHEN H.DATA_OPERACAO >= :SEMANA_2 THEN 2"),
     QStringLiteral("                    WHEN H.DATA_OPERACAO >= :SEMANA_1 THEN 1 ELSE 0 END SEMANA,"),
-    QStringLiteral("               H.BLOQUEADO, %1 PESO").arg(LabelWeight),
+    QStringLiteral("               H.BLOQUEADO, %1 PESO").arg(label::kWeight),
     QStringLiteral("          FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA H"),
     QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
     QStringLiteral("          JOIN VELDA_MAT.ALMOXARIFADO AL ON AL.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO"),

@@ -1,7 +1,7 @@
 #include "dashboard_tables.h"
 
 #include "grid_columns.h"
-#include "label_figures.h"
+#include "label_expressions.h"
 #include "query.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ std::vector<toolkit::GridColumn> figureColumns(const QString &view, const QStrin
     const QString described = codeCaption.isEmpty() ? Captions::tr("Idade") : Captions::tr("Descrição");
     list.push_back(plain(view, "DESCRICAO", described, 150));
     list.push_back(count(view, "CAIXAS", Captions::tr("Caixas")));
-    list.push_back(weight(view, "PESO", labelWeightCaption(), 100));
+    list.push_back(weight(view, "PESO", label::weightCaption(), 100));
     return list;
 }
 
@@ -67,7 +67,7 @@ std::vector<toolkit::GridColumn> documentColumns(const QString &view)
         plain(view, "SETOR", Captions::tr("Setor"), 130),
         plain(view, "MOTIVO", Captions::tr("Motivo"), 130),
         count(view, "CAIXAS", Captions::tr("Caixas")),
-        weight(view, "PESO", labelWeightCaption(), 100),
+        weight(view, "PESO", label::weightCaption(), 100),
         plain(view, "USUARIO_BLOQUEIO", Captions::tr("Usuário"), 90),
     };
 }

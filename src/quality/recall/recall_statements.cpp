@@ -1,9 +1,7 @@
 #include "recall_statements.h"
 
 #include "company_grant.h"
-#include "label_figures.h"
-#include "label_search.h"
-#include "traceability_code.h"
+#include "label_expressions.h"
 
 namespace quality::recall::sql {
 
@@ -25,7 +23,7 @@ QStringList startLabel(const QString &condition)
         QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, AL.CODIGO_EMPRESA, E.RAZAO_SOCIAL,"),
         QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END PERMITIDA,").arg(kGranted),
         QStringLiteral("       %1 SIF, %2 DATA_RASTREIO,").arg(kSif, kTraceDate),
-        QStringLiteral("       %1 CODIGO_RASTREABILIDADE,").arg(inquiry::traceability::kPrintedCode),
+        QStringLiteral("       %1 CODIGO_RASTREABILIDADE,").arg(label::kPrintedCode),
         QStringLiteral("       LE.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, LE.ID_TABELA_PCP, TP.DESCRICAO DESCRICAO_ORDEM,"),
         QStringLiteral("       LE.ID_RASTREIO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.DOCUMENTO DOCUMENTO_ORIGEM"),
         QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
@@ -79,8 +77,8 @@ QStringList trace()
         QStringLiteral("            WHEN T.STATUS = 'Requisitada' THEN T.USUARIO_REQUISICAO END USUARIO_MOVIMENTO"),
         QStringLiteral("  FROM ("),
         QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,"),
-    } + kLabelStatusColumn + QStringList{
-        QStringLiteral("       %1 PESO, AL.CODIGO_EMPRESA,").arg(quality::sql::LabelWeight),
+    } + label::kStatusColumn + QStringList{
+        QStringLiteral("       %1 PESO, AL.CODIGO_EMPRESA,").arg(label::kWeight),
         QStringLiteral("       LE.DATA_PRODUCAO, LE.DATA_ABATE, %1 SIF,").arg(kSif),
         QStringLiteral("       CASE WHEN LE.EXPEDIDO = 0 AND LE.CANCELADO = 0 THEN 1 ELSE 0 END EM_ESTOQUE,"),
         QStringLiteral("       LE.EXPEDIDO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,"),
@@ -109,7 +107,7 @@ QStringList trace()
         // The printed code's candidates drive the join: as a membership in the conditions, PostgreSQL
         // joined them to the whole traced plant, beyond its join reordering limit.
         QStringLiteral("  FROM /*P_RASTREIO_DIA(I)*/ ("),
-    } + inquiry::traceability::kCandidateLabels + QStringList{
+    } + label::kCandidateLabels + QStringList{
         QStringLiteral("       ) RC JOIN /*P_RASTREIO_DIA(F)*/ VELDA_PCP.LOTE_ENTRADA LE"),
         QStringLiteral("       /*P_RASTREIO_DIA(I)*/ ON LE.ID_LOTE_ENTRADA = RC.ID_LOTE_ENTRADA /*P_RASTREIO_DIA(F)*/"),
         QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
@@ -144,7 +142,7 @@ QStringList trace()
         QStringLiteral(" WHERE ") + kGranted,
         // The printed code, bounded by the labels that can print it (joined first, above).
         QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND %1 = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/")
-            .arg(inquiry::traceability::kPrintedCode),
+            .arg(label::kPrintedCode),
         QStringLiteral("   /*P_LOTE(I)*/ AND LE.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE /*P_LOTE(F)*/"),
         QStringLiteral("   /*P_ORDEM(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM(F)*/"),
         // The received lot as the trace rows carry it, on whichever row it was received.

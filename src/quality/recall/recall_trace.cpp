@@ -6,7 +6,7 @@
 #include "formats.h"
 #include "query.h"
 #include "routines.h"
-#include "traceability_code.h"
+#include "label_expressions.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -179,12 +179,12 @@ void prepareTrace(db::Query &query)
 void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
 {
     query.close();
-    shell::switchSqlTags(query, sql::kKeyTags + QStringList{inquiry::traceability::kCandidatesTag}, false);
+    shell::switchSqlTags(query, sql::kKeyTags + QStringList{label::kCandidatesTag}, false);
     shell::switchSqlTags(query, {sql::kKeyTags.at(int(key))}, true);
     switch (key) {
     case RecallKey::Traceability:
         query.setParam(QStringLiteral("RASTREABILIDADE"), start.codigoRastreabilidade);
-        inquiry::traceability::narrowToCandidates(query, start.codigoRastreabilidade);
+        label::narrowToCandidates(query, start.codigoRastreabilidade);
         break;
     case RecallKey::SlaughterAndSif: {
         // The whole traceability day, whatever time a label carries.

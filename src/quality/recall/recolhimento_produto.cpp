@@ -5,7 +5,7 @@
 #include "block_dialog.h"
 #include "grid_columns.h"
 #include "inquiry_statements.h"
-#include "label_figures.h"
+#include "label_expressions.h"
 
 #include "data_grid.h"
 #include "formats.h"
@@ -52,7 +52,7 @@ std::vector<toolkit::GridColumn> traceColumns()
         column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
         column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
         columns::fixedWords(column("STATUS", Captions::tr("Status"), 100)),
-        columns::weight(kView, "PESO", labelWeightCaption(), 85),
+        columns::weight(kView, "PESO", label::weightCaption(), 85),
         column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
         column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
         column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),

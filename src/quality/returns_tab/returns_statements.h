@@ -9,34 +9,6 @@
 // The statements of the returns tab.
 namespace quality::sql {
 
-// A return block's (B) labels of the user's companies: all it ever blocked, those released
-// since, and those it holds now with their weight (one blocked again under another document is
-// neither).
-inline const QStringList ReturnBlockCounts = QStringList{
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LG ON LG.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA") + grantedLabelOf(QStringLiteral("LG")),
-    QStringLiteral("       ) QTDE_ETIQUETAS_BLOQUEIO,"),
-    // Released: a release row follows the label's block row under B, whoever wrote it.
-    QStringLiteral("       (SELECT COUNT(DISTINCT HIST.ID_LOTE_ENTRADA) FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA HIST"),
-    QStringLiteral("          JOIN VELDA_PCP.LOTE_ENTRADA LG ON LG.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA"),
-    QStringLiteral("         WHERE HIST.ID_BLOQUEIO_LOTE_ENTRADA = B.ID_BLOQUEIO_LOTE_ENTRADA AND HIST.BLOQUEADO = 1") + grantedLabelOf(QStringLiteral("LG")),
-    QStringLiteral("           AND EXISTS (SELECT 1 FROM VELDA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA R"),
-    QStringLiteral("                        WHERE R.ID_LOTE_ENTRADA = HIST.ID_LOTE_ENTRADA AND R.BLOQUEADO = 0"),
-    QStringLiteral("                          AND (R.DATA_OPERACAO, R.ID_HIST_BLOQUEIO_LOTE_ENTRADA)"),
-    QStringLiteral("                              > (HIST.DATA_OPERACAO, HIST.ID_HIST_BLOQUEIO_LOTE_ENTRADA)))"),
-    QStringLiteral("       QTDE_ETIQUETAS_DESBLOQUEADA,"),
-} + HeldByDocumentFigures;
-
-// The release result of a block from the ReturnBlockCounts of `alias`.
-inline QString returnResult(const QString &alias)
-{
-    return QStringLiteral("       CASE WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA = 0 THEN 'Não liberado'"
-                          " WHEN %1.QTDE_ETIQUETAS_DESBLOQUEADA <> %1.QTDE_ETIQUETAS_BLOQUEIO THEN 'Liberado parcial'"
-                          " ELSE 'Liberado Integral' END RESULTADO")
-        .arg(alias);
-}
-
 // The return blocks of a company, when the user is granted it: only blocks whose occurrence report has a sales order and a
 // customer. A filter of 0 means no filter. The counts are those of ReturnBlockCounts.
 inline const QStringList ReturnList = QStringList{

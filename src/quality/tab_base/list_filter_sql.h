@@ -1,20 +1,10 @@
 #pragma once
 
-#include "company_grant.h"
-
 #include <QStringList>
 
 // The conditions the blocked-documents and returns lists share, written against the block
 // document `B`.
 namespace quality::sql {
-
-// The document is of one of the user's companies; the figures of its labels count only
-// labels of those companies.
-inline const QString GrantedDocument = QStringLiteral("   AND ") + shell::sql::grantedCompany(QStringLiteral("B.CODIGO_EMPRESA"));
-inline QString grantedLabelOf(const QString &label)
-{
-    return QStringLiteral(" AND ") + shell::sql::grantedWarehouse(label + QStringLiteral(".CODIGO_ALMOXARIFADO"));
-}
 
 // The document number by :OPERACAO: 0 contains, 1 starts with, 2 ends with, 3 equal, above 3
 // none, below 0 nothing. The typed text is bound; the casts type it on PostgreSQL. "%" and "_"

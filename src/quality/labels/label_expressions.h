@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +8,45 @@ namespace db {
 class Query;
 }
 
-// The shared definition of the traceability code printed on a box: every grid, search and recall
-// that shows or matches the code uses these and nothing else. Inline, so that statements built
-// by static initialisers in other files find them initialised.
-namespace inquiry::traceability {
+// The one definition of each expression of a label that several windows show: its status, the
+// traceability code printed on the box and its weight. Every grid, footer, search, recall,
+// dashboard and report uses these and nothing else. Inline, so that statements built by static
+// initialisers in other files find them initialised.
+namespace quality::label {
+
+// The status ("Produzida", "Expedida", ...), as the column STATUS; needs the aliases LE (the
+// label) and PD (its deboning weighing).
+inline const QStringList kStatusColumn = {
+    QStringLiteral("       CASE"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
+    QStringLiteral("              AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN 'Produzida'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
+    QStringLiteral("              AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN 'Recepcionada'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 1 AND LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"),
+    QStringLiteral("              AND COALESCE(LE.LIBERADO_SAIDA, 0) = 0 THEN 'Expedida'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 1 AND LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"),
+    QStringLiteral("              AND COALESCE(LE.LIBERADO_SAIDA, 0) = 1 THEN 'Vendida'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
+    QStringLiteral("              AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NOT NULL THEN 'Devolvida'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.CANCELADO = 1"),
+    QStringLiteral("              AND PD.ID_PESAGEM_DESOSSA IS NOT NULL THEN 'Consumida Produção'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.CANCELADO = 1 THEN 'Cancelada'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN 'Requisitada'"),
+    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN 'Bloqueada'"),
+    QStringLiteral("       END STATUS,"),
+};
+
+// The weight (label LE): the weight the labels grid shows as "Peso". A box without one adds
+// 0 kg to any sum and still counts as a box.
+inline const QString kWeight = QStringLiteral("LE.PESO");
+
+// The caption of a figure made of labels' weights, translated in the labels grid's context.
+inline const char *const kWeightCaption = QT_TRANSLATE_NOOP("quality::LabelColumns", "Peso");
+
+inline QString weightCaption()
+{
+    return QCoreApplication::translate("quality::LabelColumns", kWeightCaption);
+}
 
 // The printed code's length: a longer code is cut, and loses its day.
 inline constexpr int kCodeLength = 20;
@@ -59,4 +95,4 @@ inline const QString kCandidatesTag = QStringLiteral("P_RASTREIO_DIA");
 // days to none, leaving the stored codes.
 void narrowToCandidates(db::Query &query, const QString &code);
 
-} // namespace inquiry::traceability
+} // namespace quality::label

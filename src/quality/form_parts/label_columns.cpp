@@ -1,7 +1,7 @@
 #include "label_columns.h"
 
 #include "grid_columns.h"
-#include "label_figures.h"
+#include "label_expressions.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +42,7 @@ std::vector<GridColumn> labelColumns(const QString &view)
         column("NUMERO_CAIXA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Etiqueta"), 110),
         columns::summed(column("QUANTIDADE_ETIQUETA", QT_TRANSLATE_NOOP("quality::LabelColumns", "Quantidade"), 75),
                         Summary::Count, ",0"),
-        weight("PESO", kLabelWeightCaption, 80),
+        weight("PESO", label::kWeightCaption, 80),
         column("NUMERO_DOCUMENTO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Número Documento"), 120),
         columns::fixedWords(column("STATUS", QT_TRANSLATE_NOOP("quality::LabelColumns", "Status"), 110)),
         column("DESCRICAO_ENDERECO", QT_TRANSLATE_NOOP("quality::LabelColumns", "Endereço")),

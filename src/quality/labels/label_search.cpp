@@ -2,10 +2,9 @@
 
 #include "company_grant.h"
 #include "error.h"
-#include "label_figures.h"
+#include "label_expressions.h"
 #include "query.h"
 #include "routines.h"
-#include "traceability_code.h"
 
 #include <QHashFunctions>
 #include <QRegularExpression>
@@ -15,32 +14,10 @@
 
 namespace quality {
 
-// The status of a label as the label search shows it; needs the aliases LE (the label) and
-// PD (its deboning weighing).
-const QStringList kLabelStatusColumn = {
-    QStringLiteral("       CASE"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
-    QStringLiteral("              AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN 'Produzida'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
-    QStringLiteral("              AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN 'Recepcionada'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 1 AND LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"),
-    QStringLiteral("              AND COALESCE(LE.LIBERADO_SAIDA, 0) = 0 THEN 'Expedida'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 1 AND LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"),
-    QStringLiteral("              AND COALESCE(LE.LIBERADO_SAIDA, 0) = 1 THEN 'Vendida'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.EXPEDIDO = 0 AND LE.CANCELADO = 0"),
-    QStringLiteral("              AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NOT NULL THEN 'Devolvida'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.CANCELADO = 1"),
-    QStringLiteral("              AND PD.ID_PESAGEM_DESOSSA IS NOT NULL THEN 'Consumida Produção'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.CANCELADO = 1 THEN 'Cancelada'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 0 AND LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN 'Requisitada'"),
-    QStringLiteral("         WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN 'Bloqueada'"),
-    QStringLiteral("       END STATUS,"),
-};
-
 namespace {
 
 // The traceability code as the grids show it.
-const QStringList kTraceabilityCode = {QStringLiteral("       ") + inquiry::traceability::kPrintedCode};
+const QStringList kTraceabilityCode = {QStringLiteral("       ") + label::kPrintedCode};
 
 // What every label statement shows of a label before its box count: the label yields one row
 // per row of the history view (its newest block row); blocked means the label's own flag is 1.
@@ -48,7 +25,7 @@ const QStringList kLabelColumns = QStringList{
     QStringLiteral("       LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
     QStringLiteral("       EA.DESCRICAO DESCRICAO_ENDERECO, CA.DESCRICAO DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
     QStringLiteral("       LE.ID_ORDEM_VENDA, COALESCE(DA.SIGLA, 'MI') MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
-} + kLabelStatusColumn + QStringList{
+} + label::kStatusColumn + QStringList{
     QStringLiteral("       LE.DATA_ABATE,"),
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       CODIGO_RASTREABILIDADE,"),
@@ -63,7 +40,7 @@ const QStringList kLabelColumns = QStringList{
 
 // ... and after it; each statement adds its SIF, document and origin columns after these.
 const QStringList kLabelTailColumns = {
-    QStringLiteral("       %1 PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,").arg(sql::LabelWeight),
+    QStringLiteral("       %1 PESO, COALESCE(LE.BLOQUEADO, 0) SITUACAO_BLOQUEIO,").arg(label::kWeight),
     QStringLiteral("       H.ID_HIST_BLOQUEIO_LOTE_ENTRADA, H.ID_BLOQUEIO_LOTE_ENTRADA,"),
 };
 
@@ -169,7 +146,7 @@ QStringList labelFiltersOn(const QString &alias)
 // The same bound as a membership of the rows.
 const QStringList kTraceabilityNarrowing = QStringList{
     QStringLiteral("   /*P_RASTREIO_DIA(I)*/ AND LE.ID_LOTE_ENTRADA IN ("),
-} + inquiry::traceability::kCandidateLabels + QStringList{
+} + label::kCandidateLabels + QStringList{
     QStringLiteral("   ) /*P_RASTREIO_DIA(F)*/"),
 };
 
@@ -279,7 +256,7 @@ const QStringList kLabelSearchTags = {
     QStringLiteral("P_EMPRESA"),           QStringLiteral("P_ALMOXARIFADO"),     QStringLiteral("P_LINHA_PRODUCAO"),
     QStringLiteral("P_SEM_LINHA_PRODUCAO"), QStringLiteral("P_ETIQUETAS_ATIVAS"), QStringLiteral("P_ORDEM_RECEBIMENTO"),
     QStringLiteral("P_ID_RASTREIO_ORIGEM"), QStringLiteral("P_DOCUMENTO_ORIGEM"), QStringLiteral("P_LOTE_ORIGEM"),
-    QStringLiteral("P_SIF_ORIGEM"),         inquiry::traceability::kCandidatesTag,     QStringLiteral("P_SITUACAO_LIVRE"),
+    QStringLiteral("P_SIF_ORIGEM"),         label::kCandidatesTag,     QStringLiteral("P_SITUACAO_LIVRE"),
     QStringLiteral("P_SITUACAO_BLOQUEADA"), QStringLiteral("P_SITUACAO_OUTRA"),
 };
 
@@ -441,7 +418,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     const bool byCode = !f.rastreabilidade.trimmed().isEmpty(), bySif = !f.sif.trimmed().isEmpty();
     text(f.rastreabilidade, "P_RASTREABILIDADE", "RASTREABILIDADE");
     if (byCode)
-        inquiry::traceability::narrowToCandidates(query, f.rastreabilidade);
+        label::narrowToCandidates(query, f.rastreabilidade);
     text(f.sif, "P_SIF", "SIF");
     number(f.recepcao, "P_RECEPCAO", "ID_RECEPCAO_PRODUTO");
     number(f.boletim, "P_BO", "ID_BOLETIM_OCORRENCIA_DEV");

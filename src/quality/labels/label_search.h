@@ -13,11 +13,6 @@ class Query;
 
 namespace quality {
 
-// The STATUS column of the label search ("Produzida", "Expedida", ...): one expression over the
-// label LE and its deboning weighing PD, shared by every statement that shows a label's status.
-// Other files read it at run time, never from a static initialiser.
-extern const QStringList kLabelStatusColumn;
-
 // Every optional condition of the label search, in the order a search switches them off.
 extern const QStringList kLabelSearchTags;
 

@@ -1,5 +1,5 @@
 #include "document_block_detail.h"
-#include "list_filter_sql.h"
+#include "label_figures.h"
 
 #include "data_grid.h"
 #include "lineedits.h"

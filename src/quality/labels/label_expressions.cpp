@@ -1,4 +1,4 @@
-#include "traceability_code.h"
+#include "label_expressions.h"
 
 #include "query.h"
 #include "routines.h"
@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-namespace inquiry::traceability {
+namespace quality::label {
 
 namespace {
 
@@ -49,4 +49,4 @@ void narrowToCandidates(db::Query &query, const QString &code)
     query.setParam(QStringLiteral("RASTREABILIDADE"), code);
 }
 
-} // namespace inquiry::traceability
+} // namespace quality::label

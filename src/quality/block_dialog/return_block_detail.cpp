@@ -1,5 +1,5 @@
 #include "return_block_detail.h"
-#include "list_filter_sql.h"
+#include "label_figures.h"
 
 #include "data_grid.h"
 #include "fixed_words.h"
@@ -9,7 +9,6 @@
 #include "guard.h"
 #include "lineedits.h"
 #include "messages.h"
-#include "returns_statements.h"
 #include "routines.h"
 #include "transaction.h"
 
@@ -44,7 +43,7 @@ const QStringList kReturnBlockSql = QStringList{
     QStringLiteral("               B.DATA_BLOQUEIO, B.USUARIO_BLOQUEIO, B.NUMERO_DOCUMENTO, B.OBSERVACAO,"),
     QStringLiteral("               B.PARECER_DESBLOQUEIO, B.DATA_DESBLOQUEIO, B.ID_BLOQUEIO_LOTE_ENTRADA,"),
     QStringLiteral("               B.ID_BOLETIM_OCORRENCIA_DEV,"),
-} + sql::ReturnBlockCounts + QStringList{
+} + sql::ReturnReleaseCounts + QStringList{
     QStringLiteral("               ,"),
     QStringLiteral("               BO_DEV.CODIGO_CLIENTE, BO_DEV.SEQUENCIAL_PEDIDO, BO_DEV.SEQUENCIAL_NOTA_ENTRADA,"),
     QStringLiteral("               NT.NOTA_ENTRADA, NT.SERIE, NT.ESPECIE, BO_DEV.SEQUENCIAL_NOTA_SAIDA,"),

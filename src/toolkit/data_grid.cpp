@@ -118,6 +118,7 @@ DataGrid::DataGrid(QWidget *parent)
     });
 
     footer_ = new GridFooter(view_, model_, this);
+    view_->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -368,10 +369,17 @@ void DataGrid::showEvent(QShowEvent *event)
     placeFilterEdits();
 }
 
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows' area, not the grid, knows the width left beside a scroll bar.
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    fitColumns();
     placeFilterEdits();
 }
 

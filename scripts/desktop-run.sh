@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 bin="$PWD/${1:-build}/bin"
 work=$(mktemp -d /tmp/qc-desktop.XXXXXX)
-readonly screen_w=1366 screen_h=768
+screen_w=1366 screen_h=768
 started=$SECONDS
 step="setting up"
 pids=()
@@ -99,7 +99,7 @@ host() { # LOG ARGS...: starts qc-host, its pid in $host_pid
 }
 
 # Gone, or ended and waiting to be reaped.
-ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat")" = Z ]; }
+ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
 
 host_ends_well() { # LOG
   wait_until "qc-host did not end" ended "$host_pid"
@@ -110,17 +110,24 @@ host_ends_well() { # LOG
 
 # --- The display and its window manager
 
+# A private display of the given size with its window manager; DISPLAY names it.
+start_display() { # WIDTH HEIGHT
+  screen_w=$1 screen_h=$2
+  local n
+  for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+  export DISPLAY=":$n"
+  # -noreset: the server would start afresh when its last client leaves, the probe below included.
+  Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >"$work/xvfb$n.log" 2>&1 &
+  pids+=($!)
+  wait_until "Xvfb did not start on $DISPLAY" xdpyinfo >/dev/null 2>&1
+  openbox --sm-disable >"$work/openbox$n.log" 2>&1 &
+  pids+=($!)
+  wait_until "openbox did not start (its log is kept)" \
+    sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
 begin "private display and window manager"
-for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-export DISPLAY=":$n"
-# -noreset: the server would start afresh when its last client leaves, the probe below included.
-Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until "Xvfb did not start on $DISPLAY" xdpyinfo >/dev/null 2>&1
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_until "openbox did not start (its log is kept)" \
-  sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_display 1366 768
 unset QT_QPA_PLATFORM
 export QC_SETTINGS="$work/none.ini" LC_ALL=C.UTF-8
 
@@ -333,6 +340,33 @@ expect_eq "messages still shown for the one tab change" "$messages" 0
 begin "$engine: Esc closes the screen, the host ends well"
 keys Escape
 host_ends_well pg
+
+# --- The other screen plants use: each window whole on it, title bar included
+
+begin "SQLite on 1280x1024: every window opened is whole on the screen"
+start_display 1280 1024
+host tour --demo --language 1
+wait_active "Controle de Qualidade" 30
+expect_on_screen
+company_and_warehouse alt+l
+sleep 1 # the search's rows
+keys alt+p
+wait_active "Painel de Bloqueios"
+expect_on_screen
+keys Escape
+wait_active "Controle de Qualidade"
+keys alt+c
+wait_active "Consulta Etiqueta"
+expect_on_screen
+click_at 228 25 # the recall
+wait_active "Recolhimento de Produto"
+expect_on_screen
+keys Escape
+wait_active "Consulta Etiqueta"
+keys Escape
+wait_active "Controle de Qualidade"
+keys Escape
+host_ends_well tour
 
 begin "done"
 echo "desktop run passed in $((SECONDS - started)) s"

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace toolkit {
 
 // The footer row under the view: one summary per column, aligned with the header sections.
@@ -116,6 +118,7 @@ DataGrid::DataGrid(QWidget *parent)
     });
 
     footer_ = new GridFooter(view_, model_, this);
+    view_->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,6 +170,11 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
     filterEdits_.assign(model_->columnCount(), nullptr);
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &column = model_->columns()[c];
+        // The caption's room as the header measures it: its font as the style sheet gives it,
+        // margins and sort arrow. A hidden section has no size hint.
+        view_->setColumnHidden(c, false);
+        if (!column.widthGiven && !column.caption.isEmpty())
+            model_->column(c).width = std::max(column.width, view_->header()->sectionSizeHint(c));
         view_->setColumnHidden(c, !column.visible);
         view_->header()->resizeSection(c, column.width);
         if (!column.filterable)
@@ -221,8 +229,40 @@ std::vector<int> DataGrid::visibleColumnsInDisplayOrder() const
 
 void DataGrid::setColumnsFitToWidth(bool fit)
 {
-    view_->header()->setSectionResizeMode(fit ? QHeaderView::Stretch : QHeaderView::Interactive);
+    fitToWidth_ = fit;
     view_->header()->setStretchLastSection(!fit);
+    fitColumns();
+}
+
+bool DataGrid::columnsFitToWidth() const
+{
+    return fitToWidth_;
+}
+
+void DataGrid::fitColumns()
+{
+    if (!fitToWidth_)
+        return;
+    // Wider than the columns need: each grows in proportion to its own width; narrower: each
+    // keeps its width and the view scrolls, so no caption is cut. The user can still resize.
+    QHeaderView *header = view_->header();
+    const std::vector<int> shown = visibleColumnsInDisplayOrder();
+    int needed = 0;
+    for (int c : shown)
+        needed += model_->columns()[c].width;
+    const int room = view_->viewport()->width();
+    if (shown.empty() || needed <= 0 || room <= needed) {
+        for (int c : shown)
+            header->resizeSection(c, model_->columns()[c].width);
+        return;
+    }
+    int left = room;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int c = shown[i];
+        const int width = i + 1 == shown.size() ? left : int(qint64(model_->columns()[c].width) * room / needed);
+        header->resizeSection(c, width);
+        left -= width;
+    }
 }
 
 void DataGrid::setFilterRowVisible(bool visible)
@@ -329,6 +369,14 @@ void DataGrid::showEvent(QShowEvent *event)
     placeFilterEdits();
 }
 
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows' area, not the grid, knows the width left beside a scroll bar.
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -386,7 +434,7 @@ void DataGrid::buildHeaderMenu(const QPoint &pos)
     });
     QAction *fit = menu.addAction(toolkitText(text_id::GridFitColumns), [this](bool on) { setColumnsFitToWidth(on); });
     fit->setCheckable(true);
-    fit->setChecked(view_->header()->sectionResizeMode(0) == QHeaderView::Stretch);
+    fit->setChecked(fitToWidth_);
     QMenu *columns = menu.addMenu(toolkitText(text_id::GridColumns));
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &column = model_->columns()[c];

@@ -29,7 +29,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QToolButton>
+
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +79,9 @@ TEST_P(RecallWindow, TracesTheLotFromALabelAndFollowsTheChosenKey)
     window.Rastrear();
     EXPECT_EQ(window.chave(), RecallKey::ProductionLot);
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // the lot in companies 1 and 2
-    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3 cx / 62,000 kg  |  Rastreio concluído em "));
-    EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7 cx / "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1 cx / 15,000 kg, devolvidas 1 cx"));
+    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3\u00a0cx\u00a0/\u00a062,000\u00a0kg  |  Rastreio concluído em "));
+    EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7\u00a0cx\u00a0/\u00a0"));
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1\u00a0cx\u00a0/\u00a015,000\u00a0kg, devolvidas 1\u00a0cx"));
     EXPECT_TRUE(window.B_BloquearEstoque->isEnabled());
     // Each radio shows the starting box's value; box 1 has every key.
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "Mesmo lote de produção: L-A - id 1");
@@ -315,6 +319,37 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
               "Recolhimento_rastreabilidade_001-0100-010524_" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
 }
 
+// Where the summary lines wrap, at every width and in each language, no line starts with a
+// unit or the slash between the two figures of a total.
+TEST_P(RecallWindow, TheSummaryWrapsBetweenFiguresNeverInsideOne)
+{
+    const QRegularExpression unit("^(cx|cj|bx|kg|/)(?!\\p{L})");
+    for (int languageId : {1, 2, 3}) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(languageId));
+        TF_RecolhimentoProduto window(database);
+        ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+        window.Rastrear();
+        for (const QLabel *label : {window.lblResumoSituacao, window.lblResumoClientes, window.lblTempo}) {
+            ASSERT_FALSE(label->text().isEmpty());
+            for (int width = 60; width <= 900; width += 9) {
+                QTextLayout layout(label->text(), label->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    const QString start = label->text().mid(line.textStart(), line.textLength());
+                    EXPECT_FALSE(unit.match(start).hasMatch())
+                        << languageId << ", " << width << " px: a line reads \"" << start.toStdString() << "\"";
+                }
+                layout.endLayout();
+            }
+        }
+    }
+}
+
 // In another language the window, its grid, its summary, its warnings and its report read in
 // it, sentences translated whole around their values; the data (customers, statuses) stays.
 TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
@@ -329,7 +364,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     EXPECT_EQ(window.cxGridRastreio->model().columns().at(0).caption, "[Etiqueta]");
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "[Mesmo lote de produção]: L-A - [id 1]");
     EXPECT_TRUE(window.lblResumoClientes->text().startsWith("[Clientes: "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 15,000 kg]], [devolvidas [1 cx"))
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1\u00a0cx\u00a0/\u00a015,000\u00a0kg]], [devolvidas [1\u00a0cx"))
         << window.lblResumoClientes->text().toStdString();
     // Statuses and yes or no are the module's words; the customers' names are data.
     const toolkit::GridModel &grid = window.cxGridRastreio->model();

@@ -94,10 +94,12 @@ private:
     QWidget *window_;
 };
 
+// One figure never wraps: a wrapped summary line would leave a unit alone on the next line.
 QString totalsText(const Totals &totals)
 {
     return TF_RecolhimentoProduto::tr("%1 cx / %2 kg")
-        .arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight));
+        .arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight))
+        .replace(u' ', QChar::Nbsp);
 }
 
 } // namespace

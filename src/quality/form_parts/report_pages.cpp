@@ -106,19 +106,48 @@ void Pages::tableTitle(const QString &title, double following)
     skip(1);
 }
 
+// Each column as wide as its caption and its widest cell where the line has room; where it has
+// not, the columns that grew give back a like share of their growth, never below their given
+// width. A column of no given width takes the rest of the line, however long its cells.
+std::vector<double> Pages::columnWidths(const Table &table) const
+{
+    const QFontMetricsF captions(font(8, true), &device_), cells(font(8), &device_);
+    const double gap = mm(1.5);
+    std::vector<double> given, whole;
+    double givenSum = 0, wholeSum = 0;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const Column &column = table.columns[c];
+        double widest = captions.horizontalAdvance(column.caption) + mm(1);
+        for (const QStringList &row : table.rows)
+            if (int(c) < row.size())
+                widest = std::max(widest, cells.horizontalAdvance(row[int(c)]) + mm(0.5));
+        given.push_back(column.widthMm > 0 ? std::max(mm(column.widthMm), captions.horizontalAdvance(column.caption) + mm(1))
+                                           : captions.horizontalAdvance(column.caption) + mm(1));
+        whole.push_back(column.widthMm > 0 ? std::max(given.back(), widest) : given.back());
+        givenSum += given.back() + gap;
+        wholeSum += whole.back() + gap;
+    }
+    const double room = width() + gap;
+    const double kept = wholeSum <= room ? 1 : std::max(0.0, (room - givenSum) / (wholeSum - givenSum));
+    std::vector<double> widths;
+    double at = 0;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const bool rest = table.columns[c].widthMm <= 0;
+        widths.push_back(rest ? std::max(given[c], width() - at) : given[c] + kept * (whole[c] - given[c]));
+        at += widths.back() + gap;
+    }
+    return widths;
+}
+
 void Pages::table(const Table &table)
 {
     const QFont captionFont = font(8, true), cellFont = font(8);
     const double rowHeight = height(cellFont) + mm(0.8);
-    std::vector<double> x, w;
+    const std::vector<double> w = columnWidths(table);
+    std::vector<double> x;
     double at = 0;
-    for (const Column &column : table.columns) {
-        // A given width still shows the whole caption.
-        const double columnWidth = column.widthMm > 0
-            ? std::max(mm(column.widthMm), QFontMetricsF(captionFont, &device_).horizontalAdvance(column.caption) + mm(1))
-            : width() - at;
+    for (double columnWidth : w) {
         x.push_back(at);
-        w.push_back(columnWidth);
         at += columnWidth + mm(1.5);
     }
     const auto captions = [&] {

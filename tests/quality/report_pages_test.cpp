@@ -41,10 +41,9 @@ TEST(ReportTable, ACellShowsWholeWhereTheLineHasRoom)
         EXPECT_TRUE(text.contains(QString::fromUtf8(whole))) << whole << " in: " << text.toStdString();
 }
 
-TEST(ReportTable, ALongLastCellTakesTheRestOfTheLineAndNoMore)
+TEST(ReportTable, WithoutRoomTextGivesWayAndFiguresStayWhole)
 {
     const QString text = printed(documents(QString(400, u'x')));
-    EXPECT_TRUE(text.contains(QStringLiteral("NC-2024-015"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.234.567,890"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QString(400, u'x'))) << "cut at the page's edge";
 }

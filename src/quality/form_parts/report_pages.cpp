@@ -107,8 +107,9 @@ void Pages::tableTitle(const QString &title, double following)
 }
 
 // Each column as wide as its caption and its widest cell where the line has room; where it has
-// not, the columns that grew give back a like share of their growth, never below their given
-// width. A column of no given width takes the rest of the line, however long its cells.
+// not, the text columns that grew give back a like share of their growth, never below their
+// given width, and a figure (aligned right) stays whole. A column of no given width takes the
+// rest of the line.
 std::vector<double> Pages::columnWidths(const Table &table) const
 {
     const QFontMetricsF captions(font(8, true), &device_), cells(font(8), &device_);
@@ -117,13 +118,14 @@ std::vector<double> Pages::columnWidths(const Table &table) const
     double givenSum = 0, wholeSum = 0;
     for (size_t c = 0; c < table.columns.size(); ++c) {
         const Column &column = table.columns[c];
-        double widest = captions.horizontalAdvance(column.caption) + mm(1);
+        const double caption = captions.horizontalAdvance(column.caption) + mm(1);
+        double widest = caption;
         for (const QStringList &row : table.rows)
             if (int(c) < row.size())
                 widest = std::max(widest, cells.horizontalAdvance(row[int(c)]) + mm(0.5));
-        given.push_back(column.widthMm > 0 ? std::max(mm(column.widthMm), captions.horizontalAdvance(column.caption) + mm(1))
-                                           : captions.horizontalAdvance(column.caption) + mm(1));
-        whole.push_back(column.widthMm > 0 ? std::max(given.back(), widest) : given.back());
+        const double own = std::max(mm(column.widthMm), caption);
+        given.push_back(column.align & Qt::AlignRight ? std::max(own, widest) : own);
+        whole.push_back(std::max(given.back(), widest));
         givenSum += given.back() + gap;
         wholeSum += whole.back() + gap;
     }
@@ -132,8 +134,8 @@ std::vector<double> Pages::columnWidths(const Table &table) const
     std::vector<double> widths;
     double at = 0;
     for (size_t c = 0; c < table.columns.size(); ++c) {
-        const bool rest = table.columns[c].widthMm <= 0;
-        widths.push_back(rest ? std::max(given[c], width() - at) : given[c] + kept * (whole[c] - given[c]));
+        const double fitted = given[c] + kept * (whole[c] - given[c]);
+        widths.push_back(table.columns[c].widthMm > 0 ? fitted : std::max(fitted, width() - at));
         at += widths.back() + gap;
     }
     return widths;

@@ -19,6 +19,9 @@ QFont font(double points, bool bold)
 
 namespace {
 
+// Between columns: a figure aligned right must not run into the next column's text.
+constexpr double kColumnGapMm = 3;
+
 QPagedPaintDevice &laidOut(QPagedPaintDevice &device, QPageLayout::Orientation orientation)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
@@ -113,7 +116,7 @@ void Pages::tableTitle(const QString &title, double following)
 std::vector<double> Pages::columnWidths(const Table &table) const
 {
     const QFontMetricsF captions(font(8, true), &device_), cells(font(8), &device_);
-    const double gap = mm(1.5);
+    const double gap = mm(kColumnGapMm);
     std::vector<double> given, whole;
     double givenSum = 0, wholeSum = 0;
     for (size_t c = 0; c < table.columns.size(); ++c) {
@@ -150,7 +153,7 @@ void Pages::table(const Table &table)
     double at = 0;
     for (double columnWidth : w) {
         x.push_back(at);
-        at += columnWidth + mm(1.5);
+        at += columnWidth + mm(kColumnGapMm);
     }
     const auto captions = [&] {
         for (size_t c = 0; c < table.columns.size(); ++c)

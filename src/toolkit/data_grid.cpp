@@ -36,6 +36,13 @@ public:
         connect(model, &GridModel::valuesUpdated, this, [this] { update(); });
     }
 
+    // What the column's total needs to show whole; 0 without a total.
+    int neededWidth(int column) const
+    {
+        const QString text = model_->footerText(column);
+        return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 8;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -64,9 +71,8 @@ private:
     {
         QHeaderView *header = view_->header();
         for (int c = 0; c < model_->columnCount(); ++c) {
-            const QString text = model_->footerText(c);
-            const int needed = fontMetrics().horizontalAdvance(text) + 8;
-            if (!text.isEmpty() && !header->isSectionHidden(c) && header->sectionSize(c) < needed)
+            const int needed = neededWidth(c);
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < needed)
                 header->resizeSection(c, needed);
         }
         update();
@@ -243,25 +249,41 @@ void DataGrid::fitColumns()
 {
     if (!fitToWidth_)
         return;
-    // Wider than the columns need: each grows in proportion to its own width; narrower: each
-    // keeps its width and the view scrolls, so no caption is cut. The user can still resize.
+    // Each column wants its own width and its total's; it may give up what its title and total
+    // do not need. Wider than the columns want: each grows in proportion to its width; narrower:
+    // each gives up a like share of what it may spare; narrower than they need: each keeps what
+    // it needs and the view scrolls, so no caption is cut. The user can still resize.
     QHeaderView *header = view_->header();
     const std::vector<int> shown = visibleColumnsInDisplayOrder();
-    int needed = 0;
-    for (int c : shown)
-        needed += model_->columns()[c].width;
+    std::vector<int> wanted, least;
+    int wantedSum = 0, leastSum = 0;
+    for (int c : shown) {
+        const GridColumn &column = model_->columns()[c];
+        const int total = footer_->neededWidth(c);
+        const int want = std::max({column.width, total, header->minimumSectionSize()}); // the header's floor
+        const int title = column.widthGiven || column.caption.isEmpty() ? want : header->sectionSizeHint(c);
+        wanted.push_back(want);
+        least.push_back(std::min(want, std::max(title, total)));
+        wantedSum += want;
+        leastSum += least.back();
+    }
     const int room = view_->viewport()->width();
-    if (shown.empty() || needed <= 0 || room <= needed) {
-        for (int c : shown)
-            header->resizeSection(c, model_->columns()[c].width);
+    if (shown.empty() || wantedSum <= 0 || room <= leastSum) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            header->resizeSection(shown[i], least[i]);
         return;
     }
-    int left = room;
+    const bool grow = room >= wantedSum;
+    const qint64 share = grow ? room - wantedSum : wantedSum - room;
+    const qint64 base = grow ? wantedSum : wantedSum - leastSum;
+    // Shares of running totals: they add up to the room exactly and none overdraws its column.
+    qint64 parts = 0, given = 0;
     for (size_t i = 0; i < shown.size(); ++i) {
-        const int c = shown[i];
-        const int width = i + 1 == shown.size() ? left : int(qint64(model_->columns()[c].width) * room / needed);
-        header->resizeSection(c, width);
-        left -= width;
+        parts += grow ? wanted[i] : wanted[i] - least[i];
+        const qint64 upTo = parts * share / base;
+        const int change = int(upTo - given);
+        given = upTo;
+        header->resizeSection(shown[i], wanted[i] + (grow ? change : -change));
     }
 }
 
@@ -331,6 +353,7 @@ void DataGrid::afterRebuild()
             spanGroups(index);
         }
     };
+    fitColumns(); // the totals may need other widths
     const bool grouped = !model_->grouping().empty();
     view_->setRootIsDecorated(grouped);
     if (grouped) {

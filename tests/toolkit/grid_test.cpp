@@ -7,7 +7,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -285,3 +287,56 @@ TEST_F(GridTest, ReloadAfterTheQueryClosesEmptiesTheGrid)
 }
 
 } // namespace
+
+// A grid fitted to its width fills the rows' area exactly, wider or a little narrower than its
+// columns want, with no horizontal scroll bar and every title and total whole; only where the
+// titles and totals need more than the room does it scroll.
+TEST_F(GridTest, AGridFittedToItsWidthFillsItWithoutAHorizontalScrollBar)
+{
+    grid.setColumnsFitToWidth(true);
+    QTabWidget tabs; // on a page shown only after its window is
+    tabs.addTab(new QLabel("primeira"), "1");
+    tabs.addTab(&grid, "2");
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    tabs.setCurrentIndex(1);
+    QTreeView *view = grid.view();
+    QHeaderView *header = view->header();
+    const int observacao = grid.model().columnIndex("OBSERVACAO"), peso = grid.model().columnIndex("PESO");
+    const auto wholeTitlesAndTotal = [&] {
+        for (int c : grid.visibleColumnsInDisplayOrder())
+            if (!grid.model().columns()[c].caption.isEmpty() && header->sectionSize(c) < header->sectionSizeHint(c))
+                return false;
+        return header->sectionSize(peso) >= grid.fontMetrics().horizontalAdvance(grid.model().footerText(peso));
+    };
+    // Room for the rows' area: the columns' own widths plus or less some pixels.
+    const auto sized = [&](int change) {
+        int wanted = 0;
+        for (int c : grid.visibleColumnsInDisplayOrder())
+            wanted += grid.model().columns()[c].width;
+        tabs.resize(tabs.width() + wanted + change - view->viewport()->width(), 300);
+        QCoreApplication::processEvents();
+    };
+    // A title-sized total and a wide observation column: the one column with room to give.
+    grid.model().column(observacao).width = header->sectionSizeHint(observacao) + 60;
+    for (int change : {200, -1, -50, -500}) {
+        sized(change);
+        EXPECT_TRUE(wholeTitlesAndTotal()) << change;
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), change == -500) << change;
+        if (change != -500)
+            EXPECT_EQ(header->length(), view->viewport()->width()) << change;
+    }
+    // More rows than fit, and a total that needs more than its column.
+    sized(-20);
+    database.connection().runScript("INSERT INTO etiqueta SELECT id + 10, caixa, status, quantidade, peso * 100000, "
+                                    "obs, ordem FROM etiqueta; INSERT INTO etiqueta SELECT * FROM etiqueta;");
+    query.close();
+    query.open();
+    grid.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeTitlesAndTotal()) << grid.model().footerText(peso).toStdString();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(header->length(), view->viewport()->width());
+    tabs.removeTab(1);
+    grid.setParent(nullptr);
+}

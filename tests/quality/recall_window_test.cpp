@@ -289,6 +289,11 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
                                     "WHERE id_endereco_almoxarifado = 1");
     testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET id_endereco_almoxarifado = 2, id_pallet = 77 "
                                     "WHERE id_lote_entrada = 5");
+    // Names as long as a plant's are printed whole.
+    testing_support::exec(database, "UPDATE velda_ven.produto SET descricao = 'Picanha bovina resfriada a vácuo' "
+                                    "WHERE sequencial_produto = 1");
+    testing_support::exec(database, "UPDATE velda_mat.almoxarifado SET nome = 'Câmaras Frias Vale Verde' "
+                                    "WHERE codigo_almoxarifado = 10");
     TF_RecolhimentoProduto window(database);
     ASSERT_TRUE(window.iniciarPorEtiqueta(1));
     window.escolherChave(RecallKey::Traceability);
@@ -305,7 +310,7 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
          {"Recolhimento de Produto", "Chave: Mesmo código de rastreabilidade", "Caixa de partida: 0001",
           "Rastreio concluído em", "Resumo por situação", "Clientes a notificar", "101 - Mercado Bom", "102 - Açougue Sul",
           "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1", "Rua A - Nível 1", "Rua A - Nível 2", "Pallet",
-          "77"})
+          "77", "Picanha bovina resfriada a vácuo", "Câmaras Frias Vale Verde"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 
 using toolkit::ColumnKind;
 using toolkit::DataGrid;
@@ -121,6 +122,39 @@ TEST_F(GridTest, AColumnGrowsToShowItsWholeTotalAndKeepsAWiderWidth)
     header->resizeSection(peso, 400);
     grid.model().reload();
     EXPECT_EQ(header->sectionSize(peso), 400);
+}
+
+// Texts sort ignoring case, nulls first, ties in load order either way: checked against the same
+// texts sorted apart by QString's own comparison.
+TEST_F(GridTest, TextsSortIgnoringCaseWithNullsFirstAndTiesInLoadOrder)
+{
+    const QStringList texts = {"picanha", "Ácem", "ALCATRA", "", "acem", "Picanha", "alcatra ç", "", "açougue",
+                               "Alcatra", "ácem"}; // "" is a null
+    QStringList selects;
+    for (int i = 0; i < texts.size(); ++i)
+        selects << QStringLiteral("SELECT %1 N, %2 T").arg(i).arg(texts[i].isEmpty() ? "NULL" : "'" + texts[i] + "'");
+    db::Query words(database);
+    words.sql() << selects.join(" UNION ALL ");
+    words.open();
+    DataGrid sorted;
+    sorted.setColumns({{.name = "colN", .field = "N"}, {.name = "colT", .field = "T"}});
+    sorted.setQuery(&words);
+    const auto before = [&](int a, int b) {
+        if (texts[a].isEmpty() || texts[b].isEmpty())
+            return texts[a].isEmpty() && !texts[b].isEmpty();
+        return texts[a].compare(texts[b], Qt::CaseInsensitive) < 0;
+    };
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        std::vector<int> expected(texts.size()), shown;
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? before(a, b) : before(b, a);
+        });
+        sorted.model().sortBy(1, order);
+        for (const int record : sorted.model().displayedRecords())
+            shown.push_back(int(words.value(record, 0).toInt()));
+        EXPECT_EQ(shown, expected) << int(order);
+    }
 }
 
 TEST_F(GridTest, SortFilterAndGroupShapeTheDisplayOrder)

@@ -1,5 +1,6 @@
 #include "recall_plant.h"
 #include "recolhimento_produto.h"
+#include "salvar_recolhimento.h"
 
 #include "block_dialog_driver.h"
 #include "codefield.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
@@ -64,6 +66,49 @@ protected:
             dialog.B_BloquearClick();
         });
         window.B_BloquearEstoqueClick();
+        EXPECT_TRUE(onDialog.shown);
+    }
+
+    // The numbers of the documents linked to the case (to any case when 0), in order.
+    QString linkedDocuments(qint64 caseId = 0)
+    {
+        db::Query query(database);
+        query.setSql({"SELECT b.numero_documento FROM velda_pcp.recolhimento_bloqueio l"
+                      "  JOIN velda_pcp.bloqueio_lote_entrada b ON b.id_bloqueio_lote_entrada = l.id_bloqueio_lote_entrada"
+                      " WHERE l.id_recolhimento = :ID OR :ID = 0 ORDER BY b.id_bloqueio_lote_entrada"});
+        query.setParam("ID", caseId);
+        query.open();
+        QStringList numbers;
+        for (query.first(); !query.eof(); query.next())
+            numbers << query.field("numero_documento").toText();
+        return numbers.join(u' ');
+    }
+
+    // Alt+V, then in the dialog: "Confirmar" with a blank reason (refused), the reason typed,
+    // "Simulado" for a mock recall when asked, "Confirmar". A button's mnemonic clicks it a moment after the key.
+    void saveFromKeyboard(TF_RecolhimentoProduto &window, const char *reason, bool mock)
+    {
+        const auto alt = [](QWidget *focus, Qt::Key key) {
+            QTest::keyClick(focus, key, Qt::AltModifier);
+            QTest::qWait(150);
+        };
+        quality_test::OnDialog<quality::recall::TF_SalvarRecolhimento> onDialog(
+            [reason, mock](quality::recall::TF_SalvarRecolhimento &dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                QTest::mouseClick(dialog.Memo_Motivo->viewport(), Qt::LeftButton);
+                QTest::keyClick(dialog.Memo_Motivo, Qt::Key_Space);
+                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton); // a blank reason is no reason
+                EXPECT_TRUE(dialog.isVisible());
+                QTest::keyClicks(dialog.Memo_Motivo, QString::fromUtf8(reason));
+                if (mock)
+                    QTest::mouseClick(dialog.RdB_Simulado, Qt::LeftButton);
+                EXPECT_EQ(dialog.tipo(), mock ? quality::recall::CaseKind::Mock : quality::recall::CaseKind::Real);
+                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton);
+            });
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.edtCodBar->setFocus();
+        alt(window.edtCodBar, Qt::Key_V);
         EXPECT_TRUE(onDialog.shown);
     }
 
@@ -277,6 +322,48 @@ TEST_P(RecallWindow, BlockAcrossCompaniesNamesADocumentPerCompany)
               QStringLiteral("Documentos de bloqueio gravados: empresa 1: documento %1 (3 caixa(s)); "
                              "empresa 2: documento %2 (1 caixa(s))")
                   .arg(id(1), id(2)));
+}
+
+// "Salvar Recolhimento" from the keyboard: Alt+V opens the dialog, a confirmation without a
+// reason is refused with the dialog kept open, then the case is saved with the document the
+// window blocked before.
+TEST_P(RecallWindow, SavesTheRecallFromTheKeyboardWithTheDocumentsBlockedBefore)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    blockInStock(window, "RC-1"); // a document for each of companies 1 and 2
+    const int asked = int(messages.shown().size());
+    saveFromKeyboard(window, "Cliente relatou odor", true);
+    ASSERT_TRUE(window.recolhimentoGravado().has_value());
+    EXPECT_EQ(messages.texts().mid(asked), QStringList{quality::recall::missingReasonText()});
+    EXPECT_EQ(scalar(database, "SELECT numero || ' ' || tipo || ' ' || motivo || ' ' || (SELECT COUNT(*) FROM"
+                               " velda_pcp.recolhimento_caixa c WHERE c.id_recolhimento = r.id_recolhimento)"
+                               " FROM velda_pcp.recolhimento r")
+                  .toText(),
+              "1 S Cliente relatou odor 7");
+    EXPECT_EQ(linkedDocuments(), "RC-1 RC-1");
+    EXPECT_TRUE(window.lblRecolhimento->text().startsWith("Recolhimento 1 (simulado) da empresa 1 gravado por "));
+    EXPECT_FALSE(window.B_SalvarRecolhimento->isEnabled()); // saved once
+    // Another key is another recall, to be saved on its own.
+    window.RdG_Chave->button(int(RecallKey::ProductionOrder))->click();
+    EXPECT_TRUE(window.B_SalvarRecolhimento->isEnabled());
+    EXPECT_TRUE(window.lblRecolhimento->text().isEmpty());
+}
+
+TEST_P(RecallWindow, ABlockAfterSavingIsLinkedToTheCase)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    saveFromKeyboard(window, "Reclamacao do cliente", false);
+    ASSERT_TRUE(window.recolhimentoGravado().has_value());
+    EXPECT_EQ(linkedDocuments(), "");
+    blockInStock(window, "RC-2");
+    EXPECT_EQ(linkedDocuments(window.recolhimentoGravado()->id), "RC-2 RC-2");
+    EXPECT_EQ(scalar(database, "SELECT tipo FROM velda_pcp.recolhimento").toText(), "R");
 }
 
 TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)

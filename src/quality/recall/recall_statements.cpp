@@ -13,9 +13,6 @@ const QString kTraceDate = QStringLiteral("COALESCE(LE.DATA_ABATE, LE.DATA_PRODU
 // The label's SIF as the label search shows it.
 const QString kSif = QStringLiteral("COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF)");
 const QString kGranted = shell::sql::grantedCompany(QStringLiteral("AL.CODIGO_EMPRESA"));
-// The label's order item, whose stored code the printed traceability code prefers.
-const QString kOrderItem = QStringLiteral("  LEFT JOIN VELDA_PCP.ITEM_TABELA_PCP IT"
-                                          " ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP");
 
 QStringList startLabel(const QString &condition)
 {
@@ -30,7 +27,7 @@ QStringList startLabel(const QString &condition)
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
-        kOrderItem,
+        kOrderItemJoin,
         QStringLiteral("  LEFT JOIN VELDA_PCP.PARAMETRO_LOTE PL ON LE.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.TABELA_PCP TP ON LE.ID_TABELA_PCP = TP.ID_TABELA_PCP"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
@@ -40,6 +37,28 @@ QStringList startLabel(const QString &condition)
 }
 
 } // namespace
+
+const QString kOrderItemJoin =
+    QStringLiteral("  LEFT JOIN VELDA_PCP.ITEM_TABELA_PCP IT"
+                   " ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP");
+
+const QStringList kNewestWeighingJoin = {
+    // One row per box: of a box weighed more than once at deboning, its newest weighing.
+    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA ="),
+    QStringLiteral("       (SELECT MAX(PDN.ID_PESAGEM_DESOSSA) FROM VELDA_PEC.PESAGEM_DESOSSA PDN"),
+    QStringLiteral("         WHERE PDN.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA)"),
+};
+
+QStringList liveLabelsOfKey()
+{
+    // The printed code's candidates drive the join: as a membership in the conditions, PostgreSQL
+    // joined them to the whole traced plant, beyond its join reordering limit.
+    return QStringList{QStringLiteral("  FROM /*P_RASTREIO_DIA(I)*/ (")} + label::kCandidateLabels
+         + QStringList{
+               QStringLiteral("       ) RC JOIN /*P_RASTREIO_DIA(F)*/ VELDA_PCP.LOTE_ENTRADA LE"),
+               QStringLiteral("       /*P_RASTREIO_DIA(I)*/ ON LE.ID_LOTE_ENTRADA = RC.ID_LOTE_ENTRADA /*P_RASTREIO_DIA(F)*/"),
+           };
+}
 
 const QStringList kKeyTags = {QStringLiteral("P_RASTREABILIDADE"), QStringLiteral("P_LOTE"),
                               QStringLiteral("P_ORDEM"), QStringLiteral("P_ORIGEM"), QStringLiteral("P_ABATE_SIF")};
@@ -61,9 +80,26 @@ QStringList startLabelByBox()
     return startLabel(QStringLiteral("LE.NUMERO_CAIXA = :NUMERO_CAIXA"));
 }
 
-QStringList trace()
+QStringList keyConditions()
 {
     const QString traceDay = QStringLiteral("AND %1 >= :DATA_INI AND %1 < :DATA_FIM AND %2 = :SIF").arg(kTraceDate, kSif);
+    return {
+        // The printed code; in the trace bounded by the labels that can print it (joined first).
+        QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND %1 = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/")
+            .arg(label::kPrintedCode),
+        QStringLiteral("   /*P_LOTE(I)*/ AND LE.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE /*P_LOTE(F)*/"),
+        QStringLiteral("   /*P_ORDEM(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM(F)*/"),
+        // The received lot as the trace rows carry it, on whichever row it was received.
+        QStringLiteral("   /*P_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO"),
+        QStringLiteral("                                                FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
+        QStringLiteral("                                               WHERE R.LOTE = :LOTE_ORIGEM"),
+        QStringLiteral("                                                 AND COALESCE(R.DOCUMENTO, '') = COALESCE(:DOCUMENTO_ORIGEM, '')) /*P_ORIGEM(F)*/"),
+        QStringLiteral("   /*P_ABATE_SIF(I)*/ %1 /*P_ABATE_SIF(F)*/").arg(traceDay),
+    };
+}
+
+QStringList trace()
+{
     return QStringList{
         // What happened last to the box, by its status: shipped, consumed, cancelled, requisitioned.
         QStringLiteral("SELECT T.*,"),
@@ -104,24 +140,16 @@ QStringList trace()
         QStringLiteral("       PD.DATA_MOVIMENTACAO DATA_CONSUMO, PD.USUARIO USUARIO_CONSUMO,"),
         QStringLiteral("       LE.DATA_CANCELAMENTO, LE.USUARIO_CANCELAMENTO,"),
         QStringLiteral("       RP.DATA_MOVIMENTACAO DATA_REQUISICAO, RP.USUARIO USUARIO_REQUISICAO"),
-        // The printed code's candidates drive the join: as a membership in the conditions, PostgreSQL
-        // joined them to the whole traced plant, beyond its join reordering limit.
-        QStringLiteral("  FROM /*P_RASTREIO_DIA(I)*/ ("),
-    } + label::kCandidateLabels + QStringList{
-        QStringLiteral("       ) RC JOIN /*P_RASTREIO_DIA(F)*/ VELDA_PCP.LOTE_ENTRADA LE"),
-        QStringLiteral("       /*P_RASTREIO_DIA(I)*/ ON LE.ID_LOTE_ENTRADA = RC.ID_LOTE_ENTRADA /*P_RASTREIO_DIA(F)*/"),
+    } + liveLabelsOfKey() + QStringList{
         QStringLiteral("  JOIN VELDA_VEN.PRODUTO PR ON LE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
-        kOrderItem,
+        kOrderItemJoin,
         QStringLiteral("  LEFT JOIN VELDA_MAT.ENDERECO_ALMOXARIFADO EA ON LE.ID_ENDERECO_ALMOXARIFADO = EA.ID_ENDERECO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_MAT.CAMARA CA ON LE.ID_CAMARA = CA.ID_CAMARA"),
         QStringLiteral("  LEFT JOIN VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
-        // One row per box: of a box weighed more than once at deboning, its newest weighing.
-        QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA ="),
-        QStringLiteral("       (SELECT MAX(PDN.ID_PESAGEM_DESOSSA) FROM VELDA_PEC.PESAGEM_DESOSSA PDN"),
-        QStringLiteral("         WHERE PDN.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA)"),
+    } + kNewestWeighingJoin + QStringList{
         QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_PEDIDO_LOTE IPL ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_PEDIDO IPE ON IPL.ID_ITEM_PEDIDO = IPE.ID_ITEM_PEDIDO"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.PEDIDO PE ON IPE.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO"),
@@ -140,17 +168,7 @@ QStringList trace()
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO_ITEM RPI ON LE.ID_REQUISICAO_PRODUTO_ITEM = RPI.ID_REQUISICAO_PRODUTO_ITEM"),
         QStringLiteral("  LEFT JOIN VELDA_VEN.REQUISICAO_PRODUTO RP ON RPI.ID_REQUISICAO_PRODUTO = RP.ID_REQUISICAO_PRODUTO"),
         QStringLiteral(" WHERE ") + kGranted,
-        // The printed code, bounded by the labels that can print it (joined first, above).
-        QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND %1 = :RASTREABILIDADE /*P_RASTREABILIDADE(F)*/")
-            .arg(label::kPrintedCode),
-        QStringLiteral("   /*P_LOTE(I)*/ AND LE.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE /*P_LOTE(F)*/"),
-        QStringLiteral("   /*P_ORDEM(I)*/ AND LE.ID_TABELA_PCP = :ID_TABELA_PCP /*P_ORDEM(F)*/"),
-        // The received lot as the trace rows carry it, on whichever row it was received.
-        QStringLiteral("   /*P_ORIGEM(I)*/ AND LE.ID_RASTREIO_ORIGEM IN (SELECT R.ID_RECEPCAO_ITEM_RASTREADO"),
-        QStringLiteral("                                                FROM VELDA_PCP.RECEPCAO_ITEM_RASTREADO R"),
-        QStringLiteral("                                               WHERE R.LOTE = :LOTE_ORIGEM"),
-        QStringLiteral("                                                 AND COALESCE(R.DOCUMENTO, '') = COALESCE(:DOCUMENTO_ORIGEM, '')) /*P_ORIGEM(F)*/"),
-        QStringLiteral("   /*P_ABATE_SIF(I)*/ %1 /*P_ABATE_SIF(F)*/").arg(traceDay),
+    } + keyConditions() + QStringList{
         QStringLiteral(") T"),
         QStringLiteral("ORDER BY T.ID_LOTE_ENTRADA"),
     };

@@ -16,6 +16,20 @@ QStringList startLabelByBox();
 // and where it is now. The key is chosen by switching on one tag of kKeyTags.
 QStringList trace();
 
+// The live labels a key can select, as LE: for the printed code, only those its candidates name
+// (tag P_RASTREIO_DIA); a FROM clause.
+QStringList liveLabelsOfKey();
+
+// The order item IT of the label LE, whose stored code the printed traceability code prefers.
+extern const QString kOrderItemJoin;
+
+// The newest deboning weighing PD of the label LE, so that a box weighed twice is one row.
+extern const QStringList kNewestWeighingJoin;
+
+// The conditions of the key, one tag of kKeyTags each, over a label LE with its warehouse AL, its
+// company E, its line LP and its order item IT: what makes a box one of the recall's.
+QStringList keyConditions();
+
 // PostgreSQL only, around the trace in a transaction of its own: probe the indexes row by row.
 extern const QStringList kNestedLoopsOnly;
 extern const QStringList kPlannerDefaults;

@@ -1,3 +1,4 @@
+#include "balanco_massa.h"
 #include "recall_plant.h"
 #include "recolhimento_produto.h"
 #include "salvar_recolhimento.h"
@@ -350,6 +351,58 @@ TEST_P(RecallWindow, SavesTheRecallFromTheKeyboardWithTheDocumentsBlockedBefore)
     window.RdG_Chave->button(int(RecallKey::ProductionOrder))->click();
     EXPECT_TRUE(window.B_SalvarRecolhimento->isEnabled());
     EXPECT_TRUE(window.lblRecolhimento->text().isEmpty());
+}
+
+// "Balanço de Massa" from the keyboard: Alt+B shows every line of the lot, the percentages with
+// the unweighed reversed box named, and box 10, flagged shipped with no order, as unaccounted.
+// Its pictures in the three languages are left for people to look at.
+TEST_P(RecallWindow, MassBalanceFromTheKeyboardListsTheUnaccountedBoxes)
+{
+    testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 10");
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.edtCodBar->setFocus();
+    quality_test::OnDialog<quality::recall::TF_BalancoMassa> onDialog([](quality::recall::TF_BalancoMassa &dialog) {
+        EXPECT_EQ(dialog.lblChave->text(), "Mesmo lote de produção: L-A - id 1");
+        EXPECT_EQ(dialog.lblContabilizadas->text(), "Contabilizadas: 87,50% das caixas e 85,29% do peso. 1 caixa(s) sem "
+                                                     "peso: o percentual do peso é sobre as caixas pesadas.");
+        const toolkit::GridModel &lines = dialog.cxGridBalanco->model();
+        QStringList shown;
+        for (int record : lines.displayedRecords())
+            shown << QStringList{lines.displayText(record, 0), lines.displayText(record, 1), lines.displayText(record, 2),
+                                 lines.displayText(record, 3), lines.displayText(record, 5)}
+                         .join(u'|');
+        EXPECT_EQ(shown, (QStringList{"Produzidas|8|100,00|136,000|1", "Em estoque|1|12,50|20,000|0",
+                                      "Em estoque bloqueadas|1|12,50|20,000|0", "Expedidas|2|25,00|36,000|0",
+                                      "Devolvidas|1|12,50|22,000|0", "Consumidas|0|0,00|0,000|0",
+                                      "Canceladas|1|12,50|18,000|0", "Estornadas|1|12,50|0,000|1",
+                                      "Sem destino registrado|1|12,50|20,000|0", "Contabilizadas|7|87,50|116,000|1"}));
+        ASSERT_EQ(dialog.Q_SemDestino.recordCount(), 1);
+        EXPECT_EQ(dialog.Q_SemDestino.field("NUMERO_CAIXA").toText(), "0010");
+        testing_support::keepPicture(dialog, "balanco_massa");
+    });
+    QTest::keyClick(window.edtCodBar, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_TRUE(onDialog.shown);
+
+    const auto balance = quality::recall::massBalance(database, *window.caixaInicial(), RecallKey::ProductionLot);
+    toolkit::LanguageCatalogues catalogues;
+    for (int language : {1, 2, 3}) {
+        ASSERT_TRUE(catalogues.activate(language));
+        quality::recall::TF_BalancoMassa dialog(database);
+        dialog.mostrar(quality::recall::keyCaption(RecallKey::ProductionLot), balance);
+        dialog.show();
+        testing_support::keepPicture(dialog, QStringLiteral("balanco_massa_%1").arg(language));
+        TF_RecolhimentoProduto translated(database);
+        ASSERT_TRUE(translated.iniciarPorEtiqueta(1));
+        translated.Rastrear();
+        translated.show();
+        testing_support::keepPicture(translated, QStringLiteral("recolhimento_barra_%1").arg(language));
+    }
 }
 
 TEST_P(RecallWindow, ABlockAfterSavingIsLinkedToTheCase)

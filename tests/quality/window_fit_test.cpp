@@ -2,6 +2,7 @@
 // grid's column titles and every chart's captions shown whole.
 #include "dashboard_plant.h"
 
+#include "balanco_massa.h"
 #include "block_dialog.h"
 #include "bloqueio_producao.h"
 #include "consulta_etiqueta.h"
@@ -64,6 +65,7 @@ const std::vector<std::pair<const char *, Opener>> &windows()
         {"document block detail", opener<quality::TF_BloqueioProducaoDetalheDocumento>()},
         {"return block detail", opener<quality::TF_BloqueioProducaoDetalheDevolucao>()},
         {"recall", opener<quality::recall::TF_RecolhimentoProduto>()},
+        {"mass balance", opener<quality::recall::TF_BalancoMassa>()},
         {"dashboard",
          [](db::Database &database) {
              return std::unique_ptr<QWidget>(

@@ -23,14 +23,14 @@ void add(BalanceFigure &figure, const db::Value &weight)
         figure.kg += weight.toDouble();
 }
 
-std::optional<double> percent(double part, double whole)
+} // namespace
+
+std::optional<double> percentOf(double part, double whole)
 {
     if (whole <= 0)
         return std::nullopt;
     return 100.0 * part / whole;
 }
-
-} // namespace
 
 QString balanceLineCaption(BalanceLine line)
 {
@@ -63,12 +63,12 @@ BalanceFigure MassBalance::accounted() const
 
 std::optional<double> MassBalance::boxesPercent() const
 {
-    return percent(accounted().boxes, produced.boxes);
+    return percentOf(accounted().boxes, produced.boxes);
 }
 
 std::optional<double> MassBalance::kgPercent() const
 {
-    return percent(accounted().kg, produced.kg);
+    return percentOf(accounted().kg, produced.kg);
 }
 
 MassBalance massBalance(db::Database &database, const StartLabel &start, RecallKey key)

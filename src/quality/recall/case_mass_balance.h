@@ -69,6 +69,9 @@ struct MassBalance {
     std::optional<double> kgPercent() const;
 };
 
+// part as a percentage of whole; none when whole is not above zero.
+std::optional<double> percentOf(double part, double whole);
+
 // Traces the key of the start box again, now, and balances it.
 MassBalance massBalance(db::Database &database, const StartLabel &start, RecallKey key);
 

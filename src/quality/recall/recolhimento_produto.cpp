@@ -1,5 +1,6 @@
 #include "recolhimento_produto.h"
 
+#include "balanco_massa.h"
 #include "recall_content.h"
 #include "salvar_recolhimento.h"
 
@@ -122,6 +123,9 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     B_SalvarRecolhimento = addToolButton(QStringLiteral("B_SalvarRecolhimento"), tr("Sal&var Recolhimento"),
                                          tr("Gravar o recolhimento com as caixas encontradas"),
                                          style()->standardIcon(QStyle::SP_DriveFDIcon));
+    B_BalancoMassa = addToolButton(QStringLiteral("B_BalancoMassa"), tr("&Balanço de Massa"),
+                                   tr("Onde está cada caixa da chave e quais não têm destino registrado"),
+                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_Exportar = addToolButton(QStringLiteral("B_Exportar"), tr("E&xportar"),
                                tr("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
@@ -134,6 +138,7 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_Rastrear, &QToolButton::clicked, this, guarded([this] { Rastrear(); }));
     connect(B_BloquearEstoque, &QToolButton::clicked, this, guarded([this] { B_BloquearEstoqueClick(); }));
     connect(B_SalvarRecolhimento, &QToolButton::clicked, this, guarded([this] { B_SalvarRecolhimentoClick(); }));
+    connect(B_BalancoMassa, &QToolButton::clicked, this, guarded([this] { B_BalancoMassaClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
     // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
@@ -367,6 +372,7 @@ void TF_RecolhimentoProduto::updateButtons()
     B_Rastrear->setEnabled(start_.has_value() || !edtCodBar->text().trimmed().isEmpty());
     B_BloquearEstoque->setEnabled(traced && summary_.inStockFree.boxes > 0);
     B_SalvarRecolhimento->setEnabled(traced && !case_);
+    B_BalancoMassa->setEnabled(traced);
     B_Exportar->setEnabled(traced);
     B_Imprimir->setEnabled(traced);
 }
@@ -441,6 +447,20 @@ void TF_RecolhimentoProduto::B_SalvarRecolhimentoClick()
                                  .arg(case_->usuario, toolkit::formatDateTime(case_->data))
                                  .arg(case_->boxes));
     updateButtons();
+}
+
+void TF_RecolhimentoProduto::B_BalancoMassaClick()
+{
+    const FocusBack back(this);
+    if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
+        return;
+    TF_BalancoMassa dialog(database_, this);
+    {
+        toolkit::BusyCursor busy;
+        dialog.mostrar(keyCaption(chave()) + QStringLiteral(": ") + start_->keyValue(chave()),
+                       massBalance(database_, *start_, chave()));
+    }
+    dialog.exec();
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()

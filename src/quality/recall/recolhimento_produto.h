@@ -46,6 +46,8 @@ public:
     // Records the traced recall as a case, with the documents blocked from here; once saved,
     // a later block from here is linked to the case as soon as it is written.
     void B_SalvarRecolhimentoClick();
+    // Shows where every box of the traced key is now, and which went nowhere on record.
+    void B_BalancoMassaClick();
     void B_ExportarClick();
     void B_ImprimirClick();
     void printReport(QPagedPaintDevice &device);
@@ -61,6 +63,7 @@ public:
     QToolButton *B_Rastrear;
     QToolButton *B_BloquearEstoque;
     QToolButton *B_SalvarRecolhimento;
+    QToolButton *B_BalancoMassa;
     QToolButton *B_Exportar;
     QToolButton *B_Imprimir;
     QLineEdit *edtCodBar;

@@ -1793,6 +1793,188 @@
     </message>
 </context>
 <context>
+    <name>quality::recall::CaseExport</name>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Local ou Cliente</source>
+        <translation>Place or customer</translation>
+    </message>
+    <message>
+        <source>Endereço do Cliente</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Data Expedição</source>
+        <translation>Dispatch date</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Data Nota</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>cx</source>
+        <translation>box</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::MassBalance</name>
+    <message>
+        <source>Em estoque</source>
+        <translation>In stock</translation>
+    </message>
+    <message>
+        <source>Em estoque bloqueadas</source>
+        <translation>In stock, blocked</translation>
+    </message>
+    <message>
+        <source>Expedidas</source>
+        <translation>Shipped</translation>
+    </message>
+    <message>
+        <source>Devolvidas</source>
+        <translation>Returned</translation>
+    </message>
+    <message>
+        <source>Consumidas</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Estornadas</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>Sem destino registrado</source>
+        <translation>No destination on record</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Contabilizadas</source>
+        <translation>Accounted for</translation>
+    </message>
+    <message>
+        <source>Contabilizadas: %1 das caixas e %2 do peso.</source>
+        <translation>Accounted for: %1 of the boxes and %2 of the weight.</translation>
+    </message>
+    <message>
+        <source>%1 caixa(s) sem peso: o percentual do peso é sobre as caixas pesadas.</source>
+        <translation>%1 box(es) without a weight: the weight percentage is over the weighed boxes.</translation>
+    </message>
+    <message>
+        <source>Balanço de massa</source>
+        <translation>Mass balance</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>% Caixas</source>
+        <translation>% Boxes</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Weight</translation>
+    </message>
+    <message>
+        <source>Sem peso</source>
+        <translation>No weight</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa.</source>
+        <translation>No box.</translation>
+    </message>
+    <message>
+        <source>Caixas sem destino registrado</source>
+        <translation>Boxes with no destination on record</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Todas as caixas têm destino registrado.</source>
+        <translation>Every box has a destination on record.</translation>
+    </message>
+    <message>
+        <source>sem peso</source>
+        <translation>no weight</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::RecallCase</name>
     <message>
         <source>ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.</source>
@@ -1804,7 +1986,7 @@
     </message>
     <message>
         <source>ATENÇÃO! Nenhuma caixa tem mais a chave do recolhimento. O recolhimento não foi gravado.</source>
-        <translation>ATTENTION! No box has the recall's key any more. The recall was not saved.</translation>
+        <translation>ATTENTION! No box has the recall&apos;s key any more. The recall was not saved.</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2176,61 @@
     </message>
 </context>
 <context>
+    <name>quality::recall::TF_BalancoMassa</name>
+    <message>
+        <source>Balanço de Massa</source>
+        <translation>Mass Balance</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>% Caixas</source>
+        <translation>% Boxes</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Weight</translation>
+    </message>
+    <message>
+        <source>Sem peso</source>
+        <translation>No weight</translation>
+    </message>
+    <message>
+        <source>Caixas sem destino registrado</source>
+        <translation>Boxes with no destination on record</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::TF_RecolhimentoProduto</name>
     <message>
         <source>Recolhimento_%1_%2_%3.pdf</source>
@@ -2138,6 +2375,34 @@
     <message>
         <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
         <translation>Recall %1 (%2) of company %3 saved by %4 on %5: %6 box(es).</translation>
+    </message>
+    <message>
+        <source>&amp;Balanço de Massa</source>
+        <translation>&amp;Mass Balance</translation>
+    </message>
+    <message>
+        <source>Onde está cada caixa da chave e quais não têm destino registrado</source>
+        <translation>Where every box of the key is and which have no destination on record</translation>
+    </message>
+    <message>
+        <source>&amp;Lista de Caixas</source>
+        <translation>&amp;List of Boxes</translation>
+    </message>
+    <message>
+        <source>Gravar a lista das caixas com o destino de cada uma (planilha XLSX)</source>
+        <translation>Write the list of the boxes with where each one went (XLSX spreadsheet)</translation>
+    </message>
+    <message>
+        <source>Lista de Caixas do Recolhimento</source>
+        <translation>List of Boxes of the Recall</translation>
+    </message>
+    <message>
+        <source>Excel XLSX (*.xlsx)</source>
+        <translation>Excel XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Lista de %1 caixa(s) gravada em %2.</source>
+        <translation>List of %1 box(es) written to %2.</translation>
     </message>
 </context>
 <context>

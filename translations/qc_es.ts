@@ -1793,6 +1793,188 @@
     </message>
 </context>
 <context>
+    <name>quality::recall::CaseExport</name>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código producto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Local ou Cliente</source>
+        <translation>Lugar o cliente</translation>
+    </message>
+    <message>
+        <source>Endereço do Cliente</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Data Expedição</source>
+        <translation>Fecha despacho</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Data Nota</source>
+        <translation>Fecha factura</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>cx</source>
+        <translation>cj</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::MassBalance</name>
+    <message>
+        <source>Em estoque</source>
+        <translation>En stock</translation>
+    </message>
+    <message>
+        <source>Em estoque bloqueadas</source>
+        <translation>En stock bloqueadas</translation>
+    </message>
+    <message>
+        <source>Expedidas</source>
+        <translation>Despachadas</translation>
+    </message>
+    <message>
+        <source>Devolvidas</source>
+        <translation>Devueltas</translation>
+    </message>
+    <message>
+        <source>Consumidas</source>
+        <translation>Consumidas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Estornadas</source>
+        <translation>Anuladas</translation>
+    </message>
+    <message>
+        <source>Sem destino registrado</source>
+        <translation>Sin destino registrado</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Producidas</translation>
+    </message>
+    <message>
+        <source>Contabilizadas</source>
+        <translation>Contabilizadas</translation>
+    </message>
+    <message>
+        <source>Contabilizadas: %1 das caixas e %2 do peso.</source>
+        <translation>Contabilizadas: %1 de las cajas y %2 del peso.</translation>
+    </message>
+    <message>
+        <source>%1 caixa(s) sem peso: o percentual do peso é sobre as caixas pesadas.</source>
+        <translation>%1 caja(s) sin peso: el porcentaje del peso es sobre las cajas pesadas.</translation>
+    </message>
+    <message>
+        <source>Balanço de massa</source>
+        <translation>Balance de masa</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>% Caixas</source>
+        <translation>% Cajas</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Peso</translation>
+    </message>
+    <message>
+        <source>Sem peso</source>
+        <translation>Sin peso</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa.</source>
+        <translation>Ninguna caja.</translation>
+    </message>
+    <message>
+        <source>Caixas sem destino registrado</source>
+        <translation>Cajas sin destino registrado</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha producción</translation>
+    </message>
+    <message>
+        <source>Todas as caixas têm destino registrado.</source>
+        <translation>Todas las cajas tienen destino registrado.</translation>
+    </message>
+    <message>
+        <source>sem peso</source>
+        <translation>sin peso</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::RecallCase</name>
     <message>
         <source>ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.</source>
@@ -1994,6 +2176,61 @@
     </message>
 </context>
 <context>
+    <name>quality::recall::TF_BalancoMassa</name>
+    <message>
+        <source>Balanço de Massa</source>
+        <translation>Balance de Masa</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>% Caixas</source>
+        <translation>% Cajas</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Peso</translation>
+    </message>
+    <message>
+        <source>Sem peso</source>
+        <translation>Sin peso</translation>
+    </message>
+    <message>
+        <source>Caixas sem destino registrado</source>
+        <translation>Cajas sin destino registrado</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha producción</translation>
+    </message>
+</context>
+<context>
     <name>quality::recall::TF_RecolhimentoProduto</name>
     <message>
         <source>Recolhimento_%1_%2_%3.pdf</source>
@@ -2138,6 +2375,34 @@
     <message>
         <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
         <translation>Retiro %1 (%2) de la empresa %3 grabado por %4 el %5: %6 caja(s).</translation>
+    </message>
+    <message>
+        <source>&amp;Balanço de Massa</source>
+        <translation>Balance de &amp;Masa</translation>
+    </message>
+    <message>
+        <source>Onde está cada caixa da chave e quais não têm destino registrado</source>
+        <translation>Dónde está cada caja de la clave y cuáles no tienen destino registrado</translation>
+    </message>
+    <message>
+        <source>&amp;Lista de Caixas</source>
+        <translation>&amp;Lista de Cajas</translation>
+    </message>
+    <message>
+        <source>Gravar a lista das caixas com o destino de cada uma (planilha XLSX)</source>
+        <translation>Grabar la lista de las cajas con el destino de cada una (planilla XLSX)</translation>
+    </message>
+    <message>
+        <source>Lista de Caixas do Recolhimento</source>
+        <translation>Lista de Cajas del Retiro</translation>
+    </message>
+    <message>
+        <source>Excel XLSX (*.xlsx)</source>
+        <translation>Excel XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Lista de %1 caixa(s) gravada em %2.</source>
+        <translation>Lista de %1 caja(s) grabada en %2.</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,22 @@ TEST_P(RecallWindow, MassBalanceFromTheKeyboardListsTheUnaccountedBoxes)
     }
 }
 
+// "Lista de Caixas" writes the traced boxes to the file the user names and says how many; its
+// contents are read back in case_export_test.
+TEST_P(RecallWindow, TheListOfBoxesGoesToTheFileNamed)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.Rastrear();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("lista.xlsx");
+    toolkit::ScriptedSaveFiles files;
+    files.answerNext(file);
+    window.B_ListaCaixas->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Lista de 7 caixa(s) gravada em " + file + "."});
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+}
+
 TEST_P(RecallWindow, ABlockAfterSavingIsLinkedToTheCase)
 {
     TF_RecolhimentoProduto window(database);

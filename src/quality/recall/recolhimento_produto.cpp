@@ -1,6 +1,7 @@
 #include "recolhimento_produto.h"
 
 #include "balanco_massa.h"
+#include "case_export.h"
 #include "recall_content.h"
 #include "salvar_recolhimento.h"
 
@@ -128,6 +129,9 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
                                    style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_Exportar = addToolButton(QStringLiteral("B_Exportar"), tr("E&xportar"),
                                tr("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_ListaCaixas = addToolButton(QStringLiteral("B_ListaCaixas"), tr("&Lista de Caixas"),
+                                  tr("Gravar a lista das caixas com o destino de cada uma (planilha XLSX)"),
+                                  style()->standardIcon(QStyle::SP_FileDialogListView));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
                                tr("Imprimir o relatório do recolhimento"), shell::printerIcon());
     placeExitLast();
@@ -140,6 +144,7 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_SalvarRecolhimento, &QToolButton::clicked, this, guarded([this] { B_SalvarRecolhimentoClick(); }));
     connect(B_BalancoMassa, &QToolButton::clicked, this, guarded([this] { B_BalancoMassaClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
+    connect(B_ListaCaixas, &QToolButton::clicked, this, guarded([this] { B_ListaCaixasClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
     // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
     // is left, as well as by "Rastrear".
@@ -374,6 +379,7 @@ void TF_RecolhimentoProduto::updateButtons()
     B_SalvarRecolhimento->setEnabled(traced && !case_);
     B_BalancoMassa->setEnabled(traced);
     B_Exportar->setEnabled(traced);
+    B_ListaCaixas->setEnabled(traced);
     B_Imprimir->setEnabled(traced);
 }
 
@@ -468,6 +474,25 @@ void TF_RecolhimentoProduto::B_ExportarClick()
     const FocusBack back(this);
     if (Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0)
         shell::exportGridToExcel(*cxGridRastreio);
+}
+
+void TF_RecolhimentoProduto::B_ListaCaixasClick()
+{
+    const FocusBack back(this);
+    if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
+        return;
+    toolkit::SaveFileRequest request;
+    request.title = tr("Lista de Caixas do Recolhimento");
+    request.filters = {tr("Excel XLSX (*.xlsx)")};
+    const QString file = toolkit::askFileToWrite(request);
+    if (file.isEmpty())
+        return;
+    int rows = 0;
+    {
+        toolkit::BusyCursor busy;
+        rows = exportTracedList(database_, *start_, chave(), file);
+    }
+    toolkit::information(tr("Lista de %1 caixa(s) gravada em %2.").arg(rows).arg(file));
 }
 
 void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)

@@ -49,6 +49,9 @@ public:
     // Shows where every box of the traced key is now, and which went nowhere on record.
     void B_BalancoMassaClick();
     void B_ExportarClick();
+    // Writes the recall's list of boxes (lot, product, quantity, place or customer, dispatch,
+    // invoice) to an XLSX file the user names.
+    void B_ListaCaixasClick();
     void B_ImprimirClick();
     void printReport(QPagedPaintDevice &device);
 
@@ -65,6 +68,7 @@ public:
     QToolButton *B_SalvarRecolhimento;
     QToolButton *B_BalancoMassa;
     QToolButton *B_Exportar;
+    QToolButton *B_ListaCaixas;
     QToolButton *B_Imprimir;
     QLineEdit *edtCodBar;
     QLabel *lblCaixa;

@@ -33,11 +33,11 @@ INSERT INTO velda_fis.pais (id_pais, nome) VALUES
     (4, 'Alemanha');
 
 -- Customers
-INSERT INTO velda_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES
-    (101, 'Supermercados Bom Preço Ltda', 'Bom Preço'),
-    (102, 'Distribuidora de Carnes Sul Ltda', 'Carnes Sul'),
-    (103, 'Churrascaria Fogo Alto Ltda', 'Fogo Alto'),
-    (104, 'Açougue Central ME', 'Açougue Central');
+INSERT INTO velda_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, cidade, uf) VALUES
+    (101, 'Supermercados Bom Preço Ltda', 'Bom Preço', 'Av. Goiás, 1500 - Centro', 'Goiânia', 'GO'),
+    (102, 'Distribuidora de Carnes Sul Ltda', 'Carnes Sul', 'Rua das Indústrias, 220 - Distrito Industrial', 'Londrina', 'PR'),
+    (103, 'Churrascaria Fogo Alto Ltda', 'Fogo Alto', 'Av. Afonso Pena, 3200', 'Campo Grande', 'MS'),
+    (104, 'Açougue Central ME', 'Açougue Central', NULL, NULL, NULL);
 
 -- Entities (suppliers and customers), orders
 INSERT INTO velda_ven.entidade (id_entidade, codigo_entidade, nome, cidade, uf) VALUES

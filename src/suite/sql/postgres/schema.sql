@@ -187,10 +187,14 @@ SELECT eu.codigo_empresa
 -- VELDA_FIN
 -- ---------------------------------------------------------------------------
 
+-- endereco, cidade, uf: where the customer receives, as a recall's list of boxes names it.
 CREATE TABLE velda_fin.cliente (
     codigo_cliente integer PRIMARY KEY,
     razao_social   varchar(100) NOT NULL,
-    nome_fantazia  varchar(100)
+    nome_fantazia  varchar(100),
+    endereco       varchar(200),
+    cidade         varchar(60),
+    uf             varchar(2)
 );
 
 -- ---------------------------------------------------------------------------

@@ -33,10 +33,14 @@ CREATE INDEX velda_fis.ix_empresa_usuario_usuario ON empresa_usuario (usuario, c
 -- ---------------------------------------------------------------------------
 -- VELDA_FIN
 -- ---------------------------------------------------------------------------
+-- endereco, cidade, uf: where the customer receives, as a recall's list of boxes names it.
 CREATE TABLE velda_fin.cliente (
     codigo_cliente INTEGER PRIMARY KEY,
     razao_social   TEXT NOT NULL,
-    nome_fantazia  TEXT
+    nome_fantazia  TEXT,
+    endereco       TEXT,
+    cidade         TEXT,
+    uf             TEXT
 );
 
 -- ---------------------------------------------------------------------------

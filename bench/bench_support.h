@@ -55,9 +55,9 @@ void adoptBorrowed(db::Database &database, db::Connection &connection);
 void rawExec(db::Connection &connection, const char *sql);
 
 // A block (blocked 1) or label release (0) of the ids with the engine's C API in one
-// transaction: the ids staged in list 1 through one prepared insert, the document (a block),
-// one history row per id and the flags. The statements a block execution runs, without its
-// locks and checks.
+// transaction: the ids staged in list 1 by one insert from one bound array and read once into a
+// table of the session's own, the document (a block), one history row per id and the flags.
+// The statements a block execution runs, without its locks and checks.
 double rawBlock(db::Connection &connection, const std::vector<qint64> &ids, int blocked);
 
 // Runs `measure` on a new suite of the engine: in a temporary folder (SQLite) or in a scratch

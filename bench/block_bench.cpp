@@ -1,19 +1,20 @@
 // block_bench: staging 10,000 selected labels and blocking them, then releasing them, through
 // the module against the same inserts and updates done with the engine's C API in one
-// transaction, on SQLite and on PostgreSQL.
+// transaction, each staging its keys in one statement, on SQLite and on PostgreSQL.
 //
 //   cmake --build build --target block_bench
 //   ./build/bin/block_bench [LABELS]     # default 10000
 //
 // PostgreSQL is reached through QC_BENCH_PG (a libpq connection string, default "dbname=root");
-// its role must be allowed to create databases.
+// its role must be allowed to create databases. With QC_BENCH_PG_REMOTE (another way to the same
+// server, such as the delayed link over_network.sh sets up) the same database is measured again
+// through it, beside the local figures.
 #include "block_execution.h"
 #include "database.h"
 #include "query.h"
 #include "bench_support.h"
 #include "routines.h"
 #include "suite.h"
-#include "transaction.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -44,18 +45,11 @@ QString fixture(int labels)
         .arg(labels);
 }
 
-// The module's way: staged one key at a time (in a transaction of their own), then one
-// operation.
-double moduleRun(db::Database &database, int labels, const QString &operation)
+// The module's way, as the screen goes: the keys staged, then one operation.
+double moduleRun(db::Database &database, const std::vector<qint64> &ids, const QString &operation)
 {
     const auto start = Clock::now();
-    {
-        db::Transaction staging(database);
-        shell::clearKeyList(database, 1);
-        for (int id = 1; id <= labels; ++id)
-            shell::addKeyToList(database, 1, id);
-        staging.commit();
-    }
+    shell::stageKeyList(database, 1, ids);
     quality::BlockOperation op;
     op.tipoOperacao = operation;
     op.idSetorIndustria = 1;
@@ -86,20 +80,39 @@ void report(const QString &engine, const char *step, double module, double raw)
     out.flush();
 }
 
-void measure(const QString &engine, std::unique_ptr<db::Connection> connection, int labels)
+struct Figures {
+    double block = 0, release = 0;
+};
+
+// Blocks and releases every label, warm, through the module and through the C API.
+Figures measure(const QString &engine, std::unique_ptr<db::Connection> connection, int labels, bool fill)
 {
     db::Database database;
     database.adopt(std::move(connection));
-    database.connection().runScript(fixture(labels));
+    if (fill)
+        database.connection().runScript(fixture(labels));
     const std::vector<qint64> ids = labelIds(labels);
     const auto raw = [&](int blocked) { return bench::rawBlock(database.connection(), ids, blocked); };
     // Warm both paths once, then measure.
-    moduleRun(database, labels, QStringLiteral("B"));
-    moduleRun(database, labels, QStringLiteral("D"));
+    moduleRun(database, ids, QStringLiteral("B"));
+    moduleRun(database, ids, QStringLiteral("D"));
     raw(1);
     raw(0);
-    report(engine, "block", moduleRun(database, labels, QStringLiteral("B")), raw(1));
-    report(engine, "release", moduleRun(database, labels, QStringLiteral("D")), raw(0));
+    Figures figures;
+    figures.block = moduleRun(database, ids, QStringLiteral("B"));
+    report(engine, "block", figures.block, raw(1));
+    figures.release = moduleRun(database, ids, QStringLiteral("D"));
+    report(engine, "release", figures.release, raw(0));
+    return figures;
+}
+
+void reportLink(const char *step, double local, double remote)
+{
+    out << QStringLiteral("PostgreSQL %1 local %2 s  over the link %3 s  %4x (goal <= 1.5x)\n")
+               .arg(QString::fromLatin1(step), -8)
+               .arg(local, 7, 'f', 3)
+               .arg(remote, 7, 'f', 3)
+               .arg(remote / local, 5, 'f', 2);
 }
 
 } // namespace
@@ -107,11 +120,11 @@ void measure(const QString &engine, std::unique_ptr<db::Connection> connection, 
 int main(int argc, char *argv[])
 {
     const int labels = argc > 1 ? std::atoi(argv[1]) : 10000;
-    out << labels << " labels staged one by one, then blocked or released\n";
+    out << labels << " labels staged, then blocked or released\n";
 
     QTemporaryDir folder;
     measure(QStringLiteral("SQLite"), suite::createSqlite(folder.filePath(QStringLiteral("suite")), QStringLiteral("bench")),
-            labels);
+            labels, true);
 
     const QString admin = qEnvironmentVariable("QC_BENCH_PG", QStringLiteral("dbname=root"));
     const QString name = QStringLiteral("qc_block_bench_%1").arg(getpid());
@@ -120,7 +133,13 @@ int main(int argc, char *argv[])
     {
         auto connection = suite::openPostgres(admin + QStringLiteral(" dbname=") + name);
         suite::createPostgres(*connection);
-        measure(QStringLiteral("PostgreSQL"), std::move(connection), labels);
+        const Figures local = measure(QStringLiteral("PostgreSQL"), std::move(connection), labels, true);
+        if (const QString remote = qEnvironmentVariable("QC_BENCH_PG_REMOTE"); !remote.isEmpty()) {
+            const Figures over = measure(QStringLiteral("PG link"),
+                                         suite::openPostgres(remote + QStringLiteral(" dbname=") + name), labels, false);
+            reportLink("block", local.block, over.block);
+            reportLink("release", local.release, over.release);
+        }
     }
     server->runScript(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
     return 0;

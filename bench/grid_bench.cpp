@@ -8,6 +8,9 @@
 // the SQLite C API into a plain vector of rows of values. select all / invert / totals: the
 // grid's walks against the same walk written as a loop over that plain vector, so the ratio
 // is what the grid adds over the data itself. The repaint that follows a walk is timed apart.
+// sort: the grid's sort by a text and by a number column against std::stable_sort of the plain
+// rows by the same values. memory: the resident growth of the grid's load against the values'
+// own size (a text's UTF-16 bytes, 8 bytes for a number or a date, nothing for a null).
 #include "data_grid.h"
 #include "database.h"
 #include "grid_selection.h"
@@ -143,9 +146,11 @@ int main(int argc, char *argv[])
     }
     const double rawLoad = secondsSince(start);
     qint64 valueBytes = 0;
-    for (const auto &row : raw)
-        for (const db::Value &v : row)
-            valueBytes += v.type() == db::FieldType::Text ? v.toText().size() * 2 : (v.isNull() ? 0 : 8);
+    for (int r = 0; r < query.recordCount(); ++r)
+        for (int c = 0; c < Columns; ++c) {
+            const db::Value &v = query.value(r, c);
+            valueBytes += v.type() == db::FieldType::Text ? v.textView().size() * 2 : (v.isNull() ? 0 : 8);
+        }
 
     grid.resize(1200, 800);
     grid.show();
@@ -205,9 +210,32 @@ int main(int argc, char *argv[])
     out << QStringLiteral("repaint after a walk: %1 s (visible rows only, whatever the row count)\n")
                .arg(repaint, 0, 'f', 4);
 
-    out << QStringLiteral("memory: rows in the grid %1 MB, the values themselves %2 MB, ratio %3\n")
-               .arg(gridBytes / 1048576.0, 0, 'f', 1)
+    // Sorting: a text column, then a number column, each against the plain rows sorted by the
+    // same values (texts ignoring case, as the grid compares them).
+    const int textColumn = 30, numberColumn = 14;
+    for (const int column : {textColumn, numberColumn}) {
+        start = Clock::now();
+        grid.model().sortBy(column, Qt::AscendingOrder);
+        const double gridSort = secondsSince(start);
+        std::vector<int> order(raw.size());
+        for (size_t r = 0; r < order.size(); ++r)
+            order[r] = int(r);
+        start = Clock::now();
+        if (column == textColumn)
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return raw[a][column].textView().compare(raw[b][column].textView(), Qt::CaseInsensitive) < 0;
+            });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return raw[a][column].toDouble() < raw[b][column].toDouble(); });
+        report(column == textColumn ? "sort by a text" : "sort by a number", gridSort, secondsSince(start));
+    }
+
+    const double memoryRatio = double(gridBytes) / double(valueBytes);
+    out << QStringLiteral("memory: values %1 MB, grid %2 MB, ratio %3, goal <= 2x, met %4\n")
                .arg(valueBytes / 1048576.0, 0, 'f', 1)
-               .arg(double(gridBytes) / double(valueBytes), 0, 'f', 2);
+               .arg(gridBytes / 1048576.0, 0, 'f', 1)
+               .arg(memoryRatio, 0, 'f', 2)
+               .arg(memoryRatio <= 2.0 ? QStringLiteral("yes") : QStringLiteral("no"));
     return 0;
 }

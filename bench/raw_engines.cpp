@@ -120,6 +120,14 @@ const char *const kRawDocument =
     "FROM velda_pcp.setor_industria, velda_pcp.motivo_bloqueio "
     "RETURNING id_bloqueio_lote_entrada";
 
+// The staged keys read once into a table of the session's own, as the module does: reading the
+// session-private list row by row in each statement costs more than the writes.
+const char *const kRawTargets[] = {
+    "CREATE TEMP TABLE IF NOT EXISTS qc_raw_alvo (id_lote_entrada BIGINT)",
+    "DELETE FROM qc_raw_alvo",
+    "INSERT INTO qc_raw_alvo SELECT numero FROM velda.clausula_in WHERE chave = 1",
+};
+
 QString rawHistory(int blocked, const QString &document)
 {
     return QStringLiteral("INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_industria, "
@@ -127,7 +135,7 @@ QString rawHistory(int blocked, const QString &document)
                           "numero_documento, observacao_parecer) SELECT numero, "
                           "(SELECT MIN(id_setor_industria) FROM velda_pcp.setor_industria), "
                           "(SELECT MIN(id_motivo_bloqueio) FROM velda_pcp.motivo_bloqueio), %1, sysdate(), db_user(), %2, "
-                          "'RNC-2', 'x' FROM velda.clausula_in WHERE chave = 1")
+                          "'RNC-2', 'x' FROM qc_raw_alvo")
         .arg(blocked)
         .arg(document);
 }
@@ -135,8 +143,20 @@ QString rawHistory(int blocked, const QString &document)
 QString rawFlags(int blocked)
 {
     return QStringLiteral("UPDATE velda_pcp.lote_entrada SET bloqueado = %1 WHERE id_lote_entrada IN "
-                          "(SELECT numero FROM velda.clausula_in WHERE chave = 1)")
+                          "(SELECT id_lote_entrada FROM qc_raw_alvo)")
         .arg(blocked);
+}
+
+// The ids as one array literal: "{1,2,3}" for PostgreSQL, "[1,2,3]" (JSON) for SQLite.
+QByteArray idArray(const std::vector<qint64> &ids, char open, char close)
+{
+    QByteArray text(1, open);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += QByteArray::number(ids[i]);
+    }
+    return text + close;
 }
 
 void rawBlockSqlite(sqlite3 *db, const std::vector<qint64> &ids, int blocked)
@@ -145,13 +165,14 @@ void rawBlockSqlite(sqlite3 *db, const std::vector<qint64> &ids, int blocked)
     exec(QStringLiteral("BEGIN"));
     exec(QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = 1"));
     sqlite3_stmt *stage = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO velda.clausula_in (chave, numero) VALUES (1, ?1)", -1, &stage, nullptr);
-    for (qint64 id : ids) {
-        sqlite3_bind_int64(stage, 1, id);
-        sqlite3_step(stage);
-        sqlite3_reset(stage);
-    }
+    sqlite3_prepare_v2(db, "INSERT INTO velda.clausula_in (chave, numero) SELECT 1, value FROM json_each(?1)", -1, &stage,
+                       nullptr);
+    const QByteArray array = idArray(ids, '[', ']');
+    sqlite3_bind_text(stage, 1, array.constData(), int(array.size()), SQLITE_STATIC);
+    sqlite3_step(stage);
     sqlite3_finalize(stage);
+    for (const char *sql : kRawTargets)
+        exec(QString::fromLatin1(sql));
     QString document = QStringLiteral("NULL");
     if (blocked) {
         sqlite3_stmt *insert = nullptr;
@@ -170,13 +191,12 @@ void rawBlockPostgres(PGconn *conn, const std::vector<qint64> &ids, int blocked)
     const auto exec = [conn](const QString &sql) { PQclear(PQexec(conn, sql.toUtf8().constData())); };
     exec(QStringLiteral("BEGIN"));
     exec(QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = 1"));
-    PQclear(PQprepare(conn, "stage", "INSERT INTO velda.clausula_in (chave, numero) VALUES (1, $1)", 1, nullptr));
-    for (qint64 id : ids) {
-        const QByteArray text = QByteArray::number(id);
-        const char *values[] = {text.constData()};
-        PQclear(PQexecPrepared(conn, "stage", 1, values, nullptr, nullptr, 0));
-    }
-    PQclear(PQexec(conn, "DEALLOCATE stage"));
+    const QByteArray array = idArray(ids, '{', '}');
+    const char *values[] = {array.constData()};
+    PQclear(PQexecParams(conn, "INSERT INTO velda.clausula_in (chave, numero) SELECT 1, unnest(CAST($1 AS BIGINT[]))", 1,
+                         nullptr, values, nullptr, nullptr, 0));
+    for (const char *sql : kRawTargets)
+        exec(QString::fromLatin1(sql));
     QString document = QStringLiteral("NULL");
     if (blocked) {
         PGresult *res = PQexec(conn, kRawDocument);

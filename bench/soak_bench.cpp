@@ -76,9 +76,7 @@ const QString kLabelsOfDocumentSeen = QStringLiteral(
 
 void stage(db::Database &database, int list, const QList<qint64> &keys)
 {
-    shell::clearKeyList(database, list);
-    for (qint64 key : keys)
-        shell::addKeyToList(database, list, key);
+    shell::stageKeyList(database, list, std::vector<qint64>(keys.begin(), keys.end()));
 }
 
 quality::WriteOutcome act(db::Database &database, Kind kind, std::mt19937 &random)

@@ -1793,18 +1793,18 @@
     </message>
 </context>
 <context>
-    <name>quality::report::Pages</name>
+    <name>quality::recall::RecallCase</name>
     <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>Could not start printing the report.</translation>
+        <source>ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.</source>
+        <translation>ATTENTION! Enter the reason for the recall. The recall was not saved.</translation>
     </message>
     <message>
-        <source>Emissão: %1</source>
-        <translation>Printed: %1</translation>
+        <source>ATENÇÃO! O usuário não tem permissão na empresa %1. O recolhimento não foi gravado.</source>
+        <translation>ATTENTION! The user has no permission on company %1. The recall was not saved.</translation>
     </message>
     <message>
-        <source>Pag.: %1</source>
-        <translation>Page: %1</translation>
+        <source>ATENÇÃO! Nenhuma caixa tem mais a chave do recolhimento. O recolhimento não foi gravado.</source>
+        <translation>ATTENTION! No box has the recall's key any more. The recall was not saved.</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2119,57 @@
         <source>Recolhimento a partir da caixa %1. %2: %3</source>
         <translation>Recall from box %1. %2: %3</translation>
     </message>
+    <message>
+        <source>Sal&amp;var Recolhimento</source>
+        <translation>Sa&amp;ve Recall</translation>
+    </message>
+    <message>
+        <source>Gravar o recolhimento com as caixas encontradas</source>
+        <translation>Save the recall with the boxes found</translation>
+    </message>
+    <message>
+        <source>simulado</source>
+        <translation>mock</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
+        <translation>Recall %1 (%2) of company %3 saved by %4 on %5: %6 box(es).</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_SalvarRecolhimento</name>
+    <message>
+        <source>Salvar Recolhimento</source>
+        <translation>Save Recall</translation>
+    </message>
+    <message>
+        <source>  Tipo do Recolhimento  </source>
+        <translation>  Kind of Recall  </translation>
+    </message>
+    <message>
+        <source>&amp;Real</source>
+        <translation>&amp;Real</translation>
+    </message>
+    <message>
+        <source>S&amp;imulado (teste de rastreabilidade)</source>
+        <translation>Mock (traceab&amp;ility test)</translation>
+    </message>
+    <message>
+        <source>&amp;Motivo</source>
+        <translation>Rea&amp;son</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TraceColumns</name>
@@ -2209,6 +2260,21 @@
     <message>
         <source>Empresa</source>
         <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
     </message>
 </context>
 <context>

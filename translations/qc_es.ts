@@ -1793,18 +1793,18 @@
     </message>
 </context>
 <context>
-    <name>quality::report::Pages</name>
+    <name>quality::recall::RecallCase</name>
     <message>
-        <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation>No fue posible iniciar la impresión del informe.</translation>
+        <source>ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.</source>
+        <translation>¡ATENCIÓN! Informe el motivo del retiro. El retiro no fue grabado.</translation>
     </message>
     <message>
-        <source>Emissão: %1</source>
-        <translation>Emisión: %1</translation>
+        <source>ATENÇÃO! O usuário não tem permissão na empresa %1. O recolhimento não foi gravado.</source>
+        <translation>¡ATENCIÓN! El usuario no tiene permiso en la empresa %1. El retiro no fue grabado.</translation>
     </message>
     <message>
-        <source>Pag.: %1</source>
-        <translation>Pág.: %1</translation>
+        <source>ATENÇÃO! Nenhuma caixa tem mais a chave do recolhimento. O recolhimento não foi gravado.</source>
+        <translation>¡ATENCIÓN! Ninguna caja tiene ya la clave del retiro. El retiro no fue grabado.</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2119,57 @@
         <source>Recolhimento a partir da caixa %1. %2: %3</source>
         <translation>Retiro a partir de la caja %1. %2: %3</translation>
     </message>
+    <message>
+        <source>Sal&amp;var Recolhimento</source>
+        <translation>Grabar Re&amp;tiro</translation>
+    </message>
+    <message>
+        <source>Gravar o recolhimento com as caixas encontradas</source>
+        <translation>Grabar el retiro con las cajas encontradas</translation>
+    </message>
+    <message>
+        <source>simulado</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
+        <translation>Retiro %1 (%2) de la empresa %3 grabado por %4 el %5: %6 caja(s).</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_SalvarRecolhimento</name>
+    <message>
+        <source>Salvar Recolhimento</source>
+        <translation>Grabar Retiro</translation>
+    </message>
+    <message>
+        <source>  Tipo do Recolhimento  </source>
+        <translation>  Tipo de Retiro  </translation>
+    </message>
+    <message>
+        <source>&amp;Real</source>
+        <translation>&amp;Real</translation>
+    </message>
+    <message>
+        <source>S&amp;imulado (teste de rastreabilidade)</source>
+        <translation>S&amp;imulado (prueba de trazabilidad)</translation>
+    </message>
+    <message>
+        <source>&amp;Motivo</source>
+        <translation>&amp;Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TraceColumns</name>
@@ -2209,6 +2260,21 @@
     <message>
         <source>Empresa</source>
         <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>quality::report::Pages</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Emisión: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Pág.: %1</translation>
     </message>
 </context>
 <context>

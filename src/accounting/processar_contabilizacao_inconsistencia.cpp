@@ -34,6 +34,7 @@ std::vector<toolkit::GridColumn> gridColumns()
         c.field = QLatin1String(field);
         c.caption = caption;
         c.width = width;
+        c.widthGiven = true; // the list's own widths, whatever the language
         return c;
     };
     std::vector<toolkit::GridColumn> columns = {
@@ -44,6 +45,7 @@ std::vector<toolkit::GridColumn> gridColumns()
         column("DOCUMENTO", TF_ProcessarContabilizacaoInconsistencia::tr("Documento"), 146),
         column("DESCRICAO", TF_ProcessarContabilizacaoInconsistencia::tr("Descrição"), 380),
     };
+    columns.back().widthGiven = false; // the description takes the rest
     columns[0].footer = toolkit::Summary::Count;
     // The literal before the number pattern is the caption; the pattern itself is no text.
     columns[0].footerFormat = TF_ProcessarContabilizacaoInconsistencia::tr("Total:") + QStringLiteral(",0");

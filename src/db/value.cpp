@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace db {
 
@@ -97,27 +98,35 @@ std::optional<T> wholeText(const char *data, qsizetype size)
 
 } // namespace
 
+// A count and a length of 32 bits keep the header at 8 bytes, so that a short text takes the
+// allocator's next smaller block; no value an engine returns comes near 2^32 characters.
 struct SharedText::Data {
     QAtomicInt ref;
-    qsizetype size;
+    quint32 size;
     char16_t chars[1];
 };
 
+SharedText::Data *SharedText::allocate(qsizetype units)
+{
+    if (units < 0 || quint64(units) > std::numeric_limits<quint32>::max())
+        throw std::length_error("text value too long");
+    // Never less than the struct itself: constructing it writes all of it, padding included.
+    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(units);
+    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
+    return new (memory) Data{1, 0, {}};
+}
+
 SharedText::SharedText(QStringView text)
 {
-    // Never less than the struct itself: constructing it writes all of it, padding included.
-    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(text.size());
-    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
-    d_ = new (memory) Data{1, text.size(), {}};
+    d_ = allocate(text.size());
+    d_->size = quint32(text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), d_->chars);
 }
 
 SharedText SharedText::fromUtf8(const char *data, qsizetype size)
 {
     // UTF-8 never takes fewer bytes than UTF-16 takes units, so `size` units always suffice.
-    const size_t bytes = offsetof(Data, chars) + sizeof(char16_t) * size_t(size);
-    void *memory = ::operator new(std::max(bytes, sizeof(Data)));
-    Data *d = new (memory) Data{1, 0, {}};
+    Data *d = allocate(size);
     const auto *in = reinterpret_cast<const unsigned char *>(data);
     qsizetype ascii = 0;
     while (ascii < size && in[ascii] < 0x80) {
@@ -125,12 +134,12 @@ SharedText SharedText::fromUtf8(const char *data, qsizetype size)
         ++ascii;
     }
     if (ascii == size) {
-        d->size = size;
+        d->size = quint32(size);
     } else {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QChar *out = reinterpret_cast<QChar *>(d->chars) + ascii;
         const QChar *end = decoder.appendToBuffer(out, QByteArrayView(data + ascii, size - ascii));
-        d->size = ascii + (end - out);
+        d->size = quint32(ascii + (end - out));
     }
     return SharedText(d);
 }
@@ -178,30 +187,52 @@ bool SharedText::operator==(const SharedText &other) const
 
 SharedText TextPool::share(const char *data, qsizetype size)
 {
-    // A small result never builds the table; enough entries for the descriptions of a plant's
-    // products, cameras or users; a column that finds fewer than half its texts here after a
-    // trial is not worth the lookups.
-    constexpr qint64 kUnpooled = 64, kTrial = 2048;
-    constexpr size_t kEntries = 256;
+    // A small result never builds the table. Every 65,536 distinct texts a column that found
+    // fewer than half of its texts here is read on without it: the table's lookups and its
+    // 24 bytes a text then cost more than the copies they save.
+    constexpr qint64 kUnpooled = 64;
+    constexpr size_t kReview = 65536;
     ++lookups_;
     if (givenUp_ || lookups_ <= kUnpooled)
         return SharedText::fromUtf8(data, size);
-    if (lookups_ == kTrial && hits_ * 2 < kTrial - kUnpooled) {
+    const size_t hash = qHash(QByteArrayView(data, size));
+    if (slots_.empty())
+        slots_.assign(1024, 0);
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    for (; slots_[i] != 0; i = (i + 1) & mask) {
+        const size_t index = slots_[i] - 1;
+        if (hashes_[index] == hash && QAnyStringView::equal(QUtf8StringView(data, size), texts_[index].view())) {
+            ++hits_;
+            return texts_[index];
+        }
+    }
+    SharedText text = SharedText::fromUtf8(data, size);
+    if (texts_.size() % kReview == kReview - 1 && hits_ * 2 < lookups_ - kUnpooled) {
         givenUp_ = true;
-        entries_ = {};
-        return SharedText::fromUtf8(data, size);
+        texts_ = {};
+        hashes_ = {};
+        slots_ = {};
+        return text;
     }
-    if (entries_.empty())
-        entries_.resize(kEntries);
-    const QByteArrayView bytes(data, size);
-    Entry &entry = entries_[qHash(bytes) % kEntries];
-    if (entry.text && entry.utf8 == bytes) {
-        ++hits_;
-        return *entry.text;
+    slots_[i] = quint32(texts_.size() + 1);
+    texts_.push_back(text);
+    hashes_.push_back(hash);
+    if (texts_.size() * 2 > slots_.size())
+        grow();
+    return text;
+}
+
+void TextPool::grow()
+{
+    slots_.assign(slots_.size() * 2, 0);
+    const size_t mask = slots_.size() - 1;
+    for (size_t index = 0; index < hashes_.size(); ++index) {
+        size_t i = hashes_[index] & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = quint32(index + 1);
     }
-    entry.utf8 = bytes.toByteArray();
-    entry.text = SharedText::fromUtf8(data, size);
-    return *entry.text;
 }
 
 Value::Value(const QDateTime &v)

@@ -33,23 +33,24 @@ public:
 
 private:
     struct Data;
+    static Data *allocate(qsizetype units);
     explicit SharedText(Data *d) : d_(d) {}
     Data *d_;
 };
 
-// Shares the texts that a result column repeats (descriptions, statuses, users) among its rows,
-// so that a large fetch makes each of them once. A column whose texts seldom repeat (box
+// Shares the texts that a result column repeats (descriptions, statuses, users, lots) among its
+// rows, so that a large fetch makes each of them once. A column whose texts seldom repeat (box
 // numbers) is soon read without it.
 class TextPool {
 public:
     SharedText share(const char *data, qsizetype size);
 
 private:
-    struct Entry {
-        QByteArray utf8;
-        std::optional<SharedText> text;
-    };
-    std::vector<Entry> entries_;
+    void grow();
+
+    std::vector<SharedText> texts_; // each distinct text once, in the order first read
+    std::vector<size_t> hashes_;    // of their UTF-8 bytes
+    std::vector<quint32> slots_;    // open addressing: an index into texts_ plus one; 0 is free
     qint64 lookups_ = 0, hits_ = 0;
     bool givenUp_ = false;
 };

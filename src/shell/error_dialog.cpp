@@ -172,12 +172,13 @@ void TF_Erro::showMessage(const QString &shown, const QString &technical, QWidge
     sMensagemTecnica = technical;
     Memo1->setPlainText(shown);
     // The dialog is shared and has no parent: without one the window manager places it where
-    // it likes, a screen's corner included.
-    if (owner && owner != this) {
-        winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+    // it likes, a screen's corner included. Set each time, so no earlier owner, perhaps closed
+    // since, keeps it.
+    const bool owned = owner && owner != this;
+    winId();
+    windowHandle()->setTransientParent(owned ? owner->windowHandle() : nullptr);
+    if (owned)
         move(owner->frameGeometry().center() - rect().center());
-    }
     exec();
 }
 

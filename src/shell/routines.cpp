@@ -22,15 +22,18 @@ const QStringList kCompanyName = {
 const QStringList kCurrentCompany = {QStringLiteral("SELECT velda_get_empresa() EMPRESA")};
 const QStringList kServerDateTime = {QStringLiteral("SELECT sysdate() \"Data\"")};
 const QStringList kServerUtcDateTime = {QStringLiteral("SELECT sysdate_utc() \"Data\"")};
-const QStringList kClearKeyList = {QStringLiteral("DELETE FROM velda.clausula_in WHERE chave = :CHAVE")};
+const QString kClearKeyLists = QStringLiteral("DELETE FROM velda.clausula_in WHERE chave IN (%1)");
 const QString kAddKeyHead = QStringLiteral("INSERT INTO velda.clausula_in ( chave , ");
 const QString kAddKeyTail = QStringLiteral("VALUES ( :CHAVE , :DADOS )");
-// Many whole-number keys a statement: one row of values per key. 10,000 keys in batches of 250
-// take 20 ms on SQLite and 90 ms on PostgreSQL (one statement a key: 60 and 560 ms); larger
-// batches cost more to prepare than they save.
-const QString kAddKeysHead = QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) VALUES ");
-const QString kAddKeysRow = QStringLiteral("(:CHAVE, :N%1)");
-constexpr size_t kKeysPerStatement = 250;
+// Whole-number keys in one statement, whatever their number: all of them travel as one bound
+// text, an array literal for PostgreSQL and a JSON array for SQLite. 10,000 keys take 75 ms on
+// PostgreSQL and 8 ms on SQLite this way, against 112 and 20 ms at 250 keys a statement and
+// 590 and 62 ms at one a statement; a statement with one parameter a key costs more to parse
+// than it saves. Over a link with 1.3 ms of latency a statement a key adds 13 s.
+const QString kAddKeysPostgres =
+    QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, unnest(CAST(:CHAVES AS BIGINT[]))");
+const QString kAddKeysSqlite =
+    QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, value FROM json_each(:CHAVES)");
 const QString kLookup = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1");
 const QString kLookupCondition = QStringLiteral("AND (%1)");
 const QString kKeyColumnProbe = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0");
@@ -185,12 +188,26 @@ QDateTime serverUtcDateTime(db::Database &database)
     return QDateTime(reading.date(), reading.time(), Qt::UTC);
 }
 
+namespace {
+
+// Empties the lists in one statement.
+void clearKeyLists(db::Database &database, const std::vector<int> &lists)
+{
+    QStringList placeholders;
+    for (size_t i = 0; i < lists.size(); ++i)
+        placeholders << QStringLiteral(":L%1").arg(i);
+    db::Query query(database);
+    query.sql() << kClearKeyLists.arg(placeholders.join(QStringLiteral(", ")));
+    for (size_t i = 0; i < lists.size(); ++i)
+        query.setParam(QStringLiteral("L%1").arg(i), lists[i]);
+    query.execSql();
+}
+
+} // namespace
+
 void clearKeyList(db::Database &database, int list)
 {
-    db::Query query(database);
-    query.setSql(kClearKeyList);
-    query.setParam(QStringLiteral("CHAVE"), list);
-    query.execSql();
+    clearKeyLists(database, {list});
 }
 
 void addKeyToList(db::Database &database, int list, const QVariant &value)
@@ -205,28 +222,31 @@ void addKeyToList(db::Database &database, int list, const QVariant &value)
 
 void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys)
 {
-    for (size_t from = 0; from < keys.size(); from += kKeysPerStatement) {
-        const size_t to = std::min(keys.size(), from + kKeysPerStatement);
-        QStringList rows;
-        for (size_t i = from; i < to; ++i)
-            rows << kAddKeysRow.arg(i - from);
-        db::Query insert(database);
-        insert.setSql({kAddKeysHead + rows.join(QStringLiteral(", "))});
-        insert.setParam(QStringLiteral("CHAVE"), list);
-        for (size_t i = from; i < to; ++i)
-            insert.setParam(QStringLiteral("N%1").arg(i - from), keys[i]);
-        insert.execSql();
+    const bool postgres = database.connection().engine() == db::Engine::Postgres;
+    QString array;
+    array.reserve(qsizetype(keys.size()) * 8 + 2);
+    array += postgres ? u'{' : u'[';
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            array += u',';
+        array += QString::number(keys[i]);
     }
+    array += postgres ? u'}' : u']';
+    db::Query insert(database);
+    insert.sql() << (postgres ? kAddKeysPostgres : kAddKeysSqlite);
+    insert.setParam(QStringLiteral("CHAVE"), list);
+    insert.setParam(QStringLiteral("CHAVES"), array);
+    insert.execSql();
 }
 
 void stageKeyList(db::Database &database, int list, const std::vector<qint64> &keys, std::initializer_list<int> alsoCleared)
 {
     database.runOperation(QCoreApplication::translate("shell::Routines", "Preparando os registros selecionados..."),
                           [&] {
+                              std::vector<int> lists{list};
+                              lists.insert(lists.end(), alsoCleared.begin(), alsoCleared.end());
                               db::Transaction staging(database);
-                              clearKeyList(database, list);
-                              for (int other : alsoCleared)
-                                  clearKeyList(database, other);
+                              clearKeyLists(database, lists);
                               addKeysToList(database, list, keys);
                               staging.commit();
                           });

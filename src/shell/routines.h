@@ -41,10 +41,11 @@ QDateTime serverUtcDateTime(db::Database &database);
 // not whole, an invalid date, an empty text.
 void clearKeyList(db::Database &database, int list);
 void addKeyToList(db::Database &database, int list, const QVariant &value);
-// Many whole-number keys in a few statements.
+// Any number of whole-number keys in one statement.
 void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys);
 // Makes `keys` the whole of `list`, and empties the lists `alsoCleared`, in one transaction run
 // as one operation: the progress window covers it and a cancel leaves the lists as they were.
+// Four statements (begin, clear, insert, commit), whatever the number of keys.
 void stageKeyList(db::Database &database, int list, const std::vector<qint64> &keys,
                   std::initializer_list<int> alsoCleared = {});
 

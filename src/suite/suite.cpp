@@ -151,6 +151,9 @@ void write(db::Connection &connection, const Contents &contents)
     db::Transaction transaction(database, db::Transaction::Kind::Write);
     if (contents.schema)
         connection.runScript(QString::fromUtf8(sqlite ? sql::sqliteSchema : sql::postgresSchema));
+    // A new suite gets the later objects by the same script an existing one does.
+    if (contents.schema || contents.upgrade)
+        connection.runScript(QString::fromUtf8(sqlite ? sql::sqliteUpgrade : sql::postgresUpgrade));
     if (contents.demo) {
         requireNoCompanies(connection);
         connection.runScript(QString::fromUtf8(sql::demoData));

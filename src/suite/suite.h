@@ -35,7 +35,8 @@ std::unique_ptr<db::Connection> attachNewSqlite(const QString &folder, const QSt
 
 // What the tools write into a suite.
 struct Contents {
-    bool schema = false; // the suite's objects
+    bool schema = false;  // the suite's objects
+    bool upgrade = false; // on an existing suite, the objects added since its schema that it lacks
     bool demo = false;   // the demo plant; refused when the suite already has companies
     int labels = 0;      // a generated plant over the demo (generatePlant)
 };

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace toolkit {
 
 // The footer row under the view: one summary per column, aligned with the header sections.
@@ -32,6 +34,13 @@ public:
         connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
         connect(model, &GridModel::layoutRebuilt, this, [this] { fitTotals(); });
         connect(model, &GridModel::valuesUpdated, this, [this] { update(); });
+    }
+
+    // What the column's total needs to show whole; 0 without a total.
+    int neededWidth(int column) const
+    {
+        const QString text = model_->footerText(column);
+        return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 8;
     }
 
 protected:
@@ -62,9 +71,8 @@ private:
     {
         QHeaderView *header = view_->header();
         for (int c = 0; c < model_->columnCount(); ++c) {
-            const QString text = model_->footerText(c);
-            const int needed = fontMetrics().horizontalAdvance(text) + 8;
-            if (!text.isEmpty() && !header->isSectionHidden(c) && header->sectionSize(c) < needed)
+            const int needed = neededWidth(c);
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < needed)
                 header->resizeSection(c, needed);
         }
         update();
@@ -116,6 +124,7 @@ DataGrid::DataGrid(QWidget *parent)
     });
 
     footer_ = new GridFooter(view_, model_, this);
+    view_->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,6 +176,11 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
     filterEdits_.assign(model_->columnCount(), nullptr);
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &column = model_->columns()[c];
+        // The caption's room as the header measures it: its font as the style sheet gives it,
+        // margins and sort arrow. A hidden section has no size hint.
+        view_->setColumnHidden(c, false);
+        if (!column.widthGiven && !column.caption.isEmpty())
+            model_->column(c).width = std::max(column.width, view_->header()->sectionSizeHint(c));
         view_->setColumnHidden(c, !column.visible);
         view_->header()->resizeSection(c, column.width);
         if (!column.filterable)
@@ -221,8 +235,56 @@ std::vector<int> DataGrid::visibleColumnsInDisplayOrder() const
 
 void DataGrid::setColumnsFitToWidth(bool fit)
 {
-    view_->header()->setSectionResizeMode(fit ? QHeaderView::Stretch : QHeaderView::Interactive);
+    fitToWidth_ = fit;
     view_->header()->setStretchLastSection(!fit);
+    fitColumns();
+}
+
+bool DataGrid::columnsFitToWidth() const
+{
+    return fitToWidth_;
+}
+
+void DataGrid::fitColumns()
+{
+    if (!fitToWidth_)
+        return;
+    // Each column wants its own width and its total's; it may give up what its title and total
+    // do not need. Wider than the columns want: each grows in proportion to its width; narrower:
+    // each gives up a like share of what it may spare; narrower than they need: each keeps what
+    // it needs and the view scrolls, so no caption is cut. The user can still resize.
+    QHeaderView *header = view_->header();
+    const std::vector<int> shown = visibleColumnsInDisplayOrder();
+    std::vector<int> wanted, least;
+    int wantedSum = 0, leastSum = 0;
+    for (int c : shown) {
+        const GridColumn &column = model_->columns()[c];
+        const int total = footer_->neededWidth(c);
+        const int want = std::max({column.width, total, header->minimumSectionSize()}); // the header's floor
+        const int title = column.widthGiven || column.caption.isEmpty() ? want : header->sectionSizeHint(c);
+        wanted.push_back(want);
+        least.push_back(std::min(want, std::max(title, total)));
+        wantedSum += want;
+        leastSum += least.back();
+    }
+    const int room = view_->viewport()->width();
+    if (shown.empty() || wantedSum <= 0 || room <= leastSum) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            header->resizeSection(shown[i], least[i]);
+        return;
+    }
+    const bool grow = room >= wantedSum;
+    const qint64 share = grow ? room - wantedSum : wantedSum - room;
+    const qint64 base = grow ? wantedSum : wantedSum - leastSum;
+    // Shares of running totals: they add up to the room exactly and none overdraws its column.
+    qint64 parts = 0, given = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        parts += grow ? wanted[i] : wanted[i] - least[i];
+        const qint64 upTo = parts * share / base;
+        const int change = int(upTo - given);
+        given = upTo;
+        header->resizeSection(shown[i], wanted[i] + (grow ? change : -change));
+    }
 }
 
 void DataGrid::setFilterRowVisible(bool visible)
@@ -291,6 +353,7 @@ void DataGrid::afterRebuild()
             spanGroups(index);
         }
     };
+    fitColumns(); // the totals may need other widths
     const bool grouped = !model_->grouping().empty();
     view_->setRootIsDecorated(grouped);
     if (grouped) {
@@ -327,6 +390,14 @@ void DataGrid::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     placeFilterEdits();
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows' area, not the grid, knows the width left beside a scroll bar.
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)
@@ -386,7 +457,7 @@ void DataGrid::buildHeaderMenu(const QPoint &pos)
     });
     QAction *fit = menu.addAction(toolkitText(text_id::GridFitColumns), [this](bool on) { setColumnsFitToWidth(on); });
     fit->setCheckable(true);
-    fit->setChecked(view_->header()->sectionResizeMode(0) == QHeaderView::Stretch);
+    fit->setChecked(fitToWidth_);
     QMenu *columns = menu.addMenu(toolkitText(text_id::GridColumns));
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &column = model_->columns()[c];

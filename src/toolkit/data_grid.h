@@ -37,7 +37,9 @@ public:
     bool isColumnVisible(const QString &nameOrField) const;
     // Visible columns in the order the user arranged them.
     std::vector<int> visibleColumnsInDisplayOrder() const;
+    // Columns widen to fill the view, never narrower than their own width.
     void setColumnsFitToWidth(bool fit);
+    bool columnsFitToWidth() const;
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const;
     void groupBy(const std::vector<int> &columns);
@@ -64,9 +66,11 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildHeaderMenu(const QPoint &pos);
+    void fitColumns();
     void afterRebuild();
     void followQueryRecord();
     void placeFilterEdits();
@@ -79,6 +83,7 @@ private:
     std::vector<QLineEdit *> filterEdits_;
     QTimer *filterTimer_;
     GridFooter *footer_;
+    bool fitToWidth_ = false;
 };
 
 } // namespace toolkit

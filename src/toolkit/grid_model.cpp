@@ -41,6 +41,9 @@ int compareValues(const db::Value &a, const db::Value &b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     default:
+        // Two texts compare in place: a sort makes millions of comparisons.
+        if (b.type() == db::FieldType::Text)
+            return a.textView().compare(b.textView(), Qt::CaseInsensitive);
         return a.toText().compare(b.toText(), Qt::CaseInsensitive);
     }
 }

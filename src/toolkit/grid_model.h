@@ -23,7 +23,8 @@ struct GridColumn {
     QString name{};    // the column's object name
     QString field{};   // the dataset field
     QString caption{};
-    int width = 100;
+    int width = 100;   // widened to the caption's room unless widthGiven
+    bool widthGiven = false; // a width the screen's design fixes, kept as it is
     bool visible = true;
     bool customizable = true; // offered to the user in the column menu
     bool filterable = true;

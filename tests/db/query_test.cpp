@@ -4,6 +4,8 @@
 #include "query.h"
 #include "transaction.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,24 +142,41 @@ TEST(ValueFromUtf8, ReadsEveryTypeAsTheTextWouldRead)
         }
 }
 
-// A column's pool hands back each text as read: through entries that collide and are replaced,
-// and on after it gives up on a column whose texts do not repeat.
-TEST(TextPool, EveryTextComesBackAsRead)
+// A column's pool hands back each text as read: through a table that grows, across a review it
+// passes, and on after it gives up on a column whose texts do not repeat; a text it kept comes back
+// as the storage it first made, so a repeat costs no copy.
+TEST(TextPool, EveryTextComesBackAsReadAndRepeatsShareOneCopy)
 {
     const struct {
         const char *column;
+        int count;
         std::function<QString(int)> text;
+        bool shared; // whether a repeat read after the first few texts shares the first copy
     } columns[] = {
-        {"repeating, more texts than entries", [](int i) { return QStringLiteral("Câmara %1 ç").arg(i % 300); }},
-        {"never repeating", [](int i) { return QStringLiteral("CX%1").arg(i); }},
-        {"repeating after a distinct start", [](int i) { return i < 3000 ? QString::number(i) : QStringLiteral("Bloqueada"); }},
+        {"repeating, more texts than the first table holds", 6000,
+         [](int i) { return QStringLiteral("Câmara %1 ç").arg(i % 3000); }, true},
+        {"never repeating, past a review", 140000, [](int i) { return QStringLiteral("CX%1").arg(i); }, false},
+        {"repeating after a distinct start", 6000,
+         [](int i) { return i < 3000 ? QString::number(i) : QStringLiteral("Bloqueada"); }, true},
+        {"each text three times, more distinct texts than a review", 210000,
+         [](int i) { return QStringLiteral("Lote %1 ã").arg(i / 3); }, true},
     };
     for (const auto &c : columns) {
         SCOPED_TRACE(c.column);
         db::TextPool pool;
-        for (int i = 0; i < 6000; ++i) {
-            const QByteArray utf8 = c.text(i).toUtf8();
-            ASSERT_EQ(Value::fromUtf8(utf8.constData(), utf8.size(), FieldType::Text, &pool), Value(c.text(i))) << i;
+        QHash<QString, Value> firstRead;
+        for (int i = 0; i < c.count; ++i) {
+            const QString text = c.text(i);
+            const QByteArray utf8 = text.toUtf8();
+            const Value value = Value::fromUtf8(utf8.constData(), utf8.size(), FieldType::Text, &pool);
+            ASSERT_EQ(value, Value(text)) << i;
+            if (!c.shared || i < 100)
+                continue;
+            const auto first = firstRead.constFind(text);
+            if (first == firstRead.cend())
+                firstRead.insert(text, value);
+            else
+                ASSERT_EQ(value.textView().data(), first->textView().data()) << i;
         }
     }
 }

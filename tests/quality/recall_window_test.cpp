@@ -1,5 +1,6 @@
 #include "recall_plant.h"
 #include "recolhimento_produto.h"
+#include "salvar_recolhimento.h"
 
 #include "block_dialog_driver.h"
 #include "codefield.h"
@@ -27,9 +28,14 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QToolButton>
+
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,49 @@ protected:
         EXPECT_TRUE(onDialog.shown);
     }
 
+    // The numbers of the documents linked to the case (to any case when 0), in order.
+    QString linkedDocuments(qint64 caseId = 0)
+    {
+        db::Query query(database);
+        query.setSql({"SELECT b.numero_documento FROM velda_pcp.recolhimento_bloqueio l"
+                      "  JOIN velda_pcp.bloqueio_lote_entrada b ON b.id_bloqueio_lote_entrada = l.id_bloqueio_lote_entrada"
+                      " WHERE l.id_recolhimento = :ID OR :ID = 0 ORDER BY b.id_bloqueio_lote_entrada"});
+        query.setParam("ID", caseId);
+        query.open();
+        QStringList numbers;
+        for (query.first(); !query.eof(); query.next())
+            numbers << query.field("numero_documento").toText();
+        return numbers.join(u' ');
+    }
+
+    // Alt+V, then in the dialog: "Confirmar" with a blank reason (refused), the reason typed,
+    // "Simulado" for a mock recall when asked, "Confirmar". A button's mnemonic clicks it a moment after the key.
+    void saveFromKeyboard(TF_RecolhimentoProduto &window, const char *reason, bool mock)
+    {
+        const auto alt = [](QWidget *focus, Qt::Key key) {
+            QTest::keyClick(focus, key, Qt::AltModifier);
+            QTest::qWait(150);
+        };
+        quality_test::OnDialog<quality::recall::TF_SalvarRecolhimento> onDialog(
+            [reason, mock](quality::recall::TF_SalvarRecolhimento &dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                QTest::mouseClick(dialog.Memo_Motivo->viewport(), Qt::LeftButton);
+                QTest::keyClick(dialog.Memo_Motivo, Qt::Key_Space);
+                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton); // a blank reason is no reason
+                EXPECT_TRUE(dialog.isVisible());
+                QTest::keyClicks(dialog.Memo_Motivo, QString::fromUtf8(reason));
+                if (mock)
+                    QTest::mouseClick(dialog.RdB_Simulado, Qt::LeftButton);
+                EXPECT_EQ(dialog.tipo(), mock ? quality::recall::CaseKind::Mock : quality::recall::CaseKind::Real);
+                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton);
+            });
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.edtCodBar->setFocus();
+        alt(window.edtCodBar, Qt::Key_V);
+        EXPECT_TRUE(onDialog.shown);
+    }
+
     db::Database database;
     toolkit::ScriptedMessages messages;
 };
@@ -75,9 +124,9 @@ TEST_P(RecallWindow, TracesTheLotFromALabelAndFollowsTheChosenKey)
     window.Rastrear();
     EXPECT_EQ(window.chave(), RecallKey::ProductionLot);
     EXPECT_EQ(window.Q_Rastreio.recordCount(), 7); // the lot in companies 1 and 2
-    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3 cx / 62,000 kg  |  Rastreio concluído em "));
-    EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7 cx / "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1 cx / 15,000 kg, devolvidas 1 cx"));
+    EXPECT_TRUE(window.lblTempo->text().startsWith("Em estoque a bloquear: 3\u00a0cx\u00a0/\u00a062,000\u00a0kg  |  Rastreio concluído em "));
+    EXPECT_TRUE(window.lblResumoSituacao->text().startsWith("Total: 7\u00a0cx\u00a0/\u00a0"));
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: expedidas 1\u00a0cx\u00a0/\u00a015,000\u00a0kg, devolvidas 1\u00a0cx"));
     EXPECT_TRUE(window.B_BloquearEstoque->isEnabled());
     // Each radio shows the starting box's value; box 1 has every key.
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "Mesmo lote de produção: L-A - id 1");
@@ -275,6 +324,48 @@ TEST_P(RecallWindow, BlockAcrossCompaniesNamesADocumentPerCompany)
                   .arg(id(1), id(2)));
 }
 
+// "Salvar Recolhimento" from the keyboard: Alt+V opens the dialog, a confirmation without a
+// reason is refused with the dialog kept open, then the case is saved with the document the
+// window blocked before.
+TEST_P(RecallWindow, SavesTheRecallFromTheKeyboardWithTheDocumentsBlockedBefore)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    blockInStock(window, "RC-1"); // a document for each of companies 1 and 2
+    const int asked = int(messages.shown().size());
+    saveFromKeyboard(window, "Cliente relatou odor", true);
+    ASSERT_TRUE(window.recolhimentoGravado().has_value());
+    EXPECT_EQ(messages.texts().mid(asked), QStringList{quality::recall::missingReasonText()});
+    EXPECT_EQ(scalar(database, "SELECT numero || ' ' || tipo || ' ' || motivo || ' ' || (SELECT COUNT(*) FROM"
+                               " velda_pcp.recolhimento_caixa c WHERE c.id_recolhimento = r.id_recolhimento)"
+                               " FROM velda_pcp.recolhimento r")
+                  .toText(),
+              "1 S Cliente relatou odor 7");
+    EXPECT_EQ(linkedDocuments(), "RC-1 RC-1");
+    EXPECT_TRUE(window.lblRecolhimento->text().startsWith("Recolhimento 1 (simulado) da empresa 1 gravado por "));
+    EXPECT_FALSE(window.B_SalvarRecolhimento->isEnabled()); // saved once
+    // Another key is another recall, to be saved on its own.
+    window.RdG_Chave->button(int(RecallKey::ProductionOrder))->click();
+    EXPECT_TRUE(window.B_SalvarRecolhimento->isEnabled());
+    EXPECT_TRUE(window.lblRecolhimento->text().isEmpty());
+}
+
+TEST_P(RecallWindow, ABlockAfterSavingIsLinkedToTheCase)
+{
+    TF_RecolhimentoProduto window(database);
+    ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+    window.show();
+    window.Rastrear();
+    saveFromKeyboard(window, "Reclamacao do cliente", false);
+    ASSERT_TRUE(window.recolhimentoGravado().has_value());
+    EXPECT_EQ(linkedDocuments(), "");
+    blockInStock(window, "RC-2");
+    EXPECT_EQ(linkedDocuments(window.recolhimentoGravado()->id), "RC-2 RC-2");
+    EXPECT_EQ(scalar(database, "SELECT tipo FROM velda_pcp.recolhimento").toText(), "R");
+}
+
 TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
 {
     // Two levels of one street, and a pallet.
@@ -285,6 +376,11 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
                                     "WHERE id_endereco_almoxarifado = 1");
     testing_support::exec(database, "UPDATE velda_pcp.lote_entrada SET id_endereco_almoxarifado = 2, id_pallet = 77 "
                                     "WHERE id_lote_entrada = 5");
+    // Names as long as a plant's are printed whole.
+    testing_support::exec(database, "UPDATE velda_ven.produto SET descricao = 'Picanha bovina resfriada a vácuo' "
+                                    "WHERE sequencial_produto = 1");
+    testing_support::exec(database, "UPDATE velda_mat.almoxarifado SET nome = 'Câmaras Frias Vale Verde' "
+                                    "WHERE codigo_almoxarifado = 10");
     TF_RecolhimentoProduto window(database);
     ASSERT_TRUE(window.iniciarPorEtiqueta(1));
     window.escolherChave(RecallKey::Traceability);
@@ -301,7 +397,7 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
          {"Recolhimento de Produto", "Chave: Mesmo código de rastreabilidade", "Caixa de partida: 0001",
           "Rastreio concluído em", "Resumo por situação", "Clientes a notificar", "101 - Mercado Bom", "102 - Açougue Sul",
           "Caixas devolvidas", "Caixas em estoque", "NC-7", "Pag.: 1", "Rua A - Nível 1", "Rua A - Nível 2", "Pallet",
-          "77"})
+          "77", "Picanha bovina resfriada a vácuo", "Câmaras Frias Vale Verde"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Executado por " + testing_support::suiteUser(GetParam())));
 
@@ -313,6 +409,37 @@ TEST_P(RecallWindow, ReportPrintsKeyCustomersAndStock)
     ASSERT_EQ(files.requests().size(), 1);
     EXPECT_EQ(QFileInfo(files.requests().first().directory).fileName(),
               "Recolhimento_rastreabilidade_001-0100-010524_" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+}
+
+// Where the summary lines wrap, at every width and in each language, no line starts with a
+// unit or the slash between the two figures of a total.
+TEST_P(RecallWindow, TheSummaryWrapsBetweenFiguresNeverInsideOne)
+{
+    const QRegularExpression unit("^(cx|cj|bx|kg|/)(?!\\p{L})");
+    for (int languageId : {1, 2, 3}) {
+        toolkit::LanguageCatalogues catalogues;
+        ASSERT_TRUE(catalogues.activate(languageId));
+        TF_RecolhimentoProduto window(database);
+        ASSERT_TRUE(window.iniciarPorEtiqueta(1));
+        window.Rastrear();
+        for (const QLabel *label : {window.lblResumoSituacao, window.lblResumoClientes, window.lblTempo}) {
+            ASSERT_FALSE(label->text().isEmpty());
+            for (int width = 60; width <= 900; width += 9) {
+                QTextLayout layout(label->text(), label->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    const QString start = label->text().mid(line.textStart(), line.textLength());
+                    EXPECT_FALSE(unit.match(start).hasMatch())
+                        << languageId << ", " << width << " px: a line reads \"" << start.toStdString() << "\"";
+                }
+                layout.endLayout();
+            }
+        }
+    }
 }
 
 // In another language the window, its grid, its summary, its warnings and its report read in
@@ -329,7 +456,7 @@ TEST_P(RecallWindow, InAnotherLanguageTheWindowAndItsReportReadInIt)
     EXPECT_EQ(window.cxGridRastreio->model().columns().at(0).caption, "[Etiqueta]");
     EXPECT_EQ(window.RdG_Chave->button(int(RecallKey::ProductionLot))->text(), "[Mesmo lote de produção]: L-A - [id 1]");
     EXPECT_TRUE(window.lblResumoClientes->text().startsWith("[Clientes: "));
-    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1 cx / 15,000 kg]], [devolvidas [1 cx"))
+    EXPECT_TRUE(window.lblResumoClientes->text().contains("Mercado Bom: [expedidas [1\u00a0cx\u00a0/\u00a015,000\u00a0kg]], [devolvidas [1\u00a0cx"))
         << window.lblResumoClientes->text().toStdString();
     // Statuses and yes or no are the module's words; the customers' names are data.
     const toolkit::GridModel &grid = window.cxGridRastreio->model();

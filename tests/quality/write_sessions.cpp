@@ -89,7 +89,13 @@ SteppedSession::~SteppedSession()
 void SteppedSession::start(const Request &request, qint64 document, int pauseAfter)
 {
     stageRequest(database_, request, document);
-    thread_ = std::thread([this, request, document, pauseAfter] {
+    startWrite([this, request, document](db::Database &database) { outcome = writeRequest(database, request, document); },
+               pauseAfter);
+}
+
+void SteppedSession::startWrite(std::function<void(db::Database &)> write, int pauseAfter)
+{
+    thread_ = std::thread([this, write = std::move(write), pauseAfter] {
         int statements = 0;
         database_.setAfterStatement([&](db::Database &) {
             if (++statements != pauseAfter)
@@ -100,7 +106,7 @@ void SteppedSession::start(const Request &request, qint64 document, int pauseAft
             changed_.wait(lock, [this] { return resumed_; });
         });
         try {
-            outcome = writeRequest(database_, request, document);
+            write(database_);
         } catch (const db::ConnectionLost &e) {
             error = e.message();
             lostConnection = true;

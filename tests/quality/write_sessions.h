@@ -43,6 +43,8 @@ public:
 
     // Starts the request; pauseAfter 0 runs it through.
     void start(const Request &request, qint64 document, int pauseAfter = 0);
+    // Starts any write on the session's database, stopping as start() does.
+    void startWrite(std::function<void(db::Database &)> write, int pauseAfter = 0);
     // Waits until the session stopped at its step or finished; true when it stopped.
     bool waitPausedOrDone();
     bool done() const;

@@ -147,6 +147,23 @@ TEST_P(DatabaseRoutines, StageKeyListReplacesTheListWithManyKeys)
     EXPECT_EQ(testing_support::scalar(database, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1").toInt(), 0);
 }
 
+// The keys travel as one text: each comes back exactly, also those no double holds (2^53 + 1),
+// the extremes of 64 bits, zero and negatives, read back one by one by plain SQL.
+TEST_P(DatabaseRoutines, StageKeyListKeepsEveryKeyExactly)
+{
+    const std::vector<qint64> keys{std::numeric_limits<qint64>::max(), (qint64(1) << 53) + 1, 0, -7,
+                                   std::numeric_limits<qint64>::min(), 42};
+    shell::stageKeyList(database, 10, keys);
+    QStringList expected;
+    for (qint64 key : {std::numeric_limits<qint64>::min(), qint64(-7), qint64(0), qint64(42), (qint64(1) << 53) + 1,
+                       std::numeric_limits<qint64>::max()})
+        expected << QString::number(key);
+    QStringList read;
+    for (const QStringList &row : staged())
+        read << row[1];
+    EXPECT_EQ(read, expected);
+}
+
 TEST_P(DatabaseRoutines, AddKeyToListRefusesWhatIsNotANumberDateOrText)
 {
     for (const QVariant &value : {QVariant(true), QVariant(), QVariant(uint(3)), QVariant(QStringList{"a"})}) {

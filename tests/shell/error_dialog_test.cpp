@@ -279,6 +279,14 @@ TEST_P(ErrorDialog, ALostConnectionIsSaidOncePerActionOverTheWindowItHappenedIn)
     toolkit::runGuarded(lost); // the next action says it again
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->shown == 2; }));
     toolkit::setUnhandledErrorHandler(previous);
+
+    // With the window gone, the next message keeps no tie to it.
+    window.close();
+    QWindow *transientParent = window.windowHandle();
+    watcher->action = [&] { transientParent = dialog->windowHandle()->transientParent(); };
+    dialog->Translate(std::make_exception_ptr(std::runtime_error("after the window")));
+    EXPECT_EQ(watcher->shown, 3);
+    EXPECT_EQ(transientParent, nullptr);
 }
 
 TEST_P(ErrorDialog, InstalledAsTheUnhandledHandlerItShowsWhatAGuardedHandlerRaises)

@@ -91,6 +91,61 @@ TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
     EXPECT_EQ(runSuiteTool(target() + QStringList{"--summary"}).output, summary);
 }
 
+// An existing suite made before the recall cases (and, on PostgreSQL, before sysdate_utc()):
+// --upgrade gives it the objects a new suite has, grants and triggers included, keeps its rows,
+// and a second run changes nothing.
+TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesNothing)
+{
+    ASSERT_EQ(runTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    const auto open = [&] {
+        return sqlite ? suite::openSqlite(folder_.filePath(QStringLiteral("suite")), QStringLiteral("demo"))
+                      : testing_support::openPostgresScratch();
+    };
+    // Every object with its definition and, on PostgreSQL, its privileges.
+    const char *objects =
+        sqlite ? "SELECT group_concat(type || ' ' || name || ' ' || COALESCE(sql, ''), char(10))"
+                 "  FROM (SELECT * FROM velda_pcp.sqlite_master ORDER BY type, name)"
+               : "SELECT string_agg(o, chr(10) ORDER BY o) FROM ("
+                 " SELECT c.relkind::text || ' ' || n.nspname || '.' || c.relname || ' ' || COALESCE(c.relacl::text, '') o"
+                 "   FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname LIKE 'velda%'"
+                 " UNION ALL SELECT 'f ' || p.oid::regprocedure::text || ' ' || COALESCE(p.proacl::text, '') || ' '"
+                 "        || md5(p.prosrc) || p.prosecdef::text"
+                 "   FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+                 "  WHERE n.nspname = 'public' OR n.nspname LIKE 'velda%'"
+                 " UNION ALL SELECT 't ' || pg_get_triggerdef(t.oid) FROM pg_trigger t WHERE NOT t.tgisinternal"
+                 " UNION ALL SELECT 'k ' || c.conrelid::regclass::text || ' ' || pg_get_constraintdef(c.oid)"
+                 "   FROM pg_constraint c JOIN pg_namespace n ON n.oid = c.connamespace WHERE n.nspname LIKE 'velda%') x";
+    const auto fingerprint = [&] { return open()->run(QString::fromUtf8(objects), {}).rows.at(0).at(0).toText(); };
+    const QString fresh = fingerprint();
+    ASSERT_TRUE(fresh.contains("recolhimento_caixa"));
+    open()->runScript(sqlite ? QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio; DROP TABLE velda_pcp.recolhimento_caixa;"
+                                              "DROP TABLE velda_pcp.recolhimento; DROP TABLE velda_pcp.recolhimento_numero;")
+                             : QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio, velda_pcp.recolhimento_caixa,"
+                                              " velda_pcp.recolhimento, velda_pcp.recolhimento_numero;"
+                                              "DROP FUNCTION velda_pcp.tg_recolhimento_imutavel(), public.sysdate_utc();"));
+    const QString older = fingerprint();
+    ASSERT_NE(older, fresh);
+    const char *rows = "SELECT (SELECT COUNT(*) FROM velda_pcp.lote_entrada) || '/' ||"
+                       " (SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada) || '/' ||"
+                       " (SELECT COUNT(*) FROM velda_fis.empresa_usuario)";
+    const QString demoRows = open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText();
+
+    const ToolRun first = runTool(target() + QStringList{"--upgrade"});
+    EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    EXPECT_EQ(fingerprint(), fresh);
+    // A case saved and closed between the runs stays as it is.
+    open()->runScript(QStringLiteral(
+        "INSERT INTO velda_pcp.recolhimento (codigo_empresa, numero, tipo, motivo, chave, valor_chave,"
+        " id_lote_entrada_inicial, numero_caixa_inicial, data_encerramento) VALUES (1, 1, 'S', 'Teste', 'lote', 'L', 1, '1',"
+        " '2024-05-01 10:00:00')"));
+    const ToolRun second = runTool(target() + QStringList{"--upgrade"});
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    EXPECT_EQ(fingerprint(), fresh);
+    EXPECT_EQ(open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText(), demoRows);
+    EXPECT_EQ(scalar(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);
 
 // A run is one transaction on the server too: killed while it generates the plant, after the

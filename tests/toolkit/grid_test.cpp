@@ -7,13 +7,16 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 
 using toolkit::ColumnKind;
 using toolkit::DataGrid;
@@ -119,6 +122,39 @@ TEST_F(GridTest, AColumnGrowsToShowItsWholeTotalAndKeepsAWiderWidth)
     header->resizeSection(peso, 400);
     grid.model().reload();
     EXPECT_EQ(header->sectionSize(peso), 400);
+}
+
+// Texts sort ignoring case, nulls first, ties in load order either way: checked against the same
+// texts sorted apart by QString's own comparison.
+TEST_F(GridTest, TextsSortIgnoringCaseWithNullsFirstAndTiesInLoadOrder)
+{
+    const QStringList texts = {"picanha", "Ácem", "ALCATRA", "", "acem", "Picanha", "alcatra ç", "", "açougue",
+                               "Alcatra", "ácem"}; // "" is a null
+    QStringList selects;
+    for (int i = 0; i < texts.size(); ++i)
+        selects << QStringLiteral("SELECT %1 N, %2 T").arg(i).arg(texts[i].isEmpty() ? "NULL" : "'" + texts[i] + "'");
+    db::Query words(database);
+    words.sql() << selects.join(" UNION ALL ");
+    words.open();
+    DataGrid sorted;
+    sorted.setColumns({{.name = "colN", .field = "N"}, {.name = "colT", .field = "T"}});
+    sorted.setQuery(&words);
+    const auto before = [&](int a, int b) {
+        if (texts[a].isEmpty() || texts[b].isEmpty())
+            return texts[a].isEmpty() && !texts[b].isEmpty();
+        return texts[a].compare(texts[b], Qt::CaseInsensitive) < 0;
+    };
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        std::vector<int> expected(texts.size()), shown;
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? before(a, b) : before(b, a);
+        });
+        sorted.model().sortBy(1, order);
+        for (const int record : sorted.model().displayedRecords())
+            shown.push_back(int(words.value(record, 0).toInt()));
+        EXPECT_EQ(shown, expected) << int(order);
+    }
 }
 
 TEST_F(GridTest, SortFilterAndGroupShapeTheDisplayOrder)
@@ -285,3 +321,56 @@ TEST_F(GridTest, ReloadAfterTheQueryClosesEmptiesTheGrid)
 }
 
 } // namespace
+
+// A grid fitted to its width fills the rows' area exactly, wider or a little narrower than its
+// columns want, with no horizontal scroll bar and every title and total whole; only where the
+// titles and totals need more than the room does it scroll.
+TEST_F(GridTest, AGridFittedToItsWidthFillsItWithoutAHorizontalScrollBar)
+{
+    grid.setColumnsFitToWidth(true);
+    QTabWidget tabs; // on a page shown only after its window is
+    tabs.addTab(new QLabel("primeira"), "1");
+    tabs.addTab(&grid, "2");
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    tabs.setCurrentIndex(1);
+    QTreeView *view = grid.view();
+    QHeaderView *header = view->header();
+    const int observacao = grid.model().columnIndex("OBSERVACAO"), peso = grid.model().columnIndex("PESO");
+    const auto wholeTitlesAndTotal = [&] {
+        for (int c : grid.visibleColumnsInDisplayOrder())
+            if (!grid.model().columns()[c].caption.isEmpty() && header->sectionSize(c) < header->sectionSizeHint(c))
+                return false;
+        return header->sectionSize(peso) >= grid.fontMetrics().horizontalAdvance(grid.model().footerText(peso));
+    };
+    // Room for the rows' area: the columns' own widths plus or less some pixels.
+    const auto sized = [&](int change) {
+        int wanted = 0;
+        for (int c : grid.visibleColumnsInDisplayOrder())
+            wanted += grid.model().columns()[c].width;
+        tabs.resize(tabs.width() + wanted + change - view->viewport()->width(), 300);
+        QCoreApplication::processEvents();
+    };
+    // A title-sized total and a wide observation column: the one column with room to give.
+    grid.model().column(observacao).width = header->sectionSizeHint(observacao) + 60;
+    for (int change : {200, -1, -50, -500}) {
+        sized(change);
+        EXPECT_TRUE(wholeTitlesAndTotal()) << change;
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), change == -500) << change;
+        if (change != -500)
+            EXPECT_EQ(header->length(), view->viewport()->width()) << change;
+    }
+    // More rows than fit, and a total that needs more than its column.
+    sized(-20);
+    database.connection().runScript("INSERT INTO etiqueta SELECT id + 10, caixa, status, quantidade, peso * 100000, "
+                                    "obs, ordem FROM etiqueta; INSERT INTO etiqueta SELECT * FROM etiqueta;");
+    query.close();
+    query.open();
+    grid.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeTitlesAndTotal()) << grid.model().footerText(peso).toStdString();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(header->length(), view->viewport()->width());
+    tabs.removeTab(1);
+    grid.setParent(nullptr);
+}

@@ -13,7 +13,13 @@ namespace quality::dashboard {
 
 namespace {
 
-constexpr int kCaptionLength = 24;
+// Longer descriptions end in "…": a caption's room comes out of its bars' room.
+constexpr int kCaptionLength = 40;
+// The share of a chart's width Qt Charts leaves to the captions on its left, and the room
+// around them.
+constexpr qreal kCaptionShare = 0.4;
+constexpr qreal kCaptionGap = 12;
+constexpr int kValueAxisRoom = 24;
 const QColor kBlockedColor(0xC0, 0x39, 0x2B);
 const QColor kReleasedColor(0x2E, 0x86, 0x4B);
 
@@ -106,6 +112,15 @@ void FigureChart::setFigures(const std::vector<Figure> &figures, const QStringLi
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value"));
     attach(c, series, categories, countAxis(largest), bars_);
+    if (bars_ == Qt::Horizontal) {
+        // Qt Charts gives the captions on the left at most a share of the chart's width and
+        // draws the rest of a longer caption past the view's edge: the chart is wide enough.
+        const QFontMetricsF metrics(categories->labelsFont());
+        qreal widest = 0;
+        for (const QString &caption : categories->categories())
+            widest = std::max(widest, metrics.horizontalAdvance(caption));
+        setMinimumWidth(int((widest + kCaptionGap) / kCaptionShare) + kValueAxisRoom);
+    }
     connect(set, &QBarSet::clicked, this, [this, reversed, n](int index) {
         emit barClicked(reversed ? n - 1 - index : index);
     });

@@ -3,30 +3,16 @@
 #include "fixed_words.h"
 #include "grid_model.h"
 
-#include <QApplication>
-#include <QFontMetrics>
-
-#include <algorithm>
-
 // Column builders shared by the screen's grids: each column is named after its view, as the
 // screen names them (view prefix + field). Captions come translated by the caller.
 namespace quality::columns {
 
-// Room a header takes around its caption: margins and the sort arrow.
-inline constexpr int kHeaderPadding = 28;
-
-// A column is at least as wide as its caption in the language it came translated in; the
-// user can still narrow or widen it.
+// The grid widens a column to its caption in the language it came translated in; the user can
+// still narrow or widen it.
 inline toolkit::GridColumn plain(const QString &view, const char *field, const QString &caption = {},
                                  int width = 90)
 {
-    const int captionWidth = caption.isEmpty()
-        ? 0
-        : QFontMetrics(QApplication::font("QHeaderView")).horizontalAdvance(caption) + kHeaderPadding;
-    return {.name = view + QString::fromLatin1(field),
-            .field = QString::fromLatin1(field),
-            .caption = caption,
-            .width = std::max(width, captionWidth)};
+    return {.name = view + QString::fromLatin1(field), .field = QString::fromLatin1(field), .caption = caption, .width = width};
 }
 
 inline toolkit::GridColumn hidden(toolkit::GridColumn c, bool customizable = true)

@@ -19,6 +19,9 @@ QFont font(double points, bool bold)
 
 namespace {
 
+// Between columns: a figure aligned right must not run into the next column's text.
+constexpr double kColumnGapMm = 3;
+
 QPagedPaintDevice &laidOut(QPagedPaintDevice &device, QPageLayout::Orientation orientation)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
@@ -106,20 +109,51 @@ void Pages::tableTitle(const QString &title, double following)
     skip(1);
 }
 
+// Each column as wide as its caption and its widest cell where the line has room; where it has
+// not, the text columns that grew give back a like share of their growth, never below their
+// given width, and a figure (aligned right) stays whole. A column of no given width takes the
+// rest of the line.
+std::vector<double> Pages::columnWidths(const Table &table) const
+{
+    const QFontMetricsF captions(font(8, true), &device_), cells(font(8), &device_);
+    const double gap = mm(kColumnGapMm);
+    std::vector<double> given, whole;
+    double givenSum = 0, wholeSum = 0;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const Column &column = table.columns[c];
+        const double caption = captions.horizontalAdvance(column.caption) + mm(1);
+        double widest = caption;
+        for (const QStringList &row : table.rows)
+            if (int(c) < row.size())
+                widest = std::max(widest, cells.horizontalAdvance(row[int(c)]) + mm(0.5));
+        const double own = std::max(mm(column.widthMm), caption);
+        given.push_back(column.align & Qt::AlignRight ? std::max(own, widest) : own);
+        whole.push_back(std::max(given.back(), widest));
+        givenSum += given.back() + gap;
+        wholeSum += whole.back() + gap;
+    }
+    const double room = width() + gap;
+    const double kept = wholeSum <= room ? 1 : std::max(0.0, (room - givenSum) / (wholeSum - givenSum));
+    std::vector<double> widths;
+    double at = 0;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const double fitted = given[c] + kept * (whole[c] - given[c]);
+        widths.push_back(table.columns[c].widthMm > 0 ? fitted : std::max(fitted, width() - at));
+        at += widths.back() + gap;
+    }
+    return widths;
+}
+
 void Pages::table(const Table &table)
 {
     const QFont captionFont = font(8, true), cellFont = font(8);
     const double rowHeight = height(cellFont) + mm(0.8);
-    std::vector<double> x, w;
+    const std::vector<double> w = columnWidths(table);
+    std::vector<double> x;
     double at = 0;
-    for (const Column &column : table.columns) {
-        // A given width still shows the whole caption.
-        const double columnWidth = column.widthMm > 0
-            ? std::max(mm(column.widthMm), QFontMetricsF(captionFont, &device_).horizontalAdvance(column.caption) + mm(1))
-            : width() - at;
+    for (double columnWidth : w) {
         x.push_back(at);
-        w.push_back(columnWidth);
-        at += columnWidth + mm(1.5);
+        at += columnWidth + mm(kColumnGapMm);
     }
     const auto captions = [&] {
         for (size_t c = 0; c < table.columns.size(); ++c)

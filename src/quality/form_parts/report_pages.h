@@ -59,6 +59,7 @@ public:
 
 private:
     void start();
+    std::vector<double> columnWidths(const Table &table) const;
     void tableTitle(const QString &title, double following);
 
     QPagedPaintDevice &device_;

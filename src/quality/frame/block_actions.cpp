@@ -10,7 +10,6 @@
 #include "lineedits.h"
 #include "messages.h"
 #include "routines.h"
-#include "transaction.h"
 
 #include <QLineEdit>
 #include <QToolButton>

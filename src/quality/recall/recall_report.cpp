@@ -12,7 +12,8 @@ QString RecallReport::title()
 
 int RecallReport::print(QPagedPaintDevice &device, const QDateTime &printedAt) const
 {
-    report::Pages pages(device, QPageLayout::Portrait, title(), printedAt);
+    // Landscape: the boxes in stock need their product, warehouse, cold room and location whole.
+    report::Pages pages(device, QPageLayout::Landscape, title(), printedAt);
     const QFont headerFont = report::font(9);
     for (const QString &text : header)
         pages.line(text, headerFont);

@@ -25,7 +25,7 @@ QStringList startLabel(const QString &condition)
         QStringLiteral("       %1 SIF, %2 DATA_RASTREIO,").arg(kSif, kTraceDate),
         QStringLiteral("       %1 CODIGO_RASTREABILIDADE,").arg(label::kPrintedCode),
         QStringLiteral("       LE.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, LE.ID_TABELA_PCP, TP.DESCRICAO DESCRICAO_ORDEM,"),
-        QStringLiteral("       LE.ID_RASTREIO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.DOCUMENTO DOCUMENTO_ORIGEM"),
+        QStringLiteral("       IR.LOTE LOTE_ORIGEM, IR.DOCUMENTO DOCUMENTO_ORIGEM"),
         QStringLiteral("  FROM VELDA_PCP.LOTE_ENTRADA LE"),
         QStringLiteral("  JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),

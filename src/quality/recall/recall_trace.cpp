@@ -118,6 +118,13 @@ QString StartLabel::keyValue(RecallKey key) const
     return {};
 }
 
+QString keyName(RecallKey key)
+{
+    static const QString names[] = {QStringLiteral("rastreabilidade"), QStringLiteral("lote"), QStringLiteral("ordem"),
+                                    QStringLiteral("origem"), QStringLiteral("abate-sif")};
+    return names[int(key)];
+}
+
 QString keyCaption(RecallKey key)
 {
     switch (key) {
@@ -207,11 +214,10 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key)
     }
 }
 
-void openTrace(db::Query &query)
+void withTracePlan(db::Database &database, const std::function<void()> &act)
 {
-    db::Database &database = query.database();
     if (database.connection().engine() != db::Engine::Postgres) {
-        query.open();
+        act();
         return;
     }
     db::Transaction transaction(database);
@@ -223,10 +229,15 @@ void openTrace(db::Query &query)
         }
     };
     run(sql::kNestedLoopsOnly);
-    query.open();
+    act();
     // Within a transaction of the host the settings would outlive this one: back to the defaults.
     run(sql::kPlannerDefaults);
     transaction.commit();
+}
+
+void openTrace(db::Query &query)
+{
+    withTracePlan(query.database(), [&query] { query.open(); });
 }
 
 RecallSummary summarize(const db::Query &trace)

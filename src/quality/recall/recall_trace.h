@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct StartLabel {
     QString keyValue(RecallKey key) const;
 };
 
+// The key's name in a file name and in a saved case: rastreabilidade, lote, ordem, origem, abate-sif.
+QString keyName(RecallKey key);
+
 // The key's caption in the window ("Mesmo código de rastreabilidade", ...).
 QString keyCaption(RecallKey key);
 
@@ -66,6 +70,8 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key);
 // indexes for each of them keeps a trace on a million boxes as fast as on a hundred thousand,
 // where hashing the whole history and order tables would grow with the plant.
 void openTrace(db::Query &query);
+// Runs `act`, a statement over the trace, as openTrace runs the trace.
+void withTracePlan(db::Database &database, const std::function<void()> &act);
 
 // Boxes and net weight of one group of the summary.
 struct Totals {

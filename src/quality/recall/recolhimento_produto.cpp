@@ -1,6 +1,7 @@
 #include "recolhimento_produto.h"
 
 #include "recall_content.h"
+#include "salvar_recolhimento.h"
 
 #include "block_dialog.h"
 #include "grid_columns.h"
@@ -94,10 +95,12 @@ private:
     QWidget *window_;
 };
 
+// One figure never wraps: a wrapped summary line would leave a unit alone on the next line.
 QString totalsText(const Totals &totals)
 {
     return TF_RecolhimentoProduto::tr("%1 cx / %2 kg")
-        .arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight));
+        .arg(toolkit::formatThousands(totals.boxes), toolkit::formatWeight(totals.weight))
+        .replace(u' ', QChar::Nbsp);
 }
 
 } // namespace
@@ -116,6 +119,9 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     B_BloquearEstoque = addToolButton(QStringLiteral("B_BloquearEstoque"), tr("Bloquear em &Estoque"),
                                       tr("Bloquear as caixas em estoque"),
                                       style()->standardIcon(QStyle::SP_DialogApplyButton));
+    B_SalvarRecolhimento = addToolButton(QStringLiteral("B_SalvarRecolhimento"), tr("Sal&var Recolhimento"),
+                                         tr("Gravar o recolhimento com as caixas encontradas"),
+                                         style()->standardIcon(QStyle::SP_DriveFDIcon));
     B_Exportar = addToolButton(QStringLiteral("B_Exportar"), tr("E&xportar"),
                                tr("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
@@ -127,6 +133,7 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     using toolkit::guarded;
     connect(B_Rastrear, &QToolButton::clicked, this, guarded([this] { Rastrear(); }));
     connect(B_BloquearEstoque, &QToolButton::clicked, this, guarded([this] { B_BloquearEstoqueClick(); }));
+    connect(B_SalvarRecolhimento, &QToolButton::clicked, this, guarded([this] { B_SalvarRecolhimentoClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
     // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
@@ -196,7 +203,9 @@ void TF_RecolhimentoProduto::buildLayout()
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
     lblDocumentos = new QLabel(band);
     lblDocumentos->setObjectName(QStringLiteral("lblDocumentos"));
-    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo, lblDocumentos}) {
+    lblRecolhimento = new QLabel(band);
+    lblRecolhimento->setObjectName(QStringLiteral("lblRecolhimento"));
+    for (QLabel *label : {lblResumoSituacao, lblResumoClientes, lblTempo, lblDocumentos, lblRecolhimento}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -310,6 +319,14 @@ void TF_RecolhimentoProduto::Rastrear()
     openTrace(Q_Rastreio);
     seconds_ = double(timer.nsecsElapsed()) / 1e9;
     tracedAt_ = shell::serverDateTime(database_);
+    // Another box or key is another recall: what was blocked or saved for the last one stays with it.
+    if (const std::pair<qint64, RecallKey> traced{start_->idLoteEntrada, chave()}; recall_ != traced) {
+        recall_ = traced;
+        documents_.clear();
+        case_.reset();
+        lblDocumentos->clear();
+        lblRecolhimento->clear();
+    }
     summary_ = summarize(Q_Rastreio);
     showSummary();
     updateButtons();
@@ -349,6 +366,7 @@ void TF_RecolhimentoProduto::updateButtons()
     const bool traced = Q_Rastreio.isActive() && Q_Rastreio.recordCount() > 0;
     B_Rastrear->setEnabled(start_.has_value() || !edtCodBar->text().trimmed().isEmpty());
     B_BloquearEstoque->setEnabled(traced && summary_.inStockFree.boxes > 0);
+    B_SalvarRecolhimento->setEnabled(traced && !case_);
     B_Exportar->setEnabled(traced);
     B_Imprimir->setEnabled(traced);
 }
@@ -386,6 +404,13 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
                                              .arg(start_->numeroCaixa, keyCaption(chave()), start_->keyValue(chave())));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    std::vector<qint64> blocked;
+    for (const WrittenDocument &document : dialog.V_Resultado.documents)
+        blocked.push_back(document.idBloqueioLoteEntrada);
+    if (case_)
+        linkDocuments(database_, case_->id, blocked);
+    else
+        documents_.insert(documents_.end(), blocked.begin(), blocked.end());
     Rastrear();
     QStringList written;
     for (const WrittenDocument &document : dialog.V_Resultado.documents)
@@ -395,6 +420,27 @@ void TF_RecolhimentoProduto::B_BloquearEstoqueClick()
                        .arg(document.labels);
     lblDocumentos->setText(written.isEmpty() ? QString()
                                              : tr("Documentos de bloqueio gravados: %1").arg(written.join(QStringLiteral("; "))));
+}
+
+void TF_RecolhimentoProduto::B_SalvarRecolhimentoClick()
+{
+    const FocusBack back(this);
+    if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0 || case_)
+        return;
+    TF_SalvarRecolhimento dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    toolkit::BusyCursor busy;
+    case_ = saveCase(database_, {*start_, chave(), dialog.tipo(), dialog.motivo(), documents_});
+    documents_.clear();
+    const QString kind = dialog.tipo() == CaseKind::Mock ? tr("simulado") : tr("real");
+    lblRecolhimento->setText(tr("Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).")
+                                 .arg(case_->numero)
+                                 .arg(kind)
+                                 .arg(case_->codigoEmpresa)
+                                 .arg(case_->usuario, toolkit::formatDateTime(case_->data))
+                                 .arg(case_->boxes));
+    updateButtons();
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()
@@ -413,12 +459,10 @@ void TF_RecolhimentoProduto::printReport(QPagedPaintDevice &device)
 QString TF_RecolhimentoProduto::pdfFileName() const
 {
     // The key and its value, then the day of the trace, in characters every file system takes.
-    static const QString keys[] = {QStringLiteral("rastreabilidade"), QStringLiteral("lote"), QStringLiteral("ordem"),
-                                   QStringLiteral("origem"), QStringLiteral("abate-sif")};
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]+"));
     QString value = start_->keyValue(chave());
     return tr("Recolhimento_%1_%2_%3.pdf")
-        .arg(keys[int(chave())], value.replace(unsafe, QStringLiteral("_")), tracedAt_.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(keyName(chave()), value.replace(unsafe, QStringLiteral("_")), tracedAt_.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void TF_RecolhimentoProduto::B_ImprimirClick()

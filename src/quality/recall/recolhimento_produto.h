@@ -2,6 +2,7 @@
 
 #include "base_forms.h"
 #include "query.h"
+#include "recall_case.h"
 #include "recall_trace.h"
 
 #include <optional>
@@ -42,6 +43,9 @@ public:
     // Traces the siblings of the chosen key; says so when the box has none.
     void Rastrear();
     void B_BloquearEstoqueClick();
+    // Records the traced recall as a case, with the documents blocked from here; once saved,
+    // a later block from here is linked to the case as soon as it is written.
+    void B_SalvarRecolhimentoClick();
     void B_ExportarClick();
     void B_ImprimirClick();
     void printReport(QPagedPaintDevice &device);
@@ -50,11 +54,13 @@ public:
     void escolherChave(RecallKey key);
     const RecallSummary &resumo() const { return summary_; }
     const std::optional<StartLabel> &caixaInicial() const { return start_; }
+    const std::optional<SavedCase> &recolhimentoGravado() const { return case_; }
 
     db::Query Q_Rastreio;
 
     QToolButton *B_Rastrear;
     QToolButton *B_BloquearEstoque;
+    QToolButton *B_SalvarRecolhimento;
     QToolButton *B_Exportar;
     QToolButton *B_Imprimir;
     QLineEdit *edtCodBar;
@@ -65,6 +71,7 @@ public:
     QLabel *lblResumoClientes;
     QLabel *lblTempo;
     QLabel *lblDocumentos; // the block documents the last block wrote, one per company
+    QLabel *lblRecolhimento; // the case saved from the trace
     toolkit::DataGrid *cxGridRastreio;
 
 private:
@@ -84,6 +91,10 @@ private:
     RecallSummary summary_;
     double seconds_ = 0;
     QDateTime tracedAt_;
+    // The recall the documents and the case below belong to: the start box and the key traced.
+    std::optional<std::pair<qint64, RecallKey>> recall_;
+    std::vector<qint64> documents_;
+    std::optional<SavedCase> case_;
 };
 
 } // namespace quality::recall

@@ -34,6 +34,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Usuário da sessão SQLite."),
                                   QStringLiteral("usuario"), QStringLiteral("demo"));
     const QCommandLineOption create(QStringLiteral("create"), QStringLiteral("Cria os objetos da suíte."));
+    const QCommandLineOption upgrade(
+        QStringLiteral("upgrade"),
+        QStringLiteral("Acrescenta a uma suíte existente os objetos das versões novas que lhe faltam, sem mudar o que "
+                       "ela já tem; pode ser executado de novo."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Carrega a planta de demonstração."));
     const QCommandLineOption labels(
         QStringLiteral("labels"),
@@ -44,7 +48,7 @@ int main(int argc, char *argv[])
         QStringLiteral("verify"),
         QStringLiteral("Confere os bloqueios (etiquetas, histórico, documentos, auditoria e, no SQLite, os arquivos); "
                        "sai com 3 se houver inconsistência."));
-    parser.addOptions({sqlite, postgres, user, create, demo, labels, summary, verify});
+    parser.addOptions({sqlite, postgres, user, create, upgrade, demo, labels, summary, verify});
     parser.process(app);
 
     QTextStream out(stdout), err(stderr);
@@ -75,9 +79,10 @@ int main(int argc, char *argv[])
         }
         // One commit: a run stopped at any point leaves the suite as it found it, to be run again.
         const suite::Contents contents{.schema = parser.isSet(create),
+                                       .upgrade = parser.isSet(upgrade),
                                        .demo = parser.isSet(demo) || parser.isSet(labels),
                                        .labels = labelCount};
-        if (contents.schema || contents.demo)
+        if (contents.schema || contents.upgrade || contents.demo)
             suite::write(*connection, contents);
         // A plant this size is for measuring.
         if (labelCount > 0)

@@ -1,7 +1,8 @@
 -- Suite database, PostgreSQL 15.
 -- Runs once on an empty database, as its owner, either through psql with
 -- ON_ERROR_STOP or as one PQexec string (one implicit transaction): no psql
--- meta-commands here.
+-- meta-commands here. upgrade.sql runs after it: what was added to the suite
+-- later lives there, so that an existing suite gets it too.
 
 CREATE SCHEMA velda;
 CREATE SCHEMA velda_pcp;
@@ -25,11 +26,6 @@ CREATE SCHEMA velda_nfe;
 CREATE FUNCTION public.sysdate() RETURNS timestamp
 LANGUAGE sql VOLATILE
 AS $$ SELECT date_trunc('second', clock_timestamp() AT TIME ZONE current_setting('log_timezone')) $$;
-
--- The same instant in UTC: what a desktop in any time zone compares its own clock with.
-CREATE FUNCTION public.sysdate_utc() RETURNS timestamp
-LANGUAGE sql VOLATILE
-AS $$ SELECT date_trunc('second', clock_timestamp() AT TIME ZONE 'UTC') $$;
 
 -- session_user, so SET ROLE velda_user does not change who is recorded.
 CREATE FUNCTION public.db_user() RETURNS varchar
@@ -1179,7 +1175,7 @@ GRANT UPDATE (bloqueado) ON velda_pcp.lote_entrada TO velda_user;
 GRANT INSERT, DELETE ON velda_fis.inconsistencia_contabilizacao, velda_fis.inconsistencia_pendente TO velda_user;
 
 GRANT EXECUTE ON FUNCTION
-    public.sysdate(), public.sysdate_utc(), public.db_user(), public.velda_sessao(), public.velda_token_proprio(), public.velda_token_sessao(integer, timestamptz),
+    public.sysdate(), public.db_user(), public.velda_sessao(), public.velda_token_proprio(), public.velda_token_sessao(integer, timestamptz),
     public.velda_permissao_empresa(numeric), public.velda_set_empresa(numeric), public.velda_get_empresa(),
     public.velda_set_nls_parameters(), public.formata_cod_rastreabilidade(numeric, text, timestamp),
     public.reformata_cod_rastreabilidade(numeric, text), public.propriedade_rural_lote_cidade(numeric),

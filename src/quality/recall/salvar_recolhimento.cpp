@@ -1,0 +1,81 @@
+#include "salvar_recolhimento.h"
+
+#include "guard.h"
+#include "messages.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quality::recall {
+
+TF_SalvarRecolhimento::TF_SalvarRecolhimento(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_SalvarRecolhimento"));
+    setWindowTitle(tr("Salvar Recolhimento"));
+
+    auto *kind = new QGroupBox(tr("  Tipo do Recolhimento  "), this);
+    kind->setObjectName(QStringLiteral("GrB_Tipo"));
+    RdB_Real = new QRadioButton(tr("&Real"), kind);
+    RdB_Real->setObjectName(QStringLiteral("RdB_Real"));
+    RdB_Simulado = new QRadioButton(tr("S&imulado (teste de rastreabilidade)"), kind);
+    RdB_Simulado->setObjectName(QStringLiteral("RdB_Simulado"));
+    RdB_Real->setChecked(true);
+    auto *kinds = new QHBoxLayout(kind);
+    kinds->addWidget(RdB_Real);
+    kinds->addWidget(RdB_Simulado);
+    kinds->addStretch();
+
+    auto *reasonCaption = new QLabel(tr("&Motivo"), this);
+    Memo_Motivo = new QPlainTextEdit(this);
+    Memo_Motivo->setObjectName(QStringLiteral("Memo_Motivo"));
+    Memo_Motivo->setTabChangesFocus(true);
+    reasonCaption->setBuddy(Memo_Motivo);
+
+    B_Confirmar = new QToolButton(this);
+    B_Confirmar->setObjectName(QStringLiteral("B_Confirmar"));
+    B_Confirmar->setText(tr("&Confirmar"));
+    B_Cancelar = new QToolButton(this);
+    B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
+    B_Cancelar->setText(tr("C&ancelar"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(B_Confirmar);
+    buttons->addWidget(B_Cancelar);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(kind);
+    layout->addWidget(reasonCaption);
+    layout->addWidget(Memo_Motivo, 1);
+    layout->addLayout(buttons);
+    resize(520, 300);
+
+    connect(B_Confirmar, &QToolButton::clicked, this, toolkit::guarded([this] { B_ConfirmarClick(); }));
+    connect(B_Cancelar, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+CaseKind TF_SalvarRecolhimento::tipo() const
+{
+    return RdB_Simulado->isChecked() ? CaseKind::Mock : CaseKind::Real;
+}
+
+QString TF_SalvarRecolhimento::motivo() const
+{
+    return Memo_Motivo->toPlainText().trimmed();
+}
+
+void TF_SalvarRecolhimento::B_ConfirmarClick()
+{
+    if (motivo().isEmpty()) {
+        toolkit::warning(missingReasonText());
+        Memo_Motivo->setFocus();
+        return;
+    }
+    accept();
+}
+
+} // namespace quality::recall

@@ -96,7 +96,7 @@ TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
 // and a second run changes nothing.
 TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesNothing)
 {
-    ASSERT_EQ(runTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
+    ASSERT_EQ(runSuiteTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
     const bool sqlite = GetParam() == Engine::Sqlite;
     const auto open = [&] {
         return sqlite ? suite::openSqlite(folder_.filePath(QStringLiteral("suite")), QStringLiteral("demo"))
@@ -131,7 +131,7 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
                        " (SELECT COUNT(*) FROM velda_fis.empresa_usuario)";
     const QString demoRows = open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText();
 
-    const ToolRun first = runTool(target() + QStringList{"--upgrade"});
+    const SuiteToolRun first = runSuiteTool(target() + QStringList{"--upgrade"});
     EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
     EXPECT_EQ(fingerprint(), fresh);
     // A case saved and closed between the runs stays as it is.
@@ -139,11 +139,11 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
         "INSERT INTO velda_pcp.recolhimento (codigo_empresa, numero, tipo, motivo, chave, valor_chave,"
         " id_lote_entrada_inicial, numero_caixa_inicial, data_encerramento) VALUES (1, 1, 'S', 'Teste', 'lote', 'L', 1, '1',"
         " '2024-05-01 10:00:00')"));
-    const ToolRun second = runTool(target() + QStringList{"--upgrade"});
+    const SuiteToolRun second = runSuiteTool(target() + QStringList{"--upgrade"});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
     EXPECT_EQ(fingerprint(), fresh);
     EXPECT_EQ(open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText(), demoRows);
-    EXPECT_EQ(scalar(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
+    EXPECT_EQ(scalarOf(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);

@@ -8,7 +8,7 @@ namespace inquiry {
 namespace {
 
 // The label of :ID_LOTE_ENTRADA is of one of the user's companies.
-const QString kGrantedLabel = QStringLiteral(
+const QString kGrantedEntryLot = QStringLiteral(
     "   AND EXISTS (SELECT 1 FROM velda_pcp.lote_entrada g WHERE g.id_lote_entrada = :ID_LOTE_ENTRADA AND ")
     + shell::sql::grantedWarehouse(QStringLiteral("g.codigo_almoxarifado")) + u')';
 
@@ -30,7 +30,7 @@ const QStringList kTraceabilitySql = {
     QStringLiteral("  JOIN velda_ven.entidade e ON e.id_entidade = r.id_entidade"),
     QStringLiteral("  LEFT JOIN velda_pcp.recepcao_item_rastreado rir ON rir.id_recepcao_item_rastreado = lq.id_rastreio_origem"),
     QStringLiteral(" WHERE l.id_lote_entrada = :ID_LOTE_ENTRADA"),
-    kGrantedLabel,
+    kGrantedEntryLot,
     QStringLiteral(" GROUP BY lq.data_abate, r.id_recepcao_produto, e.codigo_entidade, e.nome, rir.sif"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT K.DATA_ABATE, K.LOTE_RECEPCAO, K.PROCEDENCIA, SUM(K.PESO) PESO FROM ("),
@@ -79,7 +79,7 @@ const QStringList kTraceabilitySql = {
     QStringLiteral(") O"),
     QStringLiteral(") K"),
     QStringLiteral(" WHERE 1 = 1"),
-    kGrantedLabel,
+    kGrantedEntryLot,
     QStringLiteral(" GROUP BY K.DATA_ABATE, K.LOTE_RECEPCAO, K.PROCEDENCIA"),
     QStringLiteral(" ORDER BY 1, 2, 3"),
 };

@@ -18,8 +18,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr qint64 MaxRows = 65536;
-constexpr int MaxColumns = 256;
+constexpr qint64 XlsMaxRows = 65536;
+constexpr int XlsMaxColumns = 256;
 constexpr qsizetype MaxRecordData = 8224;
 
 enum Record : quint16 {
@@ -233,7 +233,7 @@ public:
         makeFormats();
         const QList<double> widths = sheet::columnWidths(source_);
         QList<quint32> sheetOffsets;
-        const QList<sheet::SheetRows> parts = sheet::splitRows(source_.rowCount(), MaxRows - 1);
+        const QList<sheet::SheetRows> parts = sheet::splitRows(source_.rowCount(), XlsMaxRows - 1);
         for (qsizetype i = 0; i < parts.size(); ++i) {
             sheetOffsets.append(quint32(cells_.size() + buffer_.size()));
             writeSheet(parts[i], widths, i == 0);
@@ -514,9 +514,9 @@ private:
 
 void writeXls(const QString &path, const SheetSource &source)
 {
-    if (source.columnCount() > MaxColumns)
+    if (source.columnCount() > XlsMaxColumns)
         sheet::throwWriteError(path,
-                               sheet::SheetTexts::tr("o formato XLS comporta no máximo %1 colunas").arg(MaxColumns));
+                               sheet::SheetTexts::tr("o formato XLS comporta no máximo %1 colunas").arg(XlsMaxColumns));
     XlsExport(path, source).run();
 }
 

@@ -18,8 +18,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr qint64 MaxRows = LXW_ROW_MAX;
-constexpr int MaxColumns = LXW_COL_MAX;
+constexpr qint64 XlsxMaxRows = LXW_ROW_MAX;
+constexpr int XlsxMaxColumns = LXW_COL_MAX;
 
 // An export that fails half-way frees the workbook without writing it.
 struct WorkbookFree {
@@ -128,7 +128,7 @@ public:
             out_.fail(ENOMEM);
         makeFormats();
         const QList<double> widths = sheet::columnWidths(source_);
-        for (const sheet::SheetRows &rows : sheet::splitRows(source_.rowCount(), MaxRows - 1))
+        for (const sheet::SheetRows &rows : sheet::splitRows(source_.rowCount(), XlsxMaxRows - 1))
             writeSheet(rows, widths);
         const lxw_error result = workbook_close(workbook_.release());
         if (result != LXW_NO_ERROR)
@@ -259,9 +259,9 @@ private:
 
 void writeXlsx(const QString &path, const SheetSource &source)
 {
-    if (source.columnCount() > MaxColumns)
+    if (source.columnCount() > XlsxMaxColumns)
         sheet::throwWriteError(path,
-                               sheet::SheetTexts::tr("o formato XLSX comporta no máximo %1 colunas").arg(MaxColumns));
+                               sheet::SheetTexts::tr("o formato XLSX comporta no máximo %1 colunas").arg(XlsxMaxColumns));
     XlsxExport(path, source).run();
 }
 

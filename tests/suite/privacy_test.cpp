@@ -15,7 +15,7 @@ using db::Engine;
 
 namespace {
 
-qint64 scalar(db::Connection &c, const QString &sql, std::vector<db::Value> params = {})
+qint64 scalarCount(db::Connection &c, const QString &sql, std::vector<db::Value> params = {})
 {
     return c.run(sql, params).rows.at(0).at(0).toInt();
 }
@@ -41,13 +41,13 @@ TEST_P(SessionPrivacy, StagedKeysAreSeenOnlyByTheirSessionAndOutliveCommits)
     mine->runScript("ROLLBACK");
     mine->runScript("BEGIN; COMMIT;");
 
-    EXPECT_EQ(scalar(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), 3);
-    EXPECT_EQ(scalar(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 9"), 0);
-    EXPECT_EQ(scalar(*theirs, "SELECT SUM(numero) FROM velda.clausula_in WHERE chave = 1"), 900);
+    EXPECT_EQ(scalarCount(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), 3);
+    EXPECT_EQ(scalarCount(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 9"), 0);
+    EXPECT_EQ(scalarCount(*theirs, "SELECT SUM(numero) FROM velda.clausula_in WHERE chave = 1"), 900);
 
     // Clearing a list in one session leaves the other's list of the same number alone.
     theirs->run("DELETE FROM velda.clausula_in WHERE chave = 1", {});
-    EXPECT_EQ(scalar(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), 3);
+    EXPECT_EQ(scalarCount(*mine, "SELECT COUNT(*) FROM velda.clausula_in WHERE chave = 1"), 3);
 }
 
 TEST_P(SessionPrivacy, PendingAccountingInconsistenciesArePerSession)
@@ -55,9 +55,9 @@ TEST_P(SessionPrivacy, PendingAccountingInconsistenciesArePerSession)
     mine->run("INSERT INTO velda_fis.inconsistencia_contabilizacao "
               "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
               "VALUES (1, '2024-05-01 10:00:00', 7, 'NF', '123', 'Conta sem contrapartida')", {});
-    EXPECT_EQ(scalar(*theirs, "SELECT COUNT(*) FROM velda_fis.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(scalarCount(*theirs, "SELECT COUNT(*) FROM velda_fis.inconsistencia_contabilizacao"), 0);
     theirs->run("DELETE FROM velda_fis.inconsistencia_contabilizacao", {});
-    EXPECT_EQ(scalar(*mine, "SELECT COUNT(*) FROM velda_fis.inconsistencia_contabilizacao"), 1);
+    EXPECT_EQ(scalarCount(*mine, "SELECT COUNT(*) FROM velda_fis.inconsistencia_contabilizacao"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SessionPrivacy, testing_support::kEngines, testing_support::engineName);
@@ -69,7 +69,7 @@ TEST(SessionPrivacyPostgres, RowsOfAnEndedSessionNeverReachANewOne)
     first.reset();
     for (int i = 0; i < 3; ++i) {
         auto next = testing_support::openSameSuite(Engine::Postgres);
-        EXPECT_EQ(scalar(*next, "SELECT COUNT(*) FROM velda.clausula_in"), 0);
+        EXPECT_EQ(scalarCount(*next, "SELECT COUNT(*) FROM velda.clausula_in"), 0);
     }
 }
 
@@ -104,11 +104,11 @@ TEST(SessionPrivacyPostgres, NoQueryOfAnotherLoginReadsTheSessionsRows)
         bia->runScript(query);
     const QString anasToken = ana->run("SELECT velda_sessao()", {}).rows.at(0).at(0).toText();
     bia->run("SELECT set_config('velda.sessao', $1, false)", {anasToken});
-    EXPECT_EQ(scalar(*bia, "SELECT COUNT(*) FROM velda.clausula_in"), 1) << "a token of another backend is not taken";
+    EXPECT_EQ(scalarCount(*bia, "SELECT COUNT(*) FROM velda.clausula_in"), 1) << "a token of another backend is not taken";
     EXPECT_THROW(bia->runScript("SELECT * FROM velda.clausula_in_sessao"), db::Error);
-    EXPECT_EQ(scalar(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor LIKE '%segredo%' OR valor = '4242'"), 0);
-    EXPECT_GE(scalar(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor = '777'"), 1) << "the spy ran on bia's own rows";
-    EXPECT_EQ(scalar(*ana, "SELECT COUNT(*) FROM velda.clausula_in"), 1);
+    EXPECT_EQ(scalarCount(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor LIKE '%segredo%' OR valor = '4242'"), 0);
+    EXPECT_GE(scalarCount(*bia, "SELECT COUNT(*) FROM pg_temp.visto WHERE valor = '777'"), 1) << "the spy ran on bia's own rows";
+    EXPECT_EQ(scalarCount(*ana, "SELECT COUNT(*) FROM velda.clausula_in"), 1);
 }
 
 // A login's session start removes the private rows of every session that has ended, whoever's
@@ -119,7 +119,7 @@ TEST(SessionPrivacyPostgres, AnOrdinaryLoginRemovesTheRowsOfEndedSessions)
     auto admin = testing_support::openFreshSuite(Engine::Postgres);
     testing_support::ensureLogins(*admin, {"qc_rec_ana", "qc_rec_bia"});
     auto ended = testing_support::openAsLogin("qc_rec_ana");
-    const qint64 endedPid = scalar(*ended, "SELECT pg_backend_pid()");
+    const qint64 endedPid = scalarCount(*ended, "SELECT pg_backend_pid()");
     ended->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 1);"
                      "INSERT INTO velda.velda_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1);"
                      "INSERT INTO velda_fis.inconsistencia_pendente (descricao_erro) VALUES ('x')");
@@ -127,18 +127,18 @@ TEST(SessionPrivacyPostgres, AnOrdinaryLoginRemovesTheRowsOfEndedSessions)
     auto live = testing_support::openAsLogin("qc_rec_ana");
     live->runScript("INSERT INTO velda.clausula_in (chave, numero) VALUES (1, 2)");
     auto starting = testing_support::openAsLogin("qc_rec_bia");
-    const qint64 startingPid = scalar(*starting, "SELECT pg_backend_pid()");
+    const qint64 startingPid = scalarCount(*starting, "SELECT pg_backend_pid()");
     admin->run("INSERT INTO velda.clausula_in_sessao (sessao, chave, numero) VALUES ($1, 1, 3)",
                {QStringLiteral("%1.0.antigo").arg(startingPid)});
-    for (int i = 0; i < 100 && scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1")
+    for (int i = 0; i < 100 && scalarCount(*admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1")
                                                    .arg(endedPid)) > 0;
          ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-    EXPECT_EQ(scalar(*starting, "SELECT velda_limpa_sessoes_encerradas()"), 4);
-    EXPECT_EQ(scalar(*admin, "SELECT SUM(numero) FROM velda.clausula_in_sessao"), 2);
-    EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM velda.velda_session_sessao"), 0);
-    EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao"), 0);
+    EXPECT_EQ(scalarCount(*starting, "SELECT velda_limpa_sessoes_encerradas()"), 4);
+    EXPECT_EQ(scalarCount(*admin, "SELECT SUM(numero) FROM velda.clausula_in_sessao"), 2);
+    EXPECT_EQ(scalarCount(*admin, "SELECT COUNT(*) FROM velda.velda_session_sessao"), 0);
+    EXPECT_EQ(scalarCount(*admin, "SELECT COUNT(*) FROM velda_fis.inconsistencia_pendente_sessao"), 0);
 }
 
 class CompanyPermission : public ::testing::Test {
@@ -171,16 +171,16 @@ protected:
 TEST_F(CompanyPermission, EachUserSeesAndUsesOnlyItsCompanies)
 {
     auto ana = as("qc_ana"), bia = as("qc_bia");
-    EXPECT_EQ(scalar(*ana, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
-    EXPECT_EQ(scalar(*bia, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
-    EXPECT_EQ(scalar(*ana, "SELECT COUNT(*) FROM velda.empresas_permitidas"), 2);
-    EXPECT_EQ(scalar(*ana, "SELECT velda_permissao_empresa(3)"), 0);
-    EXPECT_EQ(scalar(*bia, "SELECT velda_permissao_empresa(3)"), 1);
+    EXPECT_EQ(scalarCount(*ana, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
+    EXPECT_EQ(scalarCount(*bia, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
+    EXPECT_EQ(scalarCount(*ana, "SELECT COUNT(*) FROM velda.empresas_permitidas"), 2);
+    EXPECT_EQ(scalarCount(*ana, "SELECT velda_permissao_empresa(3)"), 0);
+    EXPECT_EQ(scalarCount(*bia, "SELECT velda_permissao_empresa(3)"), 1);
 
     EXPECT_THROW(ana->run("SELECT velda_set_empresa(3)", {}), db::Error);
     EXPECT_EQ(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull(), true);
     ana->run("SELECT velda_set_empresa(2)", {});
-    EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 2);
+    EXPECT_EQ(scalarCount(*ana, "SELECT velda_get_empresa()"), 2);
 }
 
 // The company variable is a setting any login may write; reading it back checks the grant again.
@@ -192,7 +192,7 @@ TEST_F(CompanyPermission, AnUngrantedCompanySetByHandReadsAsNone)
     ana->runScript("SELECT set_config('velda.empresa', '3', false)");
     EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull());
     ana->run("SELECT velda_set_empresa(2)", {});
-    EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 2);
+    EXPECT_EQ(scalarCount(*ana, "SELECT velda_get_empresa()"), 2);
     admin->runScript("DELETE FROM velda_fis.empresa_usuario WHERE usuario = 'qc_ana' AND codigo_empresa = 2");
     EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull()) << "a withdrawn grant";
 }
@@ -204,14 +204,14 @@ TEST(CompanyPermissionSqlite, TheSessionUserDecidesTheCompanies)
                      "INSERT INTO velda_fis.empresa_usuario (codigo_empresa, usuario) VALUES (1, 'ana'), (3, 'bia');");
     auto ana = testing_support::openSameSuite(Engine::Sqlite, "ana");
     auto bia = testing_support::openSameSuite(Engine::Sqlite, "bia");
-    EXPECT_EQ(scalar(*ana, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 1);
-    EXPECT_EQ(scalar(*bia, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
-    EXPECT_EQ(scalar(*ana, "SELECT velda_permissao_empresa(3)"), 0);
+    EXPECT_EQ(scalarCount(*ana, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 1);
+    EXPECT_EQ(scalarCount(*bia, "SELECT SUM(codigo_empresa) FROM velda.empresas_permitidas"), 3);
+    EXPECT_EQ(scalarCount(*ana, "SELECT velda_permissao_empresa(3)"), 0);
     EXPECT_THROW(ana->run("SELECT velda_set_empresa(3)", {}), db::Error);
     EXPECT_EQ(ana->run("SELECT db_user()", {}).rows.at(0).at(0).toText(), "ana");
 
     ana->run("SELECT velda_set_empresa(1)", {});
-    EXPECT_EQ(scalar(*ana, "SELECT velda_get_empresa()"), 1);
+    EXPECT_EQ(scalarCount(*ana, "SELECT velda_get_empresa()"), 1);
     ana->runScript("DELETE FROM velda_fis.empresa_usuario WHERE usuario = 'ana'");
     EXPECT_TRUE(ana->run("SELECT velda_get_empresa()", {}).rows.at(0).at(0).isNull()) << "a withdrawn grant";
 }

@@ -35,7 +35,7 @@ const QStringList kBlock = {
 
 const QString kLogin = QStringLiteral("qc_rec_ana");
 
-QStringList column(db::Connection &connection, const QString &sql)
+QStringList columnOf(db::Connection &connection, const QString &sql)
 {
     QStringList values;
     for (const db::Row &row : connection.run(sql, {}).rows)
@@ -79,19 +79,19 @@ TEST_P(BlockAudit, RecordsEveryWriteWithItsLoginClockAndTransaction)
     login->runScript("UPDATE velda_pcp.lote_entrada SET bloqueado = 0 WHERE id_lote_entrada = 1");
     const QDateTime after = clock();
 
-    EXPECT_EQ(column(*admin, "SELECT tabela || ' ' || operacao || ' ' || CAST(chave AS VARCHAR(20)) || ' ' || usuario"
+    EXPECT_EQ(columnOf(*admin, "SELECT tabela || ' ' || operacao || ' ' || CAST(chave AS VARCHAR(20)) || ' ' || usuario"
                              "  FROM velda_pcp.auditoria_bloqueio ORDER BY id_auditoria_bloqueio"),
               (QStringList{"bloqueio_lote_entrada INSERT 1 " + kLogin, "hist_bloqueio_lote_entrada INSERT 1 " + kLogin,
                            "lote_entrada UPDATE 1 " + kLogin, "lote_entrada UPDATE 1 " + kLogin}));
-    EXPECT_EQ(column(*admin, "SELECT COUNT(DISTINCT transacao) FROM velda_pcp.auditoria_bloqueio"
+    EXPECT_EQ(columnOf(*admin, "SELECT COUNT(DISTINCT transacao) FROM velda_pcp.auditoria_bloqueio"
                              " WHERE id_auditoria_bloqueio <= 3"),
               QStringList{"1"});
-    EXPECT_EQ(column(*admin, "SELECT COUNT(DISTINCT transacao) FROM velda_pcp.auditoria_bloqueio"), QStringList{"2"});
+    EXPECT_EQ(columnOf(*admin, "SELECT COUNT(DISTINCT transacao) FROM velda_pcp.auditoria_bloqueio"), QStringList{"2"});
     // Old and new values: the label's flag both ways, the history row and the document as written.
-    EXPECT_EQ(column(*admin, "SELECT COALESCE(antigo ->> 'bloqueado', '-') || '>' || (novo ->> 'bloqueado')"
+    EXPECT_EQ(columnOf(*admin, "SELECT COALESCE(antigo ->> 'bloqueado', '-') || '>' || (novo ->> 'bloqueado')"
                              "  FROM velda_pcp.auditoria_bloqueio WHERE tabela = 'lote_entrada' ORDER BY id_auditoria_bloqueio"),
               (QStringList{"0>1", "1>0"}));
-    EXPECT_EQ(column(*admin, "SELECT (novo ->> 'usuario') || ' ' || (novo ->> 'id_bloqueio_lote_entrada')"
+    EXPECT_EQ(columnOf(*admin, "SELECT (novo ->> 'usuario') || ' ' || (novo ->> 'id_bloqueio_lote_entrada')"
                              "  FROM velda_pcp.auditoria_bloqueio WHERE tabela = 'hist_bloqueio_lote_entrada'"),
               QStringList{kLogin + " 1"});
     for (const db::Row &row : admin->run("SELECT data_servidor QUANDO, data_inicio INICIO FROM velda_pcp.auditoria_bloqueio", {},
@@ -102,7 +102,7 @@ TEST_P(BlockAudit, RecordsEveryWriteWithItsLoginClockAndTransaction)
         EXPECT_LE(row.at(1).toDateTime(), row.at(0).toDateTime());
     }
     if (GetParam() == Engine::Postgres) {
-        EXPECT_EQ(column(*admin, "SELECT DISTINCT aplicacao FROM velda_pcp.auditoria_bloqueio"
+        EXPECT_EQ(columnOf(*admin, "SELECT DISTINCT aplicacao FROM velda_pcp.auditoria_bloqueio"
                                  " WHERE id_auditoria_bloqueio <= 3"),
                   QStringList{"balcao-3"});
     }
@@ -111,11 +111,11 @@ TEST_P(BlockAudit, RecordsEveryWriteWithItsLoginClockAndTransaction)
     admin->runScript("UPDATE velda_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 2;"
                      "INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto,"
                      " codigo_almoxarifado, data_producao) VALUES (3, '03', 1, 10, '2024-05-01 08:00:00')");
-    EXPECT_EQ(column(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio"), QStringList{"4"});
+    EXPECT_EQ(columnOf(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio"), QStringList{"4"});
     // A label made flagged is recorded.
     admin->runScript("INSERT INTO velda_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto,"
                      " codigo_almoxarifado, data_producao, bloqueado) VALUES (4, '04', 1, 10, '2024-05-01 08:00:00', 1)");
-    EXPECT_EQ(column(*admin, "SELECT tabela || ' ' || operacao || ' ' || CAST(chave AS VARCHAR(20))"
+    EXPECT_EQ(columnOf(*admin, "SELECT tabela || ' ' || operacao || ' ' || CAST(chave AS VARCHAR(20))"
                              "  FROM velda_pcp.auditoria_bloqueio WHERE id_auditoria_bloqueio > 4"),
               QStringList{"lote_entrada INSERT 4"});
 }
@@ -130,7 +130,7 @@ TEST_P(BlockAudit, IsAppendOnly)
         SCOPED_TRACE(change);
         EXPECT_THROW(admin->runScript(change), db::Error) << "not even the owner changes it by mistake";
     }
-    EXPECT_EQ(column(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio WHERE usuario = '" + kLogin + "'"),
+    EXPECT_EQ(columnOf(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio WHERE usuario = '" + kLogin + "'"),
               QStringList{"3"});
 }
 
@@ -147,8 +147,8 @@ TEST(BlockAuditPostgres, NoOrdinaryLoginWritesChangesDeletesOrStopsIt)
     for (const QString &statement : kBlock)
         login->runScript(statement);
     const auto audit = [&] {
-        return column(*admin, "SELECT CAST(COUNT(*) AS VARCHAR(10)) || ' ' || MAX(usuario) FROM velda_pcp.auditoria_bloqueio")
-               + column(*admin, "SELECT tgname FROM pg_trigger WHERE tgname LIKE 'tg_auditoria%' AND tgenabled = 'O'"
+        return columnOf(*admin, "SELECT CAST(COUNT(*) AS VARCHAR(10)) || ' ' || MAX(usuario) FROM velda_pcp.auditoria_bloqueio")
+               + columnOf(*admin, "SELECT tgname FROM pg_trigger WHERE tgname LIKE 'tg_auditoria%' AND tgenabled = 'O'"
                                 " ORDER BY tgname");
     };
     const QStringList before = audit();
@@ -181,7 +181,7 @@ TEST(BlockAuditPostgres, NoOrdinaryLoginWritesChangesDeletesOrStopsIt)
     EXPECT_EQ(audit(), before);
 
     login->runScript("UPDATE velda_pcp.lote_entrada SET bloqueado = 0 WHERE id_lote_entrada = 1");
-    EXPECT_EQ(column(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio"), QStringList{"4"});
+    EXPECT_EQ(columnOf(*admin, "SELECT COUNT(*) FROM velda_pcp.auditoria_bloqueio"), QStringList{"4"});
 }
 
 // The audit takes nothing from the module's logins: the suite's other modules keep writing blocks
@@ -189,7 +189,7 @@ TEST(BlockAuditPostgres, NoOrdinaryLoginWritesChangesDeletesOrStopsIt)
 TEST(BlockAuditPostgres, TheSharedTablesKeepTheirPrivileges)
 {
     auto admin = testing_support::openFreshSuite(Engine::Postgres);
-    EXPECT_EQ(column(*admin,
+    EXPECT_EQ(columnOf(*admin,
                      "SELECT CAST(has_table_privilege('velda_user', 'velda_pcp.bloqueio_lote_entrada', 'INSERT') AS VARCHAR(5))"
                      " || CAST(has_table_privilege('velda_user', 'velda_pcp.bloqueio_lote_entrada', 'UPDATE') AS VARCHAR(5))"
                      " || CAST(has_table_privilege('velda_user', 'velda_pcp.hist_bloqueio_lote_entrada', 'INSERT') AS VARCHAR(5))"

@@ -19,12 +19,12 @@ using db::Engine;
 
 namespace {
 
-struct ToolRun {
+struct SuiteToolRun {
     int exitCode;
     QString output, errors;
 };
 
-ToolRun runTool(const QStringList &arguments)
+SuiteToolRun runSuiteTool(const QStringList &arguments)
 {
     QProcess tool;
     tool.start(QStringLiteral(QC_SUITE_TOOL), arguments);
@@ -38,7 +38,7 @@ QString scratchTarget()
     return testing_support::postgresConninfo() + QStringLiteral(" dbname=") + testing_support::postgresScratchName();
 }
 
-qint64 scalar(db::Connection &connection, const char *sql)
+qint64 scalarOf(db::Connection &connection, const char *sql)
 {
     return connection.run(QString::fromUtf8(sql), {}).rows.at(0).at(0).toInt();
 }
@@ -60,7 +60,7 @@ protected:
     {
         if (GetParam() == Engine::Sqlite)
             return QFileInfo::exists(folder_.filePath(QStringLiteral("suite")));
-        return scalar(*testing_support::openPostgresScratch(),
+        return scalarOf(*testing_support::openPostgresScratch(),
                       "SELECT COUNT(*) FROM pg_namespace WHERE nspname LIKE 'velda%'") > 0;
     }
     QTemporaryDir folder_;
@@ -69,7 +69,7 @@ protected:
 TEST_P(SuiteCommand, ALabelCountThatIsNoNumberOrBeyondTheBoundIsRefusedBeforeAnythingIsWritten)
 {
     for (const char *count : {"abc", "", "0", "-5", "1e3", "12abc", "10000001", "99999999999"}) {
-        const ToolRun run = runTool(target() + QStringList{"--create", "--labels", count});
+        const SuiteToolRun run = runSuiteTool(target() + QStringList{"--create", "--labels", count});
         EXPECT_EQ(run.exitCode, 2) << count;
         EXPECT_EQ(run.errors, QString::fromUtf8("--labels espera um número inteiro de 1 a 10000000.\n")) << count;
         EXPECT_FALSE(suiteExists()) << count;
@@ -80,15 +80,15 @@ TEST_P(SuiteCommand, ALabelCountThatIsNoNumberOrBeyondTheBoundIsRefusedBeforeAny
 // fails changes nothing and says why.
 TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
 {
-    ASSERT_EQ(runTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
-    const QString summary = runTool(target() + QStringList{"--summary"}).output;
+    ASSERT_EQ(runSuiteTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
+    const QString summary = runSuiteTool(target() + QStringList{"--summary"}).output;
     for (const QStringList &again : {QStringList{"--demo"}, QStringList{"--labels", "5"}}) {
-        const ToolRun run = runTool(target() + again);
+        const SuiteToolRun run = runSuiteTool(target() + again);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors, QString::fromUtf8("O banco já tem empresas cadastradas: a planta de demonstração só é "
                                                 "carregada num banco vazio.\n"));
     }
-    EXPECT_EQ(runTool(target() + QStringList{"--summary"}).output, summary);
+    EXPECT_EQ(runSuiteTool(target() + QStringList{"--summary"}).output, summary);
 }
 
 // An existing suite made before the recall cases (and, on PostgreSQL, before sysdate_utc()):
@@ -96,7 +96,7 @@ TEST_P(SuiteCommand, ASecondDemoIsRefusedWithAMessageAndChangesNothing)
 // and a second run changes nothing.
 TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesNothing)
 {
-    ASSERT_EQ(runTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
+    ASSERT_EQ(runSuiteTool(target() + QStringList{"--create", "--demo"}).exitCode, 0);
     const bool sqlite = GetParam() == Engine::Sqlite;
     const auto open = [&] {
         return sqlite ? suite::openSqlite(folder_.filePath(QStringLiteral("suite")), QStringLiteral("demo"))
@@ -131,7 +131,7 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
                        " (SELECT COUNT(*) FROM velda_fis.empresa_usuario)";
     const QString demoRows = open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText();
 
-    const ToolRun first = runTool(target() + QStringList{"--upgrade"});
+    const SuiteToolRun first = runSuiteTool(target() + QStringList{"--upgrade"});
     EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
     EXPECT_EQ(fingerprint(), fresh);
     // A case saved and closed between the runs stays as it is.
@@ -139,11 +139,11 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
         "INSERT INTO velda_pcp.recolhimento (codigo_empresa, numero, tipo, motivo, chave, valor_chave,"
         " id_lote_entrada_inicial, numero_caixa_inicial, data_encerramento) VALUES (1, 1, 'S', 'Teste', 'lote', 'L', 1, '1',"
         " '2024-05-01 10:00:00')"));
-    const ToolRun second = runTool(target() + QStringList{"--upgrade"});
+    const SuiteToolRun second = runSuiteTool(target() + QStringList{"--upgrade"});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
     EXPECT_EQ(fingerprint(), fresh);
     EXPECT_EQ(open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText(), demoRows);
-    EXPECT_EQ(scalar(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
+    EXPECT_EQ(scalarOf(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testi
 TEST(SuiteCommandOnTheServer, ARunKilledPartWayLeavesNothingAndRunsAgain)
 {
     testing_support::resetPostgresScratch();
-    ASSERT_EQ(runTool({"--postgres", scratchTarget(), "--create"}).exitCode, 0);
+    ASSERT_EQ(runSuiteTool({"--postgres", scratchTarget(), "--create"}).exitCode, 0);
     auto locker = testing_support::openPostgresScratch();
     auto watcher = testing_support::openPostgresScratch();
     // Holds, uncommitted, the first customer the generation adds after the demo's 101 to 104.
@@ -163,10 +163,10 @@ TEST(SuiteCommandOnTheServer, ARunKilledPartWayLeavesNothingAndRunsAgain)
     // It waits for the other session, its demo rows written in the transaction that waits.
     const char *const waiting = "SELECT COUNT(*) FROM pg_stat_activity "
                                 "WHERE datname = current_database() AND wait_event_type = 'Lock'";
-    for (int i = 0; i < 300 && scalar(*watcher, waiting) == 0; ++i)
+    for (int i = 0; i < 300 && scalarOf(*watcher, waiting) == 0; ++i)
         QThread::msleep(100);
-    ASSERT_EQ(scalar(*watcher, waiting), 1);
-    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+    ASSERT_EQ(scalarOf(*watcher, waiting), 1);
+    EXPECT_EQ(scalarOf(*watcher, "SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
                                "JOIN pg_stat_activity a ON a.pid = l.pid "
                                "WHERE c.relname = 'empresa' AND l.mode = 'RowExclusiveLock' "
                                "AND a.datname = current_database() AND a.wait_event_type = 'Lock'"),
@@ -174,11 +174,11 @@ TEST(SuiteCommandOnTheServer, ARunKilledPartWayLeavesNothingAndRunsAgain)
     tool.kill();
     tool.waitForFinished();
     locker->runScript("ROLLBACK");
-    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 0);
+    EXPECT_EQ(scalarOf(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 0);
 
-    const ToolRun again = runTool({"--postgres", scratchTarget(), "--labels", "5"});
+    const SuiteToolRun again = runSuiteTool({"--postgres", scratchTarget(), "--labels", "5"});
     EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
-    EXPECT_EQ(scalar(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 3);
+    EXPECT_EQ(scalarOf(*watcher, "SELECT COUNT(*) FROM velda_fis.empresa"), 3);
 }
 
 // SQLite makes a commit atomic across files only for files with a rollback journal: a file that
@@ -194,12 +194,12 @@ TEST(SuiteCommandOnSqlite, RefusesToWriteAcrossFilesWhenAFileIsInWalMode)
     ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
-    const ToolRun run = runTool({"--sqlite", suiteFolder, "--demo"});
+    const SuiteToolRun run = runSuiteTool({"--sqlite", suiteFolder, "--demo"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, QString::fromUtf8("O arquivo velda_ven.db da suíte está com journal_mode = wal e "
                                             "synchronous = 2: uma gravação em vários arquivos não seria atômica "
                                             "(use journal_mode = DELETE e synchronous diferente de OFF).\n"));
-    EXPECT_EQ(scalar(*suite::openSqlite(suiteFolder, QStringLiteral("demo")), "SELECT COUNT(*) FROM velda_fis.empresa"), 0)
+    EXPECT_EQ(scalarOf(*suite::openSqlite(suiteFolder, QStringLiteral("demo")), "SELECT COUNT(*) FROM velda_fis.empresa"), 0)
         << "the suite still opens for reading";
 }
 
@@ -210,12 +210,12 @@ TEST(SuiteCommandOnSqlite, AStoppedCreationIsNamedAndMadeAgain)
     QTemporaryDir folder;
     const QString suiteFolder = folder.filePath(QStringLiteral("suite"));
     suite::attachNewSqlite(suiteFolder, QStringLiteral("demo")); // the files, nothing in them
-    const ToolRun opened = runTool({"--sqlite", suiteFolder, "--demo"});
+    const SuiteToolRun opened = runSuiteTool({"--sqlite", suiteFolder, "--demo"});
     EXPECT_EQ(opened.exitCode, 1);
     EXPECT_EQ(opened.errors, QStringLiteral("O banco de dados da suíte em \"%1\" está vazio: a sua criação não "
                                             "terminou. Crie-o de novo.\n")
                                  .arg(suiteFolder));
-    const ToolRun created = runTool({"--sqlite", suiteFolder, "--create", "--demo", "--summary"});
+    const SuiteToolRun created = runSuiteTool({"--sqlite", suiteFolder, "--create", "--demo", "--summary"});
     EXPECT_EQ(created.exitCode, 0) << created.errors.toStdString();
     EXPECT_TRUE(created.output.startsWith(QStringLiteral("Empresas: 3\n")));
 }
@@ -228,7 +228,7 @@ TEST(SuiteCommandOnSqlite, ASuiteWithoutItsMainFileOpensAndGetsOne)
     suite::createSqlite(suiteFolder, QStringLiteral("demo"));
     const QString mainFile = QDir(suiteFolder).filePath(suite::sqliteMainFile());
     ASSERT_TRUE(QFile::remove(mainFile));
-    const ToolRun run = runTool({"--sqlite", suiteFolder, "--demo", "--summary"});
+    const SuiteToolRun run = runSuiteTool({"--sqlite", suiteFolder, "--demo", "--summary"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.output.startsWith(QStringLiteral("Empresas: 3\n")));
     EXPECT_TRUE(QFileInfo::exists(mainFile));
@@ -257,7 +257,7 @@ TEST(PasswordWarning, NamesThePasswordFileWhenTheConnectionStringCarriesAPasswor
         }
     }
     // The tool prints it before it connects, whether the connection then works or not.
-    const ToolRun run = runTool({"--postgres", "host=/nonexistent-socket-folder dbname=suite password=segredo", "--summary"});
+    const SuiteToolRun run = runSuiteTool({"--postgres", "host=/nonexistent-socket-folder dbname=suite password=segredo", "--summary"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.startsWith(suite::passwordWarning("password=segredo"))) << run.errors.toStdString();
 }

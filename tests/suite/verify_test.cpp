@@ -23,7 +23,7 @@ namespace {
 // A plant's past, consistent, loaded as the demo is (the audit paused): label 1 held by open
 // document 1; labels 2 and 3 held by document 2 and released with it by rui; labels 6 and 7 held
 // by open document 3; labels 4 and 5 never blocked.
-const char *const kPlant = R"(
+const char *const kVerifyPlant = R"(
 BEGIN;
 SELECT velda_suspende_auditoria(1);
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (2, 'Dois');
@@ -179,7 +179,7 @@ protected:
     void SetUp() override
     {
         admin = testing_support::openFreshSuite(engine());
-        admin->runScript(QString::fromUtf8(kPlant));
+        admin->runScript(QString::fromUtf8(kVerifyPlant));
         if (engine() == Engine::Postgres)
             testing_support::ensureLogins(*admin, {kForger});
     }
@@ -250,7 +250,7 @@ int run(QProcess &tool, const QStringList &arguments)
 TEST(VerifyCommand, ExitsWithThreeAndNamesTheLoginOfAForgedRelease)
 {
     auto admin = testing_support::openFreshSuite(Engine::Postgres);
-    admin->runScript(QString::fromUtf8(kPlant));
+    admin->runScript(QString::fromUtf8(kVerifyPlant));
     testing_support::ensureLogins(*admin, {kForger});
     const QString target =
         testing_support::postgresConninfo() + QStringLiteral(" dbname=") + testing_support::postgresScratchName();
@@ -277,7 +277,7 @@ TEST(VerifyCommand, FindsADamagedFileAndABrokenReferenceOnSqlite)
     const QString suiteFolder = folder.path() + "/suite";
     {
         auto connection = suite::createSqlite(suiteFolder, "demo");
-        connection->runScript(QString::fromUtf8(kPlant));
+        connection->runScript(QString::fromUtf8(kVerifyPlant));
         connection->runScript("PRAGMA foreign_keys = OFF;"
                               "INSERT INTO velda_pcp.hist_bloqueio_lote_entrada (id_hist_bloqueio_lote_entrada,"
                               " id_lote_entrada, id_setor_industria, id_motivo_bloqueio, bloqueado, id_bloqueio_lote_entrada)"

@@ -27,8 +27,6 @@ QString marked(const char *context, const char *source)
     return MarkedLanguage::markedWithContext(context, QString::fromUtf8(source));
 }
 
-} // namespace
-
 TEST_F(LanguageTexts, BuiltInTextsAreTranslatedAtEachLookupAndAnOverrideStillWins)
 {
     // Read once before any language is chosen, as the first window does: nothing is frozen.
@@ -81,3 +79,5 @@ TEST_F(LanguageTexts, SpreadsheetSheetNamesAndWriteErrorsFollowTheActiveLanguage
                                                  "[toolkit::Spreadsheet]não há espaço livre no disco."));
     }
 }
+
+} // namespace

@@ -29,8 +29,6 @@ struct TranslationFolder : ::testing::Test {
     void TearDown() override { resetToolkitTexts(); }
 };
 
-} // namespace
-
 TEST_F(TranslationFolder, MissingFileIsNotAnErrorAndKeepsTheBuiltInTexts)
 {
     EXPECT_FALSE(loadToolkitTranslations(dir.path()));
@@ -139,3 +137,5 @@ TEST(LanguageCatalogues, AMissingModuleCatalogueKeepsThePortugueseAndSaysSo)
     EXPECT_EQ(QCoreApplication::translate("shell::Module", "Data/hora do servidor é muito diferente do computador local."),
               QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
 }
+
+} // namespace

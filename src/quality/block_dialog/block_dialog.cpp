@@ -34,10 +34,10 @@ const QString kReasonList = QStringLiteral(
     "SELECT codigo_motivo_bloqueio \"Código\", descricao \"Descrição\" FROM velda_pcp.motivo_bloqueio "
     "WHERE ativo = 1 AND tipo = '%1' ORDER BY codigo_motivo_bloqueio");
 // Lookups: an inactive code, or a reason of the other kind, is as good as missing.
-const QStringList kSectorLookup = {
+const QStringList kDialogSectorLookup = {
     QStringLiteral("SELECT descricao DESCRICAO, id_setor_industria SEQUENCIAL FROM velda_pcp.setor_industria"),
     QStringLiteral(" WHERE ativo = 1 AND codigo_setor = :CHAVE")};
-const QStringList kReasonLookup = {
+const QStringList kDialogReasonLookup = {
     QStringLiteral("SELECT descricao DESCRICAO, id_motivo_bloqueio SEQUENCIAL FROM velda_pcp.motivo_bloqueio"),
     QStringLiteral(" WHERE ativo = 1 AND tipo = :TIPO AND codigo_motivo_bloqueio = :CHAVE")};
 
@@ -145,7 +145,7 @@ void TF_BloqueioProducaoDetalhe::OpenFieldSearch(QToolButton *button, const QStr
 
 void TF_BloqueioProducaoDetalhe::edtExit(toolkit::NumEdit *edit)
 {
-    validou = ResolveFieldCode(edit, edit == SetorResponsavel->edit() ? kSectorLookup : kReasonLookup);
+    validou = ResolveFieldCode(edit, edit == SetorResponsavel->edit() ? kDialogSectorLookup : kDialogReasonLookup);
 }
 
 bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const QStringList &statement)
@@ -161,7 +161,7 @@ bool TF_BloqueioProducaoDetalhe::ResolveFieldCode(toolkit::NumEdit *edit, const 
     db::Query query(database_);
     query.setSql(statement);
     query.setParam(QStringLiteral("CHAVE"), edit->value());
-    if (statement == kReasonLookup)
+    if (statement == kDialogReasonLookup)
         query.setParam(QStringLiteral("TIPO"), isRelease() ? QStringLiteral("D") : QStringLiteral("B"));
     query.open();
     if (query.recordCount() == 0) {

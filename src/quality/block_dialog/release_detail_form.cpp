@@ -29,9 +29,9 @@ namespace {
 
 using toolkit::guarded;
 
-constexpr int kMaxDocumentNumber = 100;
+constexpr int kReleaseMaxDocumentNumber = 100;
 constexpr int kMaxMemo = 2000;
-constexpr int kMinOpinion = 10;
+constexpr int kReleaseMinOpinion = 10;
 
 const QString kGridView = QStringLiteral("View_LoteEntrada");
 
@@ -78,7 +78,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     DBText6 = valueLabel(QStringLiteral("DBText6"), GroupBoxBloqueio);
     Edt_NumeroDocumento = new QLineEdit(GroupBoxBloqueio);
     Edt_NumeroDocumento->setObjectName(QStringLiteral("Edt_NumeroDocumento"));
-    Edt_NumeroDocumento->setMaxLength(kMaxDocumentNumber);
+    Edt_NumeroDocumento->setMaxLength(kReleaseMaxDocumentNumber);
     Edt_NumeroDocumento->setReadOnly(true);
     DBMemo1 = memo(QStringLiteral("DBMemo1"), GroupBoxBloqueio);
     DBMemo1->setReadOnly(true);
@@ -234,7 +234,7 @@ ReleaseDetailForm::ReleaseInputs ReleaseDetailForm::checkReleaseInputs()
     const QString opinion = DBMemo2->toPlainText().trimmed();
     if (opinion.isEmpty())
         toolkit::refuse(DBMemo2, wording_.prefix + wording_.missingOpinion);
-    if (opinion.size() < kMinOpinion)
+    if (opinion.size() < kReleaseMinOpinion)
         toolkit::refuse(DBMemo2, wording_.prefix
                                      + tr("Para realizar o Desbloqueio, é necessário informar o Parecer com valor "
                                           "maior que 10 caracteres!."));

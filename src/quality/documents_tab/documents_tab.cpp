@@ -29,26 +29,26 @@ namespace {
 
 using toolkit::guarded;
 
-const QString kView = QStringLiteral("View_DocumentosBloqueados");
+const QString kDocumentsView = QStringLiteral("View_DocumentosBloqueados");
 
 std::vector<toolkit::GridColumn> documentColumns()
 {
     using namespace columns;
     using toolkit::Summary;
     std::vector<toolkit::GridColumn> list = {
-        selection(kView),
-        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
-        plain(kView, "CODIGO_SETOR", DocumentsTab::tr("Setor"), 60),
-        plain(kView, "DESCRICAO_SETOR", DocumentsTab::tr("Descrição Setor"), 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", DocumentsTab::tr("Motivo"), 60),
-        plain(kView, "DESCRICAO_MOTIVO", DocumentsTab::tr("Descrição Motivo"), 150),
-        plain(kView, "NUMERO_DOCUMENTO", DocumentsTab::tr("Documento"), 120),
-        summed(plain(kView, "QTDE_ETIQUETAS", DocumentsTab::tr("Quantidade Etiquetas"), 100),
+        selection(kDocumentsView),
+        hidden(plain(kDocumentsView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
+        plain(kDocumentsView, "CODIGO_SETOR", DocumentsTab::tr("Setor"), 60),
+        plain(kDocumentsView, "DESCRICAO_SETOR", DocumentsTab::tr("Descrição Setor"), 150),
+        plain(kDocumentsView, "CODIGO_MOTIVO_BLOQUEIO", DocumentsTab::tr("Motivo"), 60),
+        plain(kDocumentsView, "DESCRICAO_MOTIVO", DocumentsTab::tr("Descrição Motivo"), 150),
+        plain(kDocumentsView, "NUMERO_DOCUMENTO", DocumentsTab::tr("Documento"), 120),
+        summed(plain(kDocumentsView, "QTDE_ETIQUETAS", DocumentsTab::tr("Quantidade Etiquetas"), 100),
                Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", DocumentsTab::tr("Peso Etiquetas"), 100),
-        plain(kView, "DATA_BLOQUEIO", DocumentsTab::tr("Data"), 130),
-        plain(kView, "USUARIO_BLOQUEIO", DocumentsTab::tr("Usuário"), 100),
-        memo(kView, "OBSERVACAO", DocumentsTab::tr("Observação"), 200),
+        weight(kDocumentsView, "PESO_ETIQUETAS", DocumentsTab::tr("Peso Etiquetas"), 100),
+        plain(kDocumentsView, "DATA_BLOQUEIO", DocumentsTab::tr("Data"), 130),
+        plain(kDocumentsView, "USUARIO_BLOQUEIO", DocumentsTab::tr("Usuário"), 100),
+        memo(kDocumentsView, "OBSERVACAO", DocumentsTab::tr("Observação"), 200),
     };
     return list;
 }

@@ -20,7 +20,7 @@ const QStringList kSearchOnlyFields = {
 };
 
 // Captions take the language of the moment the columns are built.
-QString caption(const char *source)
+QString columnCaption(const char *source)
 {
     return *source ? QCoreApplication::translate("quality::LabelColumns", source) : QString();
 }
@@ -30,10 +30,10 @@ QString caption(const char *source)
 std::vector<GridColumn> labelColumns(const QString &view)
 {
     const auto column = [&view](const char *field, const char *source, int width = 90) {
-        return columns::plain(view, field, caption(source), width);
+        return columns::plain(view, field, columnCaption(source), width);
     };
     const auto weight = [&view](const char *field, const char *source, int width) {
-        return columns::weight(view, field, caption(source), width);
+        return columns::weight(view, field, columnCaption(source), width);
     };
     return {
         columns::selection(view),

@@ -19,13 +19,13 @@ namespace quality {
 
 namespace {
 
-const QString kView = QStringLiteral("cxGridLoteEntradaDBTV");
+const QString kLabelsView = QStringLiteral("cxGridLoteEntradaDBTV");
 
 } // namespace
 
 void LabelsTab::setUpLabelGrid()
 {
-    cxGridLoteEntrada->setColumns(labelColumns(kView));
+    cxGridLoteEntrada->setColumns(labelColumns(kLabelsView));
     cxGridLoteEntrada->setQuery(&Q_LoteEntrada);
     selection_ = {cxGridLoteEntrada, QStringLiteral("SELECIONADO"), QStringLiteral("ID_LOTE_ENTRADA"),
                        QStringLiteral("QUANTIDADE_ETIQUETA"), QStringLiteral("PESO"), Lbl_QtdeSelecionado,

@@ -13,7 +13,7 @@ namespace quality::recall {
 
 namespace {
 
-struct Texts {
+struct CaseTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallCase)
 };
 
@@ -32,7 +32,7 @@ void link(db::Database &database, qint64 caseId, const std::vector<qint64> &docu
 
 QString missingReasonText()
 {
-    return Texts::tr("ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.");
+    return CaseTexts::tr("ATENÇÃO! Informe o motivo do recolhimento. O recolhimento não foi gravado.");
 }
 
 SavedCase saveCase(db::Database &database, const CaseRequest &request)
@@ -49,7 +49,7 @@ SavedCase saveCase(db::Database &database, const CaseRequest &request)
     number.setParam(QStringLiteral("CODIGO_EMPRESA"), saved.codigoEmpresa);
     number.open();
     if (number.recordCount() == 0)
-        throw db::Error(Texts::tr("ATENÇÃO! O usuário não tem permissão na empresa %1. O recolhimento não foi gravado.")
+        throw db::Error(CaseTexts::tr("ATENÇÃO! O usuário não tem permissão na empresa %1. O recolhimento não foi gravado.")
                             .arg(saved.codigoEmpresa));
     saved.numero = number.field(QStringLiteral("ULTIMO_NUMERO")).toInt();
 
@@ -77,7 +77,7 @@ SavedCase saveCase(db::Database &database, const CaseRequest &request)
     snapshot.setParam(QStringLiteral("ID_RECOLHIMENTO"), saved.id);
     withTracePlan(database, [&] { saved.boxes = int(snapshot.execSql()); });
     if (saved.boxes == 0)
-        throw db::Error(Texts::tr("ATENÇÃO! Nenhuma caixa tem mais a chave do recolhimento. O recolhimento não foi "
+        throw db::Error(CaseTexts::tr("ATENÇÃO! Nenhuma caixa tem mais a chave do recolhimento. O recolhimento não foi "
                                   "gravado."));
 
     link(database, saved.id, request.documents);

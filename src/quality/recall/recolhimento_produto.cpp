@@ -38,7 +38,7 @@ namespace quality::recall {
 
 namespace {
 
-const QString kView = QStringLiteral("cxGridRastreioDBTV");
+const QString kTraceView = QStringLiteral("cxGridRastreioDBTV");
 
 // The captions of the trace grid.
 struct Captions {
@@ -48,14 +48,14 @@ struct Captions {
 std::vector<toolkit::GridColumn> traceColumns()
 {
     const auto column = [](const char *field, const QString &caption, int width = 90) {
-        return columns::plain(kView, field, caption, width);
+        return columns::plain(kTraceView, field, caption, width);
     };
     return {
         columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
         column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
         column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
         columns::fixedWords(column("STATUS", Captions::tr("Status"), 100)),
-        columns::weight(kView, "PESO", label::weightCaption(), 85),
+        columns::weight(kTraceView, "PESO", label::weightCaption(), 85),
         column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
         column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
         column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),
@@ -74,7 +74,7 @@ std::vector<toolkit::GridColumn> traceColumns()
         column("DATA_ABATE", Captions::tr("Data Abate")),
         column("SIF", Captions::tr("SIF"), 50),
         column("CODIGO_EMPRESA", Captions::tr("Empresa"), 60),
-        columns::hidden(columns::plain(kView, "ID_LOTE_ENTRADA"), false),
+        columns::hidden(columns::plain(kTraceView, "ID_LOTE_ENTRADA"), false),
     };
 }
 

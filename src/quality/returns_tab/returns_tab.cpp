@@ -32,35 +32,35 @@ namespace {
 
 using toolkit::guarded;
 
-const QString kView = QStringLiteral("View_Devolucao");
+const QString kReturnsView = QStringLiteral("View_Devolucao");
 
 std::vector<toolkit::GridColumn> returnColumns()
 {
     using namespace columns;
     using toolkit::Summary;
     std::vector<toolkit::GridColumn> list = {
-        selection(kView),
-        plain(kView, "CODIGO_SETOR", ReturnsTab::tr("Setor"), 60),
-        plain(kView, "DESCRICAO_SETOR", ReturnsTab::tr("Descrição Setor"), 150),
-        plain(kView, "CODIGO_MOTIVO_BLOQUEIO", ReturnsTab::tr("Motivo"), 60),
-        plain(kView, "DESCRICAO_MOTIVO", ReturnsTab::tr("Descrição Motivo"), 150),
-        plain(kView, "ID_BOLETIM_OCORRENCIA_DEV", ReturnsTab::tr("Boletim Ocorrência"), 110),
-        plain(kView, "NUMERO_DOCUMENTO", ReturnsTab::tr("Documento"), 120),
-        fixedWords(plain(kView, "SITUACAO_DESCRICAO", ReturnsTab::tr("Situação"), 130)),
-        fixedWords(plain(kView, "RESULTADO", ReturnsTab::tr("Resultado"), 110)),
-        plain(kView, "CODIGO_CLIENTE", ReturnsTab::tr("Cliente"), 70),
-        plain(kView, "RAZAO_CLIENTE", ReturnsTab::tr("Razão Social"), 200),
-        summed(plain(kView, "QTDE_ETIQUETAS", ReturnsTab::tr("Quantidade Etiquetas"), 100),
+        selection(kReturnsView),
+        plain(kReturnsView, "CODIGO_SETOR", ReturnsTab::tr("Setor"), 60),
+        plain(kReturnsView, "DESCRICAO_SETOR", ReturnsTab::tr("Descrição Setor"), 150),
+        plain(kReturnsView, "CODIGO_MOTIVO_BLOQUEIO", ReturnsTab::tr("Motivo"), 60),
+        plain(kReturnsView, "DESCRICAO_MOTIVO", ReturnsTab::tr("Descrição Motivo"), 150),
+        plain(kReturnsView, "ID_BOLETIM_OCORRENCIA_DEV", ReturnsTab::tr("Boletim Ocorrência"), 110),
+        plain(kReturnsView, "NUMERO_DOCUMENTO", ReturnsTab::tr("Documento"), 120),
+        fixedWords(plain(kReturnsView, "SITUACAO_DESCRICAO", ReturnsTab::tr("Situação"), 130)),
+        fixedWords(plain(kReturnsView, "RESULTADO", ReturnsTab::tr("Resultado"), 110)),
+        plain(kReturnsView, "CODIGO_CLIENTE", ReturnsTab::tr("Cliente"), 70),
+        plain(kReturnsView, "RAZAO_CLIENTE", ReturnsTab::tr("Razão Social"), 200),
+        summed(plain(kReturnsView, "QTDE_ETIQUETAS", ReturnsTab::tr("Quantidade Etiquetas"), 100),
                Summary::Sum, ",0"),
-        weight(kView, "PESO_ETIQUETAS", ReturnsTab::tr("Peso Etiquetas"), 100),
-        plain(kView, "DATA_BLOQUEIO", ReturnsTab::tr("Data"), 130),
-        plain(kView, "USUARIO_BLOQUEIO", ReturnsTab::tr("Usuário"), 100),
-        memo(kView, "OBSERVACAO", ReturnsTab::tr("Observação"), 200),
-        plain(kView, "NOTA_ENTRADA", ReturnsTab::tr("Nota Devolução"), 90),
-        plain(kView, "ESPECIE", ReturnsTab::tr("Espécie"), 60),
-        plain(kView, "SERIE", ReturnsTab::tr("Série"), 50),
-        plain(kView, "SEQUENCIAL_PEDIDO", ReturnsTab::tr("Pedido"), 80),
-        hidden(plain(kView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
+        weight(kReturnsView, "PESO_ETIQUETAS", ReturnsTab::tr("Peso Etiquetas"), 100),
+        plain(kReturnsView, "DATA_BLOQUEIO", ReturnsTab::tr("Data"), 130),
+        plain(kReturnsView, "USUARIO_BLOQUEIO", ReturnsTab::tr("Usuário"), 100),
+        memo(kReturnsView, "OBSERVACAO", ReturnsTab::tr("Observação"), 200),
+        plain(kReturnsView, "NOTA_ENTRADA", ReturnsTab::tr("Nota Devolução"), 90),
+        plain(kReturnsView, "ESPECIE", ReturnsTab::tr("Espécie"), 60),
+        plain(kReturnsView, "SERIE", ReturnsTab::tr("Série"), 50),
+        plain(kReturnsView, "SEQUENCIAL_PEDIDO", ReturnsTab::tr("Pedido"), 80),
+        hidden(plain(kReturnsView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
     };
     return list;
 }

@@ -141,6 +141,18 @@ TEST_P(CaseExport, ACasesListIsItsSnapshotAndOnlyForAGrantedCompany)
     EXPECT_EQ(sheet.size(), 1u) << "the captions only";
 }
 
+TEST_P(CaseExport, ASuiteWhoseCustomersHaveNoAddressColumnsStillGetsItsList)
+{
+    for (const char *column : {"endereco", "cidade", "uf"})
+        exec(database, QStringLiteral("ALTER TABLE velda_fin.cliente DROP COLUMN %1").arg(QLatin1String(column)));
+    const auto start = quality::recall::findStartLabel(database, 1);
+    const QString file = folder.filePath("lista.xlsx");
+    EXPECT_EQ(quality::recall::exportTracedList(database, *start, RecallKey::ProductionLot, file), 7);
+    const Sheet sheet = readSheet(file);
+    EXPECT_EQ(sheet.at(4).count("I"), 0u) << "no address";
+    EXPECT_FALSE(sheet.at(4).at("H").isEmpty()) << "the customer is still named";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseExport, testing_support::kEngines, testing_support::engineName);
 
 } // namespace

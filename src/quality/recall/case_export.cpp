@@ -2,6 +2,8 @@
 
 #include "case_export_statements.h"
 
+#include "connection.h"
+#include "database.h"
 #include "fixed_words.h"
 #include "query.h"
 #include "spreadsheet.h"
@@ -12,7 +14,7 @@ namespace quality::recall {
 
 namespace {
 
-struct Texts {
+struct ExportTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::CaseExport)
 };
 
@@ -80,7 +82,16 @@ void prepare(db::Query &query, const QStringList &sql)
     for (const char *text : {"UNIDADE", "STATUS", "LOCAL", "ENDERECO_CLIENTE", "NOTA_FISCAL", "NUMERO_LOTE"})
         query.declareFieldType(QString::fromLatin1(text), db::FieldType::Text);
     query.setParam(QStringLiteral("UNIDADE_PESO"), QStringLiteral("kg"));
-    query.setParam(QStringLiteral("UNIDADE_CAIXA"), Texts::tr("cx"));
+    query.setParam(QStringLiteral("UNIDADE_CAIXA"), ExportTexts::tr("cx"));
+}
+
+bool customerTableHasAddress(db::Database &database)
+{
+    db::Query query(database);
+    query.setSql({database.connection().engine() == db::Engine::Postgres ? sql::kCustomerAddressColumnsPostgres
+                                                                         : sql::kCustomerAddressColumnsSqlite});
+    query.open();
+    return query.value(0, 0).toInt() == 3;
 }
 
 int write(const db::Query &query, const QString &path)
@@ -94,7 +105,7 @@ int write(const db::Query &query, const QString &path)
 int exportTracedList(db::Database &database, const StartLabel &start, RecallKey key, const QString &path)
 {
     db::Query query(database);
-    prepare(query, sql::exportTracedBoxes());
+    prepare(query, sql::exportTracedBoxes(customerTableHasAddress(database)));
     bindTrace(query, start, key);
     openTrace(query);
     return write(query, path);
@@ -103,7 +114,7 @@ int exportTracedList(db::Database &database, const StartLabel &start, RecallKey 
 int exportCaseList(db::Database &database, qint64 idRecolhimento, const QString &path)
 {
     db::Query query(database);
-    prepare(query, sql::exportCaseBoxes());
+    prepare(query, sql::exportCaseBoxes(customerTableHasAddress(database)));
     query.setParam(QStringLiteral("ID_RECOLHIMENTO"), idRecolhimento);
     query.open();
     return write(query, path);

@@ -14,8 +14,12 @@ const QString kWithCustomer = QStringLiteral("R.STATUS IN ('Expedida', 'Vendida'
 // One row per box of `boxes`, which yields the snapshot's columns as R. What a box keeps all its
 // life (its lot, its dispatch) is read from its label, live or reversed; the customer's address
 // as the customer has it now.
-QStringList listOf(const QStringList &boxes)
+QStringList listOf(const QStringList &boxes, bool customerAddress)
 {
+    // A suite made before its customer table carried the address has none to show.
+    const QString address = customerAddress
+        ? QStringLiteral("CL.ENDERECO || COALESCE(' - ' || CL.CIDADE, '') || COALESCE('/' || CL.UF, '')")
+        : QStringLiteral("NULL");
     return QStringList{
         QStringLiteral("SELECT R.ID_LOTE_ENTRADA, R.NUMERO_CAIXA, PL.NUMERO_LOTE, R.CODIGO_PRODUTO, R.DESCRICAO_PRODUTO,"),
         // A box without a weight is still one box.
@@ -24,8 +28,7 @@ QStringList listOf(const QStringList &boxes)
         QStringLiteral("       CASE WHEN %1 THEN CAST(R.CODIGO_CLIENTE AS VARCHAR(20)) || ' - ' || R.CLIENTE").arg(kWithCustomer),
         QStringLiteral("            ELSE R.ALMOXARIFADO || COALESCE(' / ' || R.CAMARA, '') || COALESCE(' / ' || R.ENDERECO, '')"),
         QStringLiteral("       END LOCAL,"),
-        QStringLiteral("       CASE WHEN %1 THEN CL.ENDERECO || COALESCE(' - ' || CL.CIDADE, '') || COALESCE('/' || CL.UF, '')")
-            .arg(kWithCustomer),
+        QStringLiteral("       CASE WHEN %1 THEN %2").arg(kWithCustomer, address),
         QStringLiteral("       END ENDERECO_CLIENTE,"),
         QStringLiteral("       CASE WHEN %1 THEN IPL.DATA_MOVIMENTACAO END DATA_EXPEDICAO,").arg(kWithCustomer),
         QStringLiteral("       CAST(R.NUMERO_NOTA AS VARCHAR(20)) || COALESCE('-' || R.SERIE_NOTA, '') NOTA_FISCAL, R.DATA_NOTA,"),
@@ -45,7 +48,13 @@ QStringList listOf(const QStringList &boxes)
 
 } // namespace
 
-QStringList exportTracedBoxes()
+const QString kCustomerAddressColumnsPostgres = QStringLiteral(
+    "SELECT COUNT(*) FROM information_schema.columns"
+    " WHERE table_schema = 'velda_fin' AND table_name = 'cliente' AND column_name IN ('endereco', 'cidade', 'uf')");
+const QString kCustomerAddressColumnsSqlite = QStringLiteral(
+    "SELECT COUNT(*) FROM pragma_table_info('cliente', 'velda_fin') WHERE name IN ('endereco', 'cidade', 'uf')");
+
+QStringList exportTracedBoxes(bool customerAddress)
 {
     return listOf(QStringList{
                       QStringLiteral("SELECT T.ID_LOTE_ENTRADA, T.NUMERO_CAIXA, T.CODIGO_PRODUTO, T.DESCRICAO_PRODUTO, T.STATUS,"),
@@ -53,10 +62,11 @@ QStringList exportTracedBoxes()
                       QStringLiteral("       T.CODIGO_CLIENTE, T.CLIENTE, T.SEQUENCIAL_PEDIDO, T.NUMERO_NOTA, T.SERIE_NOTA,"),
                       QStringLiteral("       T.DATA_NOTA, T.CODIGO_EMPRESA FROM ("),
                   }
-                  + trace() + QStringList{QStringLiteral(") T")});
+                  + trace() + QStringList{QStringLiteral(") T")},
+                  customerAddress);
 }
 
-QStringList exportCaseBoxes()
+QStringList exportCaseBoxes(bool customerAddress)
 {
     return listOf({
         QStringLiteral("SELECT C.ID_LOTE_ENTRADA, C.NUMERO_CAIXA, C.CODIGO_PRODUTO, C.DESCRICAO_PRODUTO, C.STATUS, C.PESO,"),
@@ -65,7 +75,7 @@ QStringList exportCaseBoxes()
         QStringLiteral("  FROM VELDA_PCP.RECOLHIMENTO_CAIXA C"),
         QStringLiteral("  JOIN VELDA_PCP.RECOLHIMENTO RC ON RC.ID_RECOLHIMENTO = C.ID_RECOLHIMENTO"),
         QStringLiteral(" WHERE C.ID_RECOLHIMENTO = :ID_RECOLHIMENTO AND ") + shell::sql::grantedCompany(QStringLiteral("RC.CODIGO_EMPRESA")),
-    });
+    }, customerAddress);
 }
 
 } // namespace quality::recall::sql

@@ -10,7 +10,7 @@ namespace quality::recall {
 
 namespace {
 
-struct Texts {
+struct BalanceTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::MassBalance)
 };
 
@@ -36,21 +36,21 @@ QString balanceLineCaption(BalanceLine line)
 {
     switch (line) {
     case BalanceLine::InStock:
-        return Texts::tr("Em estoque");
+        return BalanceTexts::tr("Em estoque");
     case BalanceLine::InStockHeld:
-        return Texts::tr("Em estoque bloqueadas");
+        return BalanceTexts::tr("Em estoque bloqueadas");
     case BalanceLine::Shipped:
-        return Texts::tr("Expedidas");
+        return BalanceTexts::tr("Expedidas");
     case BalanceLine::Returned:
-        return Texts::tr("Devolvidas");
+        return BalanceTexts::tr("Devolvidas");
     case BalanceLine::Consumed:
-        return Texts::tr("Consumidas");
+        return BalanceTexts::tr("Consumidas");
     case BalanceLine::Cancelled:
-        return Texts::tr("Canceladas");
+        return BalanceTexts::tr("Canceladas");
     case BalanceLine::Reversed:
-        return Texts::tr("Estornadas");
+        return BalanceTexts::tr("Estornadas");
     case BalanceLine::Unaccounted:
-        return Texts::tr("Sem destino registrado");
+        return BalanceTexts::tr("Sem destino registrado");
     }
     return {};
 }

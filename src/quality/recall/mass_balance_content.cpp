@@ -8,11 +8,10 @@ namespace quality::recall {
 
 namespace {
 
-struct Texts {
+struct BalanceContentTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::MassBalance)
 };
 
-constexpr Qt::Alignment kRight = Qt::AlignRight;
 
 } // namespace
 
@@ -23,19 +22,19 @@ QString percentText(std::optional<double> value)
 
 std::vector<BalanceRow> balanceRows(const MassBalance &balance)
 {
-    std::vector<BalanceRow> rows{{Texts::tr("Produzidas"), balance.produced}};
+    std::vector<BalanceRow> rows{{BalanceContentTexts::tr("Produzidas"), balance.produced}};
     for (BalanceLine line : kBalanceLines)
         rows.push_back({balanceLineCaption(line), balance.line(line)});
-    rows.push_back({Texts::tr("Contabilizadas"), balance.accounted()});
+    rows.push_back({BalanceContentTexts::tr("Contabilizadas"), balance.accounted()});
     return rows;
 }
 
 QString accountedText(const MassBalance &balance)
 {
-    QString text = Texts::tr("Contabilizadas: %1 das caixas e %2 do peso.")
+    QString text = BalanceContentTexts::tr("Contabilizadas: %1 das caixas e %2 do peso.")
                        .arg(percentText(balance.boxesPercent()), percentText(balance.kgPercent()));
     if (balance.produced.unweighed > 0)
-        text += u' ' + Texts::tr("%1 caixa(s) sem peso: o percentual do peso é sobre as caixas pesadas.")
+        text += u' ' + BalanceContentTexts::tr("%1 caixa(s) sem peso: o percentual do peso é sobre as caixas pesadas.")
                            .arg(balance.produced.unweighed);
     return text;
 }
@@ -45,12 +44,12 @@ MassBalancePrint massBalancePrint(const MassBalance &balance)
     MassBalancePrint print;
     print.lines << accountedText(balance);
 
-    report::Table lines{Texts::tr("Balanço de massa"),
-                        {{Texts::tr("Situação"), 55}, {Texts::tr("Caixas"), 20, kRight}, {Texts::tr("% Caixas"), 20, kRight},
-                         {Texts::tr("Peso (kg)"), 30, kRight}, {Texts::tr("% Peso"), 20, kRight},
-                         {Texts::tr("Sem peso"), 0, kRight}},
+    report::Table lines{BalanceContentTexts::tr("Balanço de massa"),
+                        {{BalanceContentTexts::tr("Situação"), 55}, {BalanceContentTexts::tr("Caixas"), 20, Qt::AlignRight}, {BalanceContentTexts::tr("% Caixas"), 20, Qt::AlignRight},
+                         {BalanceContentTexts::tr("Peso (kg)"), 30, Qt::AlignRight}, {BalanceContentTexts::tr("% Peso"), 20, Qt::AlignRight},
+                         {BalanceContentTexts::tr("Sem peso"), 0, Qt::AlignRight}},
                         {},
-                        Texts::tr("Nenhuma caixa.")};
+                        BalanceContentTexts::tr("Nenhuma caixa.")};
     for (const BalanceRow &row : balanceRows(balance))
         lines.rows.push_back({row.caption, toolkit::formatThousands(row.figure.boxes),
                               percentText(percentOf(row.figure.boxes, balance.produced.boxes)),
@@ -58,16 +57,16 @@ MassBalancePrint massBalancePrint(const MassBalance &balance)
                               toolkit::formatThousands(row.figure.unweighed)});
     print.tables.push_back(std::move(lines));
 
-    report::Table missing{Texts::tr("Caixas sem destino registrado"),
-                          {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 50}, {Texts::tr("Status"), 28},
-                           {Texts::tr("Empresa"), 16, kRight}, {Texts::tr("Almoxarifado"), 30},
-                           {Texts::tr("Data Produção"), 22}, {Texts::tr("Peso (kg)"), 0, kRight}},
+    report::Table missing{BalanceContentTexts::tr("Caixas sem destino registrado"),
+                          {{BalanceContentTexts::tr("Etiqueta"), 24}, {BalanceContentTexts::tr("Produto"), 50}, {BalanceContentTexts::tr("Status"), 28},
+                           {BalanceContentTexts::tr("Empresa"), 16, Qt::AlignRight}, {BalanceContentTexts::tr("Almoxarifado"), 30},
+                           {BalanceContentTexts::tr("Data Produção"), 22}, {BalanceContentTexts::tr("Peso (kg)"), 0, Qt::AlignRight}},
                           {},
-                          Texts::tr("Todas as caixas têm destino registrado.")};
+                          BalanceContentTexts::tr("Todas as caixas têm destino registrado.")};
     for (const UnaccountedBox &box : balance.unaccounted)
         missing.rows.push_back({box.numeroCaixa, box.produto, box.status, QString::number(box.codigoEmpresa),
                                 box.almoxarifado, toolkit::formatDate(box.dataProducao.date()),
-                                box.peso ? toolkit::formatWeight(*box.peso) : Texts::tr("sem peso")});
+                                box.peso ? toolkit::formatWeight(*box.peso) : BalanceContentTexts::tr("sem peso")});
     print.tables.push_back(std::move(missing));
     return print;
 }

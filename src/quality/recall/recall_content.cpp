@@ -56,7 +56,7 @@ std::vector<QStringList> rowsOf(const db::Query &trace, const QStringList &field
 const Qt::Alignment kRight = Qt::AlignRight;
 
 // The report's texts.
-struct Texts {
+struct ContentTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallReport)
 };
 
@@ -64,7 +64,7 @@ struct Texts {
 
 QString traceTimeText(double seconds)
 {
-    return Texts::tr("Rastreio concluído em %1 s").arg(toolkit::formatNumber(seconds, 2));
+    return ContentTexts::tr("Rastreio concluído em %1 s").arg(toolkit::formatNumber(seconds, 2));
 }
 
 RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Query &trace, const RecallSummary &summary,
@@ -72,31 +72,31 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
 {
     RecallReport report;
     report.header = {
-        Texts::tr("Chave: %1").arg(keyCaption(key)),
-        Texts::tr("Valor: %1").arg(start.keyValue(key)),
-        Texts::tr("Caixa de partida: %1 (empresa %2 - %3)")
+        ContentTexts::tr("Chave: %1").arg(keyCaption(key)),
+        ContentTexts::tr("Valor: %1").arg(start.keyValue(key)),
+        ContentTexts::tr("Caixa de partida: %1 (empresa %2 - %3)")
             .arg(start.numeroCaixa)
             .arg(start.codigoEmpresa)
             .arg(start.empresa),
-        Texts::tr("Executado por %1 em %2").arg(run.usuario, toolkit::formatDateTime(run.quando)),
+        ContentTexts::tr("Executado por %1 em %2").arg(run.usuario, toolkit::formatDateTime(run.quando)),
         traceTimeText(run.segundos),
-        Texts::tr("Total: %1 caixa(s), %2 kg").arg(boxes(summary.all), weight(summary.all)),
+        ContentTexts::tr("Total: %1 caixa(s), %2 kg").arg(boxes(summary.all), weight(summary.all)),
     };
 
-    ReportTable statuses{Texts::tr("Resumo por situação"),
-                         {{Texts::tr("Situação"), 60}, {Texts::tr("Caixas"), 25, kRight},
-                          {Texts::tr("Peso (kg)"), 35, kRight}},
+    ReportTable statuses{ContentTexts::tr("Resumo por situação"),
+                         {{ContentTexts::tr("Situação"), 60}, {ContentTexts::tr("Caixas"), 25, kRight},
+                          {ContentTexts::tr("Peso (kg)"), 35, kRight}},
                          {},
-                         Texts::tr("Nenhuma caixa.")};
+                         ContentTexts::tr("Nenhuma caixa.")};
     for (const StatusTotals &s : summary.byStatus)
         statuses.rows.push_back({shell::fixedWordText(s.status), boxes(s.totals), weight(s.totals)});
     report.tables.push_back(std::move(statuses));
 
-    ReportTable customers{Texts::tr("Clientes a notificar"),
-                          {{Texts::tr("Cliente"), 70}, {Texts::tr("Pedidos"), 30}, {Texts::tr("Notas"), 30},
-                           {Texts::tr("Caixas"), 18, kRight}, {Texts::tr("Peso (kg)"), 0, kRight}},
+    ReportTable customers{ContentTexts::tr("Clientes a notificar"),
+                          {{ContentTexts::tr("Cliente"), 70}, {ContentTexts::tr("Pedidos"), 30}, {ContentTexts::tr("Notas"), 30},
+                           {ContentTexts::tr("Caixas"), 18, kRight}, {ContentTexts::tr("Peso (kg)"), 0, kRight}},
                           {},
-                          Texts::tr("Nenhuma caixa expedida.")};
+                          ContentTexts::tr("Nenhuma caixa expedida.")};
     for (const CustomerTotals &c : summary.byCustomer)
         if (c.shipped.boxes > 0)
             customers.rows.push_back({c.codigoCliente.toText() + QStringLiteral(" - ") + c.cliente,
@@ -107,37 +107,37 @@ RecallReport recallReport(const StartLabel &start, RecallKey key, const db::Quer
     const int shipped = trace.fieldIndex(QStringLiteral("EXPEDIDO")), inStock = trace.fieldIndex(QStringLiteral("EM_ESTOQUE")),
               returned = trace.fieldIndex(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
     report.tables.push_back(
-        {Texts::tr("Caixas com clientes"),
-         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 42}, {Texts::tr("Cliente"), 50},
-          {Texts::tr("Pedido"), 14, kRight}, {Texts::tr("Nota"), 14, kRight}, {Texts::tr("Data Nota"), 18},
-          {Texts::tr("Peso (kg)"), 0, kRight}},
+        {ContentTexts::tr("Caixas com clientes"),
+         {{ContentTexts::tr("Etiqueta"), 24}, {ContentTexts::tr("Produto"), 42}, {ContentTexts::tr("Cliente"), 50},
+          {ContentTexts::tr("Pedido"), 14, kRight}, {ContentTexts::tr("Nota"), 14, kRight}, {ContentTexts::tr("Data Nota"), 18},
+          {ContentTexts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
                  QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("NUMERO_NOTA"), QStringLiteral("DATA_NOTA"),
                  QStringLiteral("PESO")},
                 [&](int row) { return trace.value(row, shipped).toInt() == 1; }),
-         Texts::tr("Nenhuma caixa expedida.")});
+         ContentTexts::tr("Nenhuma caixa expedida.")});
     report.tables.push_back(
-        {Texts::tr("Caixas devolvidas"),
-         {{Texts::tr("Etiqueta"), 24}, {Texts::tr("Produto"), 42}, {Texts::tr("Cliente"), 50},
-          {Texts::tr("B.O."), 12, kRight}, {Texts::tr("Situação B.O."), 30}, {Texts::tr("Peso (kg)"), 0, kRight}},
+        {ContentTexts::tr("Caixas devolvidas"),
+         {{ContentTexts::tr("Etiqueta"), 24}, {ContentTexts::tr("Produto"), 42}, {ContentTexts::tr("Cliente"), 50},
+          {ContentTexts::tr("B.O."), 12, kRight}, {ContentTexts::tr("Situação B.O."), 30}, {ContentTexts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("CLIENTE"),
                  QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), QStringLiteral("SITUACAO_BO"), QStringLiteral("PESO")},
                 [&](int row) { return !trace.value(row, returned).isNull(); }),
-         Texts::tr("Nenhuma caixa devolvida.")});
+         ContentTexts::tr("Nenhuma caixa devolvida.")});
     report.tables.push_back(
-        {Texts::tr("Caixas em estoque"),
+        {ContentTexts::tr("Caixas em estoque"),
          // The address wide enough for two levels of one street to read apart, and the pallet.
-         {{Texts::tr("Etiqueta"), 22}, {Texts::tr("Produto"), 28}, {Texts::tr("Almoxarifado"), 22},
-          {Texts::tr("Câmara"), 18}, {Texts::tr("Endereço"), 34}, {Texts::tr("Pallet"), 11, kRight},
-          {Texts::tr("Bloq."), 8}, {Texts::tr("Documento"), 17}, {Texts::tr("Peso (kg)"), 0, kRight}},
+         {{ContentTexts::tr("Etiqueta"), 22}, {ContentTexts::tr("Produto"), 28}, {ContentTexts::tr("Almoxarifado"), 22},
+          {ContentTexts::tr("Câmara"), 18}, {ContentTexts::tr("Endereço"), 34}, {ContentTexts::tr("Pallet"), 11, kRight},
+          {ContentTexts::tr("Bloq."), 8}, {ContentTexts::tr("Documento"), 17}, {ContentTexts::tr("Peso (kg)"), 0, kRight}},
          rowsOf(trace,
                 {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("ALMOXARIFADO"),
                  QStringLiteral("DESCRICAO_CAMARA"), QStringLiteral("DESCRICAO_ENDERECO"), QStringLiteral("ID_PALLET"),
                  QStringLiteral("BLOQUEADA"), QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("PESO")},
                 [&](int row) { return trace.value(row, inStock).toInt() == 1; }),
-         Texts::tr("Nenhuma caixa em estoque.")});
+         ContentTexts::tr("Nenhuma caixa em estoque.")});
     return report;
 }
 

@@ -26,7 +26,7 @@ const QStringList kStatusOrder = {
 };
 
 // The texts of the keys and of the summary.
-struct Texts {
+struct TraceTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::RecallTrace)
 };
 
@@ -95,7 +95,7 @@ bool StartLabel::hasKey(RecallKey key) const
 QString StartLabel::keyValue(RecallKey key) const
 {
     if (!hasKey(key))
-        return Texts::tr("(a caixa não tem)");
+        return TraceTexts::tr("(a caixa não tem)");
     const auto joined = [](const QStringList &parts) {
         QStringList shown;
         for (const QString &part : parts)
@@ -107,13 +107,13 @@ QString StartLabel::keyValue(RecallKey key) const
     case RecallKey::Traceability:
         return codigoRastreabilidade;
     case RecallKey::ProductionLot:
-        return joined({numeroLote, Texts::tr("id %1").arg(idParametroLote.toText())});
+        return joined({numeroLote, TraceTexts::tr("id %1").arg(idParametroLote.toText())});
     case RecallKey::ProductionOrder:
         return joined({idTabelaPcp.toText(), descricaoOrdem});
     case RecallKey::OriginTrace:
-        return joined({Texts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
+        return joined({TraceTexts::tr("Lote %1").arg(loteOrigem), documentoOrigem});
     case RecallKey::SlaughterAndSif:
-        return Texts::tr("SIF %1, %2").arg(sif, day(dataRastreio));
+        return TraceTexts::tr("SIF %1, %2").arg(sif, day(dataRastreio));
     }
     return {};
 }
@@ -129,15 +129,15 @@ QString keyCaption(RecallKey key)
 {
     switch (key) {
     case RecallKey::Traceability:
-        return Texts::tr("Mesmo código de rastreabilidade impresso na caixa");
+        return TraceTexts::tr("Mesmo código de rastreabilidade impresso na caixa");
     case RecallKey::ProductionLot:
-        return Texts::tr("Mesmo lote de produção");
+        return TraceTexts::tr("Mesmo lote de produção");
     case RecallKey::ProductionOrder:
-        return Texts::tr("Mesma ordem de produção");
+        return TraceTexts::tr("Mesma ordem de produção");
     case RecallKey::OriginTrace:
-        return Texts::tr("Mesmo lote de origem (lote e documento da matéria-prima recebida)");
+        return TraceTexts::tr("Mesmo lote de origem (lote e documento da matéria-prima recebida)");
     case RecallKey::SlaughterAndSif:
-        return Texts::tr("Mesma data de abate e SIF em todas as empresas permitidas");
+        return TraceTexts::tr("Mesma data de abate e SIF em todas as empresas permitidas");
     }
     return {};
 }
@@ -260,7 +260,7 @@ RecallSummary summarize(const db::Query &trace)
         const double w = trace.value(row, weight).toDouble();
         add(summary.all, w);
         QString s = trace.value(row, status).toText();
-        add(statuses[s.isEmpty() ? Texts::tr("(sem status)") : s], w);
+        add(statuses[s.isEmpty() ? TraceTexts::tr("(sem status)") : s], w);
         if (trace.value(row, inStock).toInt() == 1)
             add(trace.value(row, blocked).toInt() == 1 ? summary.inStockBlocked : summary.inStockFree, w);
         const db::Value code = trace.value(row, customerCode);

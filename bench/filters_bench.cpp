@@ -207,7 +207,10 @@ Plant measure(const QString &engine, db::Connection &connection, int labels, db:
     const Values values = chooseValues(database);
 
     Plant plant{engine, labels, {}};
+    const QStringList only = qEnvironmentVariable("QC_BENCH_FILTERS").split(u',', Qt::SkipEmptyParts);
     for (const auto &[name, change] : filterTable()) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         LabelFilters filters = companyAndWarehouse(values);
         change(filters, values);
         Line line;

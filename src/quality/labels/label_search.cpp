@@ -54,7 +54,7 @@ const QStringList kSearchColumns = QStringList{
     QStringLiteral("       LE.DATA_ABATE, NULL CODIGO_RASTREABILIDADE,"),
 } + kBlockColumns + QStringList{
     QStringLiteral("       NULL DESCRICAO_SETOR_INDUSTRIA, NULL DESCRICAO_MOTIVO_BLOQUEIO,"),
-    QStringLiteral("       IP.ID_RECEPCAO_PRODUTO, LD.ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO, NULL DS_LINHA_PRODUCAO,"),
+    QStringLiteral("       NULL ID_RECEPCAO_PRODUTO, NULL ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO, NULL DS_LINHA_PRODUCAO,"),
 };
 
 // ... and after it; each statement adds its SIF, document and origin columns after these.
@@ -86,22 +86,18 @@ const QStringList kLabelJoins = {
     QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 };
 
-// The label search's joins: only those that show, filter or multiply rows. The warehouse, its
-// company and the line serve the traceability code filter alone; when it is off, both engines
-// leave these joins to a key out, as nothing reads them.
+// The label search's joins: only those that show or multiply rows (a label weighed twice at
+// deboning shows twice). The warehouse, its company, the line and the order item serve the
+// traceability code filter alone; when it is off nothing reads them, and both engines leave out
+// a left join to a unique key that nothing reads.
 const QStringList kSearchJoins = {
     QStringLiteral("  LEFT JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
     QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
-    QStringLiteral("  LEFT JOIN VELDA_VEN.ORDEM_VENDA OV ON LE.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.ITEM_TABELA_PCP IT"),
     QStringLiteral("         ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP"),
     QStringLiteral("  LEFT JOIN VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
-    QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_RECEPCAO_PRODUTO IP ON LE.ID_ITEM_RECEPCAO_PRODUTO = IP.ID_ITEM_RECEPCAO_PRODUTO"),
-    QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID ON LE.ID_ITEM_LOTE_DEVOLUCAO = ID.ID_ITEM_LOTE_DEVOLUCAO"),
-    QStringLiteral("  LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
-    QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
 };
 
 // The search's filters, every one written on the label LE's own columns, so that its index picks
@@ -231,7 +227,7 @@ const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("       NULL SIF,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
-    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM,"),
+    QStringLiteral("       NULL DOCUMENTO_ORIGEM, NULL LOTE_ORIGEM, NULL SIF_ORIGEM,"),
 } + label::kWordingColumns + QStringList{
     QStringLiteral("  FROM (SELECT LE.* FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelFilters + kTraceabilityNarrowing + kSifFilter + QStringList{
@@ -375,8 +371,10 @@ void prepareLabelSearch(db::Query &query)
     query.setSql(kLabelSearchSql);
     declareLabelTypes(query);
     // The worded columns the engines type by their table's column when the statement joins it.
-    query.declareFieldType(QStringLiteral("CODIGO_PRODUTO"), db::FieldType::Integer);
-    for (const char *text : {"DESCRICAO_PRODUTO", "DESCRICAO_ENDERECO", "DESCRICAO_CAMARA"})
+    for (const char *number : {"CODIGO_PRODUTO", "ID_RECEPCAO_PRODUTO", "ID_BOLETIM_OCORRENCIA_DEV"})
+        query.declareFieldType(QString::fromLatin1(number), db::FieldType::Integer);
+    for (const char *text :
+         {"DESCRICAO_PRODUTO", "DESCRICAO_ENDERECO", "DESCRICAO_CAMARA", "DOCUMENTO_ORIGEM", "LOTE_ORIGEM", "SIF_ORIGEM"})
         query.declareFieldType(QString::fromLatin1(text), db::FieldType::Text);
 }
 

@@ -19,15 +19,27 @@ namespace {
 
 // A code table: what it is read from, its key, and what is shown from it, worded as the search
 // statement words it. Read for the keys of the rows, bound as one list.
+// A table keyed by two columns (an order item: order and product) is read by the first and told
+// apart by the second.
 struct CodeTableSql {
-    const char *from, *key, *shown;
+    const char *from, *key, *shown, *secondKey = nullptr;
 };
-const QString kCodeTableSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)");
+const QString kCodeTableSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 IN (%5)");
 
 const CodeTableSql kProducts = {"VELDA_VEN.PRODUTO PR", "PR.SEQUENCIAL_PRODUTO", "PR.CODIGO_PRODUTO, PR.DESCRICAO"};
 const CodeTableSql kAddresses = {"VELDA_MAT.ENDERECO_ALMOXARIFADO EA", "EA.ID_ENDERECO_ALMOXARIFADO", "EA.DESCRICAO"};
 const CodeTableSql kRooms = {"VELDA_MAT.CAMARA CA", "CA.ID_CAMARA", "CA.DESCRICAO"};
-const CodeTableSql kMarkets = {"VELDA_PEC.DESTINO_ABATE DA", "DA.ID_DESTINO_ABATE", "COALESCE(DA.SIGLA, 'MI')"};
+const CodeTableSql kMarkets = {
+    "VELDA_VEN.ORDEM_VENDA OV LEFT JOIN VELDA_PEC.DESTINO_ABATE DA ON OV.ID_DESTINO_ABATE = DA.ID_DESTINO_ABATE",
+    "OV.ID_ORDEM_VENDA", "COALESCE(DA.SIGLA, 'MI')"};
+const CodeTableSql kOrderItems = {"VELDA_PCP.ITEM_TABELA_PCP IT", "IT.ID_TABELA_PCP", "IT.RASTREABILIDADE",
+                                  "IT.SEQUENCIAL_PRODUTO"};
+const CodeTableSql kReceptions = {"VELDA_VEN.ITEM_RECEPCAO_PRODUTO IP", "IP.ID_ITEM_RECEPCAO_PRODUTO", "IP.ID_RECEPCAO_PRODUTO"};
+const CodeTableSql kReturns = {
+    "VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO",
+    "ID.ID_ITEM_LOTE_DEVOLUCAO", "LD.ID_BOLETIM_OCORRENCIA_DEV"};
+const CodeTableSql kOrigins = {"VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR", "IR.ID_RECEPCAO_ITEM_RASTREADO",
+                               "IR.DOCUMENTO, IR.LOTE, IR.SIF"};
 const CodeTableSql kSectors = {"VELDA_PCP.SETOR_INDUSTRIA SI", "SI.ID_SETOR_INDUSTRIA", "SI.DESCRICAO"};
 const CodeTableSql kReasons = {"VELDA_PCP.MOTIVO_BLOQUEIO MB", "MB.ID_MOTIVO_BLOQUEIO", "MB.DESCRICAO"};
 const CodeTableSql kLines = {"VELDA_PCP.LINHA_PRODUCAO LP", "LP.ID_LINHA_PRODUCAO",
@@ -41,11 +53,12 @@ const CodeTableSql kWarehouses = {
 const QString kWithoutLine = QStringLiteral("SEM LINHA DE PRODUÇÃO");
 const QString kDomesticMarket = QStringLiteral("MI");
 
-// One code table's rows by key, for the keys of one column of the rows.
+// One code table's rows by key, for the keys of one column of the rows (and of a second one).
 class CodeTable {
 public:
     CodeTable(db::Database &database, const CodeTableSql &sql, const std::vector<db::Row> &rows, size_t keyColumn,
-              const std::function<bool(const db::Row &)> &wanted = {})
+              const std::function<bool(const db::Row &)> &wanted = {}, size_t secondKeyColumn = 0)
+        : second_(sql.secondKey ? secondKeyColumn : npos)
     {
         std::vector<qint64> keys;
         for (const db::Row &row : rows)
@@ -55,39 +68,51 @@ public:
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         if (keys.empty())
             return;
+        const QString key = QLatin1String(sql.key);
         db::Query query(database);
-        query.setSql({kCodeTableSql.arg(QLatin1String(sql.key), QLatin1String(sql.shown), QLatin1String(sql.from),
+        query.setSql({kCodeTableSql.arg(sql.secondKey ? key + QStringLiteral(", ") + QLatin1String(sql.secondKey) : key,
+                                        QLatin1String(sql.shown), QLatin1String(sql.from), key,
                                         shell::selectBoundKeys(database, QStringLiteral("CHAVES")))});
         query.setParam(QStringLiteral("CHAVES"), shell::keyArray(database, keys));
         query.open();
+        const int first = sql.secondKey ? 2 : 1;
+        rows_.reserve(query.recordCount());
         for (int r = 0; r < query.recordCount(); ++r) {
-            db::Row &values = rows_[query.value(r, 0).toInt()];
-            for (int c = 1; c < query.fieldCount(); ++c)
+            db::Row &values = rows_[{query.value(r, 0).toInt(), first == 2 ? query.value(r, 1).toInt() : 0}];
+            for (int c = first; c < query.fieldCount(); ++c)
                 values.push_back(query.value(r, c));
         }
     }
 
-    // The value shown from the key's row; `missing` without a key or a row.
-    const db::Value &value(const db::Value &key, int index, const db::Value &missing = {}) const
+    // The value shown from the row's key's row; `missing` without a key or a row.
+    const db::Value &value(const db::Row &row, size_t keyColumn, int index, const db::Value &missing = none()) const
     {
-        if (key.isNull())
+        const db::Value &key = row[keyColumn];
+        if (key.isNull() || rows_.isEmpty())
             return missing;
-        const auto it = rows_.constFind(key.toInt());
+        const auto it = rows_.constFind({key.toInt(), second_ == npos ? 0 : row[second_].toInt()});
         return it == rows_.cend() ? missing : (*it)[size_t(index)];
     }
 
+    static const db::Value &none()
+    {
+        static const db::Value null;
+        return null;
+    }
+
 private:
-    QHash<qint64, db::Row> rows_;
+    static constexpr size_t npos = size_t(-1);
+    size_t second_;
+    QHash<std::pair<qint64, qint64>, db::Row> rows_;
 };
 
 // COALESCE.
 const db::Value &firstOf(std::initializer_list<const db::Value *> values)
 {
-    static const db::Value none;
     for (const db::Value *value : values)
         if (!value->isNull())
             return *value;
-    return none;
+    return CodeTable::none();
 }
 
 // A stored code counts when it has more than blanks, as kPrintedCode reads it.
@@ -97,22 +122,32 @@ bool isStored(const db::Value &code)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u' '; });
 }
 
+// Where a row's printed code comes from: its order item's stored code, its line and warehouse
+// (kLines and kWarehouses), its days.
+struct CodeColumns {
+    size_t order, product, line, warehouse, slaughtered, produced;
+};
+
 // The printed code of each label, made once for each line, warehouse and day, or stored code
 // and warehouse, that the rows hold: a few hundred texts for 300,000 rows, shared by them.
 class PrintedCodes {
 public:
-    PrintedCodes(const CodeTable &lines, const CodeTable &warehouses) : lines_(lines), warehouses_(warehouses) {}
-
-    db::Value code(const db::Value &stored, const db::Value &line, const db::Value &warehouse, const db::Value &day)
+    PrintedCodes(const CodeColumns &columns, const CodeTable &orderItems, const CodeTable &lines,
+                 const CodeTable &warehouses)
+        : c_(columns), orderItems_(orderItems), lines_(lines), warehouses_(warehouses)
     {
-        PrintedCodeInputs in;
-        in.storedCode = stored;
+    }
+
+    const db::Value &code(const db::Row &row)
+    {
+        const db::Value &stored = orderItems_.value(row, c_.order, 0);
         if (isStored(stored))
-            return storedCodes_[{stored.toText(), warehouse.toInt()}].get([&] { return fill(in, line, warehouse, day); });
-        const QDateTime when = day.toDateTime();
-        const Key key{line.isNull() ? std::numeric_limits<qint64>::min() : line.toInt(), warehouse.toInt(),
-                      when.isValid() ? when.date().toJulianDay() : std::numeric_limits<qint64>::min()};
-        return computed_[key].get([&] { return fill(in, line, warehouse, day); });
+            return storedCodes_[{stored.toText(), row[c_.warehouse].toInt()}].get([&] { return make(row, stored); });
+        const QDateTime day = firstOf({&row[c_.slaughtered], &row[c_.produced]}).toDateTime();
+        const Key key{row[c_.line].isNull() ? std::numeric_limits<qint64>::min() : row[c_.line].toInt(),
+                      row[c_.warehouse].toInt(),
+                      day.isValid() ? day.date().toJulianDay() : std::numeric_limits<qint64>::min()};
+        return computed_[key].get([&] { return make(row, stored); });
     }
 
 private:
@@ -131,16 +166,16 @@ private:
         }
     };
 
-    db::Value fill(PrintedCodeInputs &in, const db::Value &line, const db::Value &warehouse, const db::Value &day) const
+    db::Value make(const db::Row &row, const db::Value &stored) const
     {
-        in.warehouseCompany = warehouses_.value(warehouse, 0);
-        in.company = firstOf({&lines_.value(line, 1), &warehouses_.value(warehouse, 1)});
-        in.sif = firstOf({&lines_.value(line, 2), &warehouses_.value(warehouse, 2)});
-        in.day = day;
-        return printedCode(in);
+        return printedCode({stored, warehouses_.value(row, c_.warehouse, 0),
+                            firstOf({&lines_.value(row, c_.line, 1), &warehouses_.value(row, c_.warehouse, 1)}),
+                            firstOf({&lines_.value(row, c_.line, 2), &warehouses_.value(row, c_.warehouse, 2)}),
+                            firstOf({&row[c_.slaughtered], &row[c_.produced]})});
     }
 
-    const CodeTable &lines_, &warehouses_;
+    CodeColumns c_;
+    const CodeTable &orderItems_, &lines_, &warehouses_;
     QHash<Key, Cached> computed_;
     QHash<std::pair<QString, qint64>, Cached> storedCodes_;
 };
@@ -170,49 +205,65 @@ size_t columnOf(const std::vector<db::Column> &columns, QStringView name)
 
 void wordLabelRows(db::Database &database, std::vector<db::Column> &columns, std::vector<db::Row> &rows)
 {
-    const size_t product = columnOf(columns, u"W_PRODUTO"), address = columnOf(columns, u"W_ENDERECO"),
-                 room = columnOf(columns, u"W_CAMARA"), market = columnOf(columns, u"W_DESTINO"),
-                 warehouse = columnOf(columns, u"W_ALMOXARIFADO"), ownSif = columnOf(columns, u"W_SIF"),
-                 stored = columnOf(columns, u"W_RASTREABILIDADE"), sector = columnOf(columns, u"W_SETOR"),
-                 reason = columnOf(columns, u"W_MOTIVO");
-    const size_t productCode = columnOf(columns, u"CODIGO_PRODUTO"), productText = columnOf(columns, u"DESCRICAO_PRODUTO"),
-                 addressText = columnOf(columns, u"DESCRICAO_ENDERECO"), roomText = columnOf(columns, u"DESCRICAO_CAMARA"),
-                 marketText = columnOf(columns, u"MERCADO_DESTINO"), code = columnOf(columns, u"CODIGO_RASTREABILIDADE"),
-                 sectorText = columnOf(columns, u"DESCRICAO_SETOR_INDUSTRIA"),
-                 reasonText = columnOf(columns, u"DESCRICAO_MOTIVO_BLOQUEIO"), line = columnOf(columns, u"ID_LINHA_PRODUCAO"),
-                 lineText = columnOf(columns, u"DS_LINHA_PRODUCAO"), sif = columnOf(columns, u"SIF"),
-                 blocked = columnOf(columns, u"SITUACAO_BLOQUEIO"), slaughtered = columnOf(columns, u"DATA_ABATE"),
-                 produced = columnOf(columns, u"DATA_PRODUCAO");
+    const auto at = [&](QStringView name) { return columnOf(columns, name); };
+    const size_t product = at(u"W_PRODUTO"), address = at(u"W_ENDERECO"), room = at(u"W_CAMARA"),
+                 warehouse = at(u"W_ALMOXARIFADO"), ownSif = at(u"W_SIF"), reception = at(u"W_ITEM_RECEPCAO"),
+                 returned = at(u"W_ITEM_DEVOLUCAO"), sector = at(u"W_SETOR"), reason = at(u"W_MOTIVO");
+    const size_t salesOrder = at(u"ID_ORDEM_VENDA"), order = at(u"ID_TABELA_PCP"), line = at(u"ID_LINHA_PRODUCAO"),
+                 origin = at(u"ID_RASTREIO_ORIGEM"), blocked = at(u"SITUACAO_BLOQUEIO");
+    const CodeColumns codeColumns{order, product, line, warehouse, at(u"DATA_ABATE"), at(u"DATA_PRODUCAO")};
     const size_t shown = product;
 
     // Sector and reason show only for a blocked label.
     const auto isBlocked = [&](const db::Row &row) { return row[blocked].toInt() == 1; };
     const CodeTable products(database, kProducts, rows, product), addresses(database, kAddresses, rows, address),
-        rooms(database, kRooms, rows, room), markets(database, kMarkets, rows, market),
+        rooms(database, kRooms, rows, room), markets(database, kMarkets, rows, salesOrder),
+        orderItems(database, kOrderItems, rows, order, {}, product), receptions(database, kReceptions, rows, reception),
+        returns(database, kReturns, rows, returned), origins(database, kOrigins, rows, origin),
         sectors(database, kSectors, rows, sector, isBlocked), reasons(database, kReasons, rows, reason, isBlocked),
         lines(database, kLines, rows, line), warehouses(database, kWarehouses, rows, warehouse);
-    PrintedCodes codes(lines, warehouses);
+    PrintedCodes codes(codeColumns, orderItems, lines, warehouses);
     const db::Value withoutLine(kWithoutLine), domesticMarket(kDomesticMarket);
 
+    // Each worded column: its value for a row.
+    const std::vector<std::pair<size_t, std::function<const db::Value &(const db::Row &)>>> worded = {
+        {at(u"CODIGO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, product, 0); }},
+        {at(u"DESCRICAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, product, 1); }},
+        {at(u"DESCRICAO_ENDERECO"), [&](const db::Row &row) -> const db::Value & { return addresses.value(row, address, 0); }},
+        {at(u"DESCRICAO_CAMARA"), [&](const db::Row &row) -> const db::Value & { return rooms.value(row, room, 0); }},
+        {at(u"MERCADO_DESTINO"),
+         [&](const db::Row &row) -> const db::Value & { return markets.value(row, salesOrder, 0, domesticMarket); }},
+        {at(u"CODIGO_RASTREABILIDADE"), [&](const db::Row &row) -> const db::Value & { return codes.code(row); }},
+        {at(u"DESCRICAO_SETOR_INDUSTRIA"),
+         [&](const db::Row &row) -> const db::Value & {
+             return isBlocked(row) ? sectors.value(row, sector, 0) : CodeTable::none();
+         }},
+        {at(u"DESCRICAO_MOTIVO_BLOQUEIO"),
+         [&](const db::Row &row) -> const db::Value & {
+             return isBlocked(row) ? reasons.value(row, reason, 0) : CodeTable::none();
+         }},
+        {at(u"ID_RECEPCAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return receptions.value(row, reception, 0); }},
+        {at(u"ID_BOLETIM_OCORRENCIA_DEV"), [&](const db::Row &row) -> const db::Value & { return returns.value(row, returned, 0); }},
+        {at(u"DS_LINHA_PRODUCAO"),
+         [&](const db::Row &row) -> const db::Value & { return row[line].isNull() ? withoutLine : lines.value(row, line, 0); }},
+        {at(u"SIF"),
+         [&](const db::Row &row) -> const db::Value & {
+             return firstOf({&row[ownSif], &lines.value(row, line, 2), &warehouses.value(row, warehouse, 2)});
+         }},
+        {at(u"DOCUMENTO_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 0); }},
+        {at(u"LOTE_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 1); }},
+        {at(u"SIF_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 2); }},
+    };
+    // No worded column is read by another's wording.
     for (db::Row &row : rows) {
-        row[productCode] = products.value(row[product], 0);
-        row[productText] = products.value(row[product], 1);
-        row[addressText] = addresses.value(row[address], 0);
-        row[roomText] = rooms.value(row[room], 0);
-        row[marketText] = markets.value(row[market], 0, domesticMarket);
-        if (isBlocked(row)) {
-            row[sectorText] = sectors.value(row[sector], 0);
-            row[reasonText] = reasons.value(row[reason], 0);
-        }
-        row[lineText] = row[line].isNull() ? withoutLine : lines.value(row[line], 0);
-        row[sif] = firstOf({&row[ownSif], &lines.value(row[line], 2), &warehouses.value(row[warehouse], 2)});
-        row[code] = codes.code(row[stored], row[line], row[warehouse], firstOf({&row[slaughtered], &row[produced]}));
+        for (const auto &[column, value] : worded)
+            row[column] = value(row);
         db::Row kept(std::make_move_iterator(row.begin()), std::make_move_iterator(row.begin() + qsizetype(shown)));
         row.swap(kept);
     }
     columns.resize(shown);
-    for (size_t c : {productCode, productText, addressText, roomText, marketText, code, sectorText, reasonText, lineText, sif})
-        typeAsFetched(columns[c], rows, c);
+    for (const auto &[column, value] : worded)
+        typeAsFetched(columns[column], rows, column);
 }
 
 } // namespace quality::label

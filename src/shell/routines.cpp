@@ -34,8 +34,10 @@ const QString kAddKeysPostgres =
     QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, unnest(CAST(:CHAVES AS BIGINT[]))");
 const QString kAddKeysSqlite =
     QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, value FROM json_each(:CHAVES)");
-const QString kSelectKeysPostgres = QStringLiteral("SELECT unnest(CAST(:%1 AS BIGINT[]))");
-const QString kSelectKeysSqlite = QStringLiteral("SELECT value FROM json_each(:%1)");
+// PostgreSQL hashes a long array for = ANY and reads the table once; as a membership of its
+// unnest it looked up 65,000 keys one by one, seven times slower.
+const QString kInKeysPostgres = QStringLiteral("%1 = ANY(CAST(:%2 AS BIGINT[]))");
+const QString kInKeysSqlite = QStringLiteral("%1 IN (SELECT value FROM json_each(:%2))");
 const QString kLookup = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1");
 const QString kLookupCondition = QStringLiteral("AND (%1)");
 const QString kKeyColumnProbe = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0");
@@ -237,9 +239,9 @@ QString keyArray(db::Database &database, const std::vector<qint64> &keys)
     return array;
 }
 
-QString selectBoundKeys(db::Database &database, const QString &param)
+QString inBoundKeys(db::Database &database, const QString &column, const QString &param)
 {
-    return (database.connection().engine() == db::Engine::Postgres ? kSelectKeysPostgres : kSelectKeysSqlite).arg(param);
+    return (database.connection().engine() == db::Engine::Postgres ? kInKeysPostgres : kInKeysSqlite).arg(column, param);
 }
 
 void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys)

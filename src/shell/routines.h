@@ -43,9 +43,8 @@ void clearKeyList(db::Database &database, int list);
 void addKeyToList(db::Database &database, int list, const QVariant &value);
 // Whole-number keys as one bound text: an array literal for PostgreSQL, a JSON array for SQLite.
 QString keyArray(db::Database &database, const std::vector<qint64> &keys);
-// A select of the keys bound as `param` (keyArray's text), one row each, for a membership:
-// `X.ID IN (<this>)`.
-QString selectBoundKeys(db::Database &database, const QString &param);
+// The condition that `column` is one of the keys bound as `param` (keyArray's text).
+QString inBoundKeys(db::Database &database, const QString &column, const QString &param);
 // Any number of whole-number keys in one statement.
 void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys);
 // Makes `keys` the whole of `list`, and empties the lists `alsoCleared`, in one transaction run

@@ -185,8 +185,8 @@ const QStringList kTraceabilityNarrowing = QStringList{
 
 // The SIF filter: the shown SIF, COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF), as conditions on the
 // label's own columns: its own SIF, else its line's, else (no line, or a line without one) its
-// warehouse's company's. Said inside the filtered labels, it drops the other labels before the
-// twenty joins.
+// warehouse's company's. Said inside the filtered labels, it drops the other labels before
+// anything is joined.
 const QStringList kSifFilter = {
     QStringLiteral("   /*P_SIF(I)*/ AND (LE.CODIGO_SIF = :SIF"),
     QStringLiteral("        OR LE.CODIGO_SIF IS NULL"),

@@ -24,7 +24,7 @@ namespace {
 struct CodeTableSql {
     const char *from, *key, *shown, *secondKey = nullptr;
 };
-const QString kCodeTableSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 IN (%5)");
+const QString kCodeTableSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4");
 
 const CodeTableSql kProducts = {"VELDA_VEN.PRODUTO PR", "PR.SEQUENCIAL_PRODUTO", "PR.CODIGO_PRODUTO, PR.DESCRICAO"};
 const CodeTableSql kAddresses = {"VELDA_MAT.ENDERECO_ALMOXARIFADO EA", "EA.ID_ENDERECO_ALMOXARIFADO", "EA.DESCRICAO"};
@@ -56,26 +56,37 @@ const QString kDomesticMarket = QStringLiteral("MI");
 // One code table's rows by key, for the keys of one column of the rows (and of a second one).
 class CodeTable {
 public:
-    CodeTable(db::Database &database, const CodeTableSql &sql, const std::vector<db::Row> &rows, size_t keyColumn,
-              const std::function<bool(const db::Row &)> &wanted = {}, size_t secondKeyColumn = 0)
-        : second_(sql.secondKey ? secondKeyColumn : npos)
+    // Read for the keys of one column of the rows (those a row wants), their second keys taken
+    // from secondKeyColumn.
+    CodeTable(const CodeTableSql &sql, size_t keyColumn, std::function<bool(const db::Row &)> wanted = {},
+              size_t secondKeyColumn = 0)
+        : sql_(sql), keyColumn_(keyColumn), wanted_(std::move(wanted)), second_(sql.secondKey ? secondKeyColumn : npos)
     {
-        std::vector<qint64> keys;
-        for (const db::Row &row : rows)
-            if (!row[keyColumn].isNull() && (!wanted || wanted(row)))
-                keys.push_back(row[keyColumn].toInt());
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        if (keys.empty())
+    }
+
+    // The row's key, to be read; neighbouring rows mostly share a key, which is kept once.
+    void collect(const db::Row &row)
+    {
+        const db::Value &key = row[keyColumn_];
+        if (!key.isNull() && (!wanted_ || wanted_(row)) && (keys_.empty() || keys_.back() != key.toInt()))
+            keys_.push_back(key.toInt());
+    }
+
+    // Reads the rows of the keys collected, in one statement.
+    void read(db::Database &database)
+    {
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+        if (keys_.empty())
             return;
-        const QString key = QLatin1String(sql.key);
+        const QString key = QLatin1String(sql_.key);
         db::Query query(database);
-        query.setSql({kCodeTableSql.arg(sql.secondKey ? key + QStringLiteral(", ") + QLatin1String(sql.secondKey) : key,
-                                        QLatin1String(sql.shown), QLatin1String(sql.from), key,
-                                        shell::selectBoundKeys(database, QStringLiteral("CHAVES")))});
-        query.setParam(QStringLiteral("CHAVES"), shell::keyArray(database, keys));
+        query.setSql({kCodeTableSql.arg(sql_.secondKey ? key + QStringLiteral(", ") + QLatin1String(sql_.secondKey) : key,
+                                        QLatin1String(sql_.shown), QLatin1String(sql_.from),
+                                        shell::inBoundKeys(database, key, QStringLiteral("CHAVES")))});
+        query.setParam(QStringLiteral("CHAVES"), shell::keyArray(database, keys_));
         query.open();
-        const int first = sql.secondKey ? 2 : 1;
+        const int first = sql_.secondKey ? 2 : 1;
         rows_.reserve(query.recordCount());
         for (int r = 0; r < query.recordCount(); ++r) {
             db::Row &values = rows_[{query.value(r, 0).toInt(), first == 2 ? query.value(r, 1).toInt() : 0}];
@@ -85,13 +96,19 @@ public:
     }
 
     // The value shown from the row's key's row; `missing` without a key or a row.
-    const db::Value &value(const db::Row &row, size_t keyColumn, int index, const db::Value &missing = none()) const
+    const db::Value &value(const db::Row &row, int index, const db::Value &missing = none()) const
     {
-        const db::Value &key = row[keyColumn];
+        const db::Value &key = row[keyColumn_];
         if (key.isNull() || rows_.isEmpty())
             return missing;
-        const auto it = rows_.constFind({key.toInt(), second_ == npos ? 0 : row[second_].toInt()});
-        return it == rows_.cend() ? missing : (*it)[size_t(index)];
+        // The same key as the last row's, as neighbouring rows mostly have, is not looked up again.
+        const std::pair<qint64, qint64> wanted{key.toInt(), second_ == npos ? 0 : row[second_].toInt()};
+        if (!last_ || lastKey_ != wanted) {
+            const auto it = rows_.constFind(wanted);
+            lastKey_ = wanted;
+            last_ = it == rows_.cend() ? &missingRow_ : &*it;
+        }
+        return last_ == &missingRow_ ? missing : (*last_)[size_t(index)];
     }
 
     static const db::Value &none()
@@ -102,8 +119,15 @@ public:
 
 private:
     static constexpr size_t npos = size_t(-1);
+    const CodeTableSql &sql_;
+    size_t keyColumn_;
+    std::function<bool(const db::Row &)> wanted_;
     size_t second_;
+    std::vector<qint64> keys_;
     QHash<std::pair<qint64, qint64>, db::Row> rows_;
+    const db::Row missingRow_;
+    mutable std::pair<qint64, qint64> lastKey_;
+    mutable const db::Row *last_ = nullptr;
 };
 
 // COALESCE.
@@ -122,10 +146,10 @@ bool isStored(const db::Value &code)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u' '; });
 }
 
-// Where a row's printed code comes from: its order item's stored code, its line and warehouse
-// (kLines and kWarehouses), its days.
+// Where a row's printed code comes from besides its order item, line and warehouse (the code
+// tables): the row's line and warehouse keys and its days.
 struct CodeColumns {
-    size_t order, product, line, warehouse, slaughtered, produced;
+    size_t line, warehouse, slaughtered, produced;
 };
 
 // The printed code of each label, made once for each line, warehouse and day, or stored code
@@ -140,7 +164,7 @@ public:
 
     const db::Value &code(const db::Row &row)
     {
-        const db::Value &stored = orderItems_.value(row, c_.order, 0);
+        const db::Value &stored = orderItems_.value(row, 0);
         if (isStored(stored))
             return storedCodes_[{stored.toText(), row[c_.warehouse].toInt()}].get([&] { return make(row, stored); });
         const QDateTime day = firstOf({&row[c_.slaughtered], &row[c_.produced]}).toDateTime();
@@ -168,9 +192,9 @@ private:
 
     db::Value make(const db::Row &row, const db::Value &stored) const
     {
-        return printedCode({stored, warehouses_.value(row, c_.warehouse, 0),
-                            firstOf({&lines_.value(row, c_.line, 1), &warehouses_.value(row, c_.warehouse, 1)}),
-                            firstOf({&lines_.value(row, c_.line, 2), &warehouses_.value(row, c_.warehouse, 2)}),
+        return printedCode({stored, warehouses_.value(row, 0),
+                            firstOf({&lines_.value(row, 1), &warehouses_.value(row, 1)}),
+                            firstOf({&lines_.value(row, 2), &warehouses_.value(row, 2)}),
                             firstOf({&row[c_.slaughtered], &row[c_.produced]})});
     }
 
@@ -211,48 +235,54 @@ void wordLabelRows(db::Database &database, std::vector<db::Column> &columns, std
                  returned = at(u"W_ITEM_DEVOLUCAO"), sector = at(u"W_SETOR"), reason = at(u"W_MOTIVO");
     const size_t salesOrder = at(u"ID_ORDEM_VENDA"), order = at(u"ID_TABELA_PCP"), line = at(u"ID_LINHA_PRODUCAO"),
                  origin = at(u"ID_RASTREIO_ORIGEM"), blocked = at(u"SITUACAO_BLOQUEIO");
-    const CodeColumns codeColumns{order, product, line, warehouse, at(u"DATA_ABATE"), at(u"DATA_PRODUCAO")};
+    const CodeColumns codeColumns{line, warehouse, at(u"DATA_ABATE"), at(u"DATA_PRODUCAO")};
     const size_t shown = product;
 
     // Sector and reason show only for a blocked label.
     const auto isBlocked = [&](const db::Row &row) { return row[blocked].toInt() == 1; };
-    const CodeTable products(database, kProducts, rows, product), addresses(database, kAddresses, rows, address),
-        rooms(database, kRooms, rows, room), markets(database, kMarkets, rows, salesOrder),
-        orderItems(database, kOrderItems, rows, order, {}, product), receptions(database, kReceptions, rows, reception),
-        returns(database, kReturns, rows, returned), origins(database, kOrigins, rows, origin),
-        sectors(database, kSectors, rows, sector, isBlocked), reasons(database, kReasons, rows, reason, isBlocked),
-        lines(database, kLines, rows, line), warehouses(database, kWarehouses, rows, warehouse);
+    CodeTable products(kProducts, product), addresses(kAddresses, address), rooms(kRooms, room),
+        markets(kMarkets, salesOrder), orderItems(kOrderItems, order, {}, product), receptions(kReceptions, reception),
+        returns(kReturns, returned), origins(kOrigins, origin), sectors(kSectors, sector, isBlocked),
+        reasons(kReasons, reason, isBlocked), lines(kLines, line), warehouses(kWarehouses, warehouse);
+    CodeTable *const tables[] = {&products, &addresses, &rooms,   &markets, &orderItems, &receptions,
+                                 &returns,  &origins,   &sectors, &reasons, &lines,      &warehouses};
+    // One pass over the rows for every table's keys: each row is read from memory once.
+    for (const db::Row &row : rows)
+        for (CodeTable *table : tables)
+            table->collect(row);
+    for (CodeTable *table : tables)
+        table->read(database);
     PrintedCodes codes(codeColumns, orderItems, lines, warehouses);
     const db::Value withoutLine(kWithoutLine), domesticMarket(kDomesticMarket);
 
     // Each worded column: its value for a row.
     const std::vector<std::pair<size_t, std::function<const db::Value &(const db::Row &)>>> worded = {
-        {at(u"CODIGO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, product, 0); }},
-        {at(u"DESCRICAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, product, 1); }},
-        {at(u"DESCRICAO_ENDERECO"), [&](const db::Row &row) -> const db::Value & { return addresses.value(row, address, 0); }},
-        {at(u"DESCRICAO_CAMARA"), [&](const db::Row &row) -> const db::Value & { return rooms.value(row, room, 0); }},
+        {at(u"CODIGO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, 0); }},
+        {at(u"DESCRICAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return products.value(row, 1); }},
+        {at(u"DESCRICAO_ENDERECO"), [&](const db::Row &row) -> const db::Value & { return addresses.value(row, 0); }},
+        {at(u"DESCRICAO_CAMARA"), [&](const db::Row &row) -> const db::Value & { return rooms.value(row, 0); }},
         {at(u"MERCADO_DESTINO"),
-         [&](const db::Row &row) -> const db::Value & { return markets.value(row, salesOrder, 0, domesticMarket); }},
+         [&](const db::Row &row) -> const db::Value & { return markets.value(row, 0, domesticMarket); }},
         {at(u"CODIGO_RASTREABILIDADE"), [&](const db::Row &row) -> const db::Value & { return codes.code(row); }},
         {at(u"DESCRICAO_SETOR_INDUSTRIA"),
          [&](const db::Row &row) -> const db::Value & {
-             return isBlocked(row) ? sectors.value(row, sector, 0) : CodeTable::none();
+             return isBlocked(row) ? sectors.value(row, 0) : CodeTable::none();
          }},
         {at(u"DESCRICAO_MOTIVO_BLOQUEIO"),
          [&](const db::Row &row) -> const db::Value & {
-             return isBlocked(row) ? reasons.value(row, reason, 0) : CodeTable::none();
+             return isBlocked(row) ? reasons.value(row, 0) : CodeTable::none();
          }},
-        {at(u"ID_RECEPCAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return receptions.value(row, reception, 0); }},
-        {at(u"ID_BOLETIM_OCORRENCIA_DEV"), [&](const db::Row &row) -> const db::Value & { return returns.value(row, returned, 0); }},
+        {at(u"ID_RECEPCAO_PRODUTO"), [&](const db::Row &row) -> const db::Value & { return receptions.value(row, 0); }},
+        {at(u"ID_BOLETIM_OCORRENCIA_DEV"), [&](const db::Row &row) -> const db::Value & { return returns.value(row, 0); }},
         {at(u"DS_LINHA_PRODUCAO"),
-         [&](const db::Row &row) -> const db::Value & { return row[line].isNull() ? withoutLine : lines.value(row, line, 0); }},
+         [&](const db::Row &row) -> const db::Value & { return row[line].isNull() ? withoutLine : lines.value(row, 0); }},
         {at(u"SIF"),
          [&](const db::Row &row) -> const db::Value & {
-             return firstOf({&row[ownSif], &lines.value(row, line, 2), &warehouses.value(row, warehouse, 2)});
+             return firstOf({&row[ownSif], &lines.value(row, 2), &warehouses.value(row, 2)});
          }},
-        {at(u"DOCUMENTO_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 0); }},
-        {at(u"LOTE_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 1); }},
-        {at(u"SIF_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, origin, 2); }},
+        {at(u"DOCUMENTO_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, 0); }},
+        {at(u"LOTE_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, 1); }},
+        {at(u"SIF_ORIGEM"), [&](const db::Row &row) -> const db::Value & { return origins.value(row, 2); }},
     };
     // No worded column is read by another's wording.
     for (db::Row &row : rows) {

@@ -7,6 +7,7 @@
 #include "query.h"
 #include "routines.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QRegularExpression>
 
@@ -464,7 +465,9 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
     filterBySituation(query, f.situacao);
     query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode || bySif ? 1 : 0);
     query.setRowsStep([&database = query.database()](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
-        label::wordLabelRows(database, columns, rows);
+        // The words of the labels tab's search, for a code table slow enough to show the window.
+        label::wordLabelRows(database, QCoreApplication::translate("quality::LabelsTab", "Localizando etiquetas..."),
+                             columns, rows);
         countBoxes(columns, rows);
         orderLabels(columns, rows);
     });

@@ -73,7 +73,7 @@ public:
     }
 
     // Reads the rows of the keys collected, in one statement.
-    void read(db::Database &database)
+    void read(db::Database &database, const QString &activity)
     {
         std::sort(keys_.begin(), keys_.end());
         keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
@@ -81,6 +81,7 @@ public:
             return;
         const QString key = QLatin1String(sql_.key);
         db::Query query(database);
+        query.setActivity(activity);
         query.setSql({kCodeTableSql.arg(sql_.secondKey ? key + QStringLiteral(", ") + QLatin1String(sql_.secondKey) : key,
                                         QLatin1String(sql_.shown), QLatin1String(sql_.from),
                                         shell::inBoundKeys(database, key, QStringLiteral("CHAVES")))});
@@ -227,7 +228,8 @@ size_t columnOf(const std::vector<db::Column> &columns, QStringView name)
     return size_t(index);
 }
 
-void wordLabelRows(db::Database &database, std::vector<db::Column> &columns, std::vector<db::Row> &rows)
+void wordLabelRows(db::Database &database, const QString &activity, std::vector<db::Column> &columns,
+                   std::vector<db::Row> &rows)
 {
     const auto at = [&](QStringView name) { return columnOf(columns, name); };
     const size_t product = at(u"W_PRODUTO"), address = at(u"W_ENDERECO"), room = at(u"W_CAMARA"),
@@ -251,7 +253,7 @@ void wordLabelRows(db::Database &database, std::vector<db::Column> &columns, std
         for (CodeTable *table : tables)
             table->collect(row);
     for (CodeTable *table : tables)
-        table->read(database);
+        table->read(database, activity);
     PrintedCodes codes(codeColumns, orderItems, lines, warehouses);
     const db::Value withoutLine(kWithoutLine), domesticMarket(kDomesticMarket);
 

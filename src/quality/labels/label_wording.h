@@ -31,7 +31,9 @@ inline const QStringList kWordingColumns = {
     QStringLiteral("       H.ID_SETOR_INDUSTRIA W_SETOR, H.ID_MOTIVO_BLOQUEIO W_MOTIVO"),
 };
 
-void wordLabelRows(db::Database &database, std::vector<db::Column> &columns, std::vector<db::Row> &rows);
+// Reads the code tables as part of the search's `activity` (the progress window's words).
+void wordLabelRows(db::Database &database, const QString &activity, std::vector<db::Column> &columns,
+                   std::vector<db::Row> &rows);
 
 // The index of a column the label search's rows must have; throws when there is none.
 size_t columnOf(const std::vector<db::Column> &columns, QStringView name);

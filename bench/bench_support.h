@@ -44,6 +44,10 @@ RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
 // reads every column of every row once; the row count.
 int rawRun(db::Connection &connection, const RawStatement &statement);
 
+// The processor seconds spent so far by this process and, on a local PostgreSQL server, by the
+// connection's backend: unlike the clock, hardly moved by other work on a shared machine.
+double cpuSeconds(db::Connection &connection);
+
 // With QC_BENCH_EXPLAIN set, prints the engine's plan of the statement on stderr (SQLite's query
 // plan, PostgreSQL's EXPLAIN ANALYZE); with QC_BENCH_EXPLAIN=sql, the statement and its
 // parameters.

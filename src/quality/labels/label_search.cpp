@@ -344,6 +344,7 @@ void prepareLabelSearch(db::Query &query)
 {
     query.close();
     query.setSql(kLabelSearchSql);
+    query.setReadsFromStandby(true);
     declareLabelTypes(query);
 }
 

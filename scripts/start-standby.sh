@@ -52,8 +52,8 @@ fi
 
 case "$(state)" in
   online*) await_streaming 10 && { echo "Standby $version/$name is streaming on port $port"; exit 0; } ;;
-  down) pg_ctlcluster "$version" "$name" start 2>/dev/null || true
-        await_streaming 20 && { echo "Standby $version/$name is streaming on port $port"; exit 0; } ;;
+  down*) pg_ctlcluster "$version" "$name" start 2>/dev/null || true
+         await_streaming 20 && { echo "Standby $version/$name is streaming on port $port"; exit 0; } ;;
 esac
 
 # None, or one that cannot stream (it lost the WAL it needs): made anew from the primary.

@@ -20,6 +20,7 @@
 #include "routines.h"
 #include "session.h"
 #include "suite_fixture.h"
+#include "transaction.h"
 
 #include <QElapsedTimer>
 #include <QTabWidget>
@@ -187,6 +188,18 @@ protected:
         return searchBoxes(database, company, warehouse, situation);
     }
 
+    // Box 1 blocked by the module's own write.
+    void blockBox1()
+    {
+        shell::stageKeyList(database, 1, {1});
+        quality::BlockOperation block;
+        block.idSetorIndustria = 1;
+        block.idMotivoBloqueio = 1;
+        block.numeroDocumento = QStringLiteral("STBY-1");
+        block.codigoEmpresa = 1;
+        quality::executeBlockOperation(database, block);
+    }
+
     db::Database database;
     ProbedStandby standby;
 };
@@ -253,13 +266,7 @@ TEST_F(StandbyReads, TheRefreshAfterAWriteShowsItBeforeTheStandbyHasReplayedIt)
     EXPECT_EQ(search(1, 10, 1), QStringList{});
     {
         const ReplayPaused paused;
-        shell::stageKeyList(database, 1, {1});
-        quality::BlockOperation block;
-        block.idSetorIndustria = 1;
-        block.idMotivoBloqueio = 1;
-        block.numeroDocumento = QStringLiteral("STBY-1");
-        block.codigoEmpresa = 1;
-        quality::executeBlockOperation(database, block);
+        blockBox1();
         const int before = standby.reads();
         EXPECT_EQ(search(1, 10, 1), QStringList{"0001"}) << "the refresh shows the block";
         EXPECT_EQ(standby.reads(), before) << "it read on the primary";
@@ -272,6 +279,17 @@ TEST_F(StandbyReads, TheRefreshAfterAWriteShowsItBeforeTheStandbyHasReplayedIt)
     const int before = standby.reads();
     EXPECT_EQ(search(1, 10, 1), QStringList{"0001"});
     EXPECT_GT(standby.reads(), before) << "once it has replayed the block, reads go back to the standby";
+}
+
+// The host's transaction or the module's: only the primary's session sees its uncommitted rows.
+TEST_F(StandbyReads, AReadInsideATransactionOfThePrimaryStaysInIt)
+{
+    EXPECT_EQ(search(1, 10, 1), QStringList{});
+    const db::Transaction transaction(database);
+    blockBox1();
+    const int before = standby.reads();
+    EXPECT_EQ(search(1, 10, 1), QStringList{"0001"});
+    EXPECT_EQ(standby.reads(), before);
 }
 
 TEST_F(StandbyReads, AStandbyLostMidSessionLeavesTheSearchToThePrimary)

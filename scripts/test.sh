@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what it needs, starts PostgreSQL, builds and runs CTest.
+# The whole test suite: installs what it needs, starts PostgreSQL and a standby of it, builds and
+# runs CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/start-postgres.sh
+# A hot standby of that cluster on port 5433: the tests of reads on a standby run against it.
+bash scripts/start-standby.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j2

@@ -6,7 +6,7 @@ namespace db {
 
 // Another owner's connection lent to a Database, which then never closes it: every call goes
 // through to the owner's connection.
-class BorrowedConnection final : public Connection {
+class BorrowedConnection : public Connection {
 public:
     explicit BorrowedConnection(Connection &owner) : owner_(owner) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection.h"
+#include "standby.h"
 
 #include "qc_handle.h"
 
@@ -17,7 +18,7 @@ class Query;
 
 // The one shared connection every statement runs on. It either adopts a host's open handle,
 // which a disconnect only detaches, or opens a connection of its own through the factory,
-// after which the after-connect hook runs.
+// after which the after-connect hook runs. Reads may go to a read-only standby of it.
 class Database {
 public:
     using Factory = std::function<std::unique_ptr<Connection>(const Database &)>;
@@ -64,8 +65,18 @@ public:
 
     bool connected() const { return bool(connection_); }
     bool ownsConnection() const { return connected() && ownsConnection_; }
-    // The live connection, opening one of its own when none is there.
+    // The live connection, opening one of its own when none is there; inside read() on the
+    // standby, the standby's.
     Connection &connection();
+
+    // A PostgreSQL standby (`conninfo`) that read() may send reads to; `open` makes its session.
+    void setStandby(const QString &conninfo, Standby::Opener open);
+    // Runs `work`, statements that only read, on the standby when one is set, answers and has
+    // replayed what this session wrote; else, or when the standby fails during it, here. A read
+    // inside a transaction of the primary stays in it.
+    void read(const std::function<void()> &work);
+    // Closes the standby's session, so the next read opens one that copies the primary's again.
+    void closeStandby();
 
     // True while a db::Transaction of the module is open on this database.
     bool inModuleTransaction() const { return transactionDepth_ > 0; }
@@ -79,6 +90,13 @@ private:
         queries_.push_back(query);
     }
     void unregisterQuery(Query *query);
+    // A transaction or a statement outside one may have written on the primary.
+    void wrote()
+    {
+        if (standby_ && !reading_)
+            standby_->primaryWrote();
+    }
+    bool readOnStandby(Connection &standby, const std::function<void()> &work);
 
     QString name_;
     QStringList params_;
@@ -94,6 +112,9 @@ private:
     std::mutex queriesMutex_;
     std::vector<Query *> queries_;
     int transactionDepth_ = 0;
+    std::unique_ptr<Standby> standby_;
+    // The standby while read() runs there.
+    Connection *reading_ = nullptr;
 };
 
 } // namespace db

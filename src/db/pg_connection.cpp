@@ -162,6 +162,14 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString &conninfo, const 
     return std::make_unique<PgConnection>(conn, Ownership::Owned);
 }
 
+std::unique_ptr<PgConnection> PgConnection::openAsLoginOf(const QString &conninfo, const Connection &other)
+{
+    if (other.engine() != Engine::Postgres)
+        throw Error(QStringLiteral("A conexão de origem não é PostgreSQL."));
+    const auto *conn = static_cast<const PGconn *>(other.native());
+    return open(conninfo, QString::fromUtf8(PQuser(conn)), QString::fromUtf8(PQpass(conn)));
+}
+
 ResultSet PgConnection::run(const QString &sql, const std::vector<Value> &params, const FieldTypes &declared)
 {
     const int count = int(params.size());

@@ -20,6 +20,10 @@ public:
     // server unless the string's connect_timeout or PGCONNECT_TIMEOUT says otherwise.
     static std::unique_ptr<PgConnection> open(const QString &conninfo, const QString &user = {},
                                               const QString &password = {});
+    // Opens another server (a standby) as the login of `other`, an open PostgreSQL connection,
+    // with the password libpq used for it (given, from ~/.pgpass or PGPASSWORD): the password
+    // never leaves the driver.
+    static std::unique_ptr<PgConnection> openAsLoginOf(const QString &conninfo, const Connection &other);
 
     Engine engine() const override { return Engine::Postgres; }
     void *native() const override { return conn_; }

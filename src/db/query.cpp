@@ -90,7 +90,12 @@ void Query::open()
     if (active_)
         return;
     fire(beforeOpen, *this);
-    ResultSet result = run();
+    // Only the statement goes to the standby: the events run where they would without one.
+    ResultSet result;
+    if (readsFromStandby_)
+        database_.read([&] { result = run(); });
+    else
+        result = run();
     if (rowsStep_)
         rowsStep_(result.columns, result.rows);
     openRows(std::move(result.columns), std::move(result.rows));
@@ -124,7 +129,9 @@ void Query::close()
 
 qint64 Query::execSql()
 {
-    return run().rowsAffected;
+    const qint64 changed = run().rowsAffected;
+    database_.wrote();
+    return changed;
 }
 
 int Query::fieldIndex(const QString &name) const

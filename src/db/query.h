@@ -46,6 +46,9 @@ public:
     // type columns, and drop the last columns when they only served it.
     using RowsStep = std::function<void(std::vector<Column> &, std::vector<Row> &)>;
     void setRowsStep(RowsStep step) { rowsStep_ = std::move(step); }
+    // The statement only reads: open() may run it on the database's standby (Database::read);
+    // its events run as they would without one.
+    void setReadsFromStandby(bool reads) { readsFromStandby_ = reads; }
 
     void open();
     // Opens on rows the client computed (a dashboard's figures), so a grid shows them as it
@@ -91,6 +94,7 @@ private:
     FieldTypes declaredTypes_;
     QString activity_;
     RowsStep rowsStep_;
+    bool readsFromStandby_ = false;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int current_ = -1;

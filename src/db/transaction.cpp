@@ -44,6 +44,7 @@ void Transaction::commit()
         database_.beforeCommit_(database_);
     try {
         finish("COMMIT", "RELEASE SAVEPOINT %1");
+        database_.wrote();
     } catch (...) {
         // A refused COMMIT can leave the transaction open (SQLite when busy): end it here.
         try {

@@ -463,6 +463,7 @@ std::optional<QString> decodeBoxNumber(db::Database &database, db::Query &layout
 void prepareLabelQuery(db::Query &label)
 {
     label.setSql(labelSql());
+    label.setReadsFromStandby(true);
     for (const char *date : {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_ETIQUETA", "DATA_CANCELAMENTO", "DATA_RECEPCAO",
                              "DATA_DEVOLUCAO", "DATA_REQUISICAO", "DATA_ESTORNO"})
         label.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
@@ -473,6 +474,7 @@ void prepareLabelQuery(db::Query &label)
 void prepareHistoryQuery(db::Query &history)
 {
     history.setSql(historySql());
+    history.setReadsFromStandby(true);
     history.declareFieldType(QStringLiteral("DATA_OPERACAO"), db::FieldType::DateTime);
 }
 

@@ -28,7 +28,8 @@ bool printsFactoryCode(db::Database &database, int company);
 std::optional<QString> decodeBoxNumber(db::Database &database, db::Query &layout, const QString &code);
 
 // Gives the query the label statement (`Q_LoteEntrada`, parameter :NUMERO_CAIXA): the live and the
-// reversed labels of the box number, the newest emission first.
+// reversed labels of the box number, the newest emission first. The inquiry's statements read on
+// the standby when there is one.
 void prepareLabelQuery(db::Query &label);
 
 // Gives the query the history statement (`Q_Operacoes`, parameter :NUMERO_CAIXA): one row per

@@ -106,6 +106,7 @@ const QStringList kAddressingSql = {
 void prepareTraceabilityQuery(db::Query &traceability)
 {
     traceability.setSql(kTraceabilitySql);
+    traceability.setReadsFromStandby(true);
     traceability.declareFieldType(QStringLiteral("DATA_ABATE"), db::FieldType::DateTime);
     traceability.declareFieldType(QStringLiteral("PESO"), db::FieldType::Decimal);
 }
@@ -122,6 +123,7 @@ void openTraceability(db::Query &traceability, const db::Value &idLoteEntrada, c
 void prepareAddressingQuery(db::Query &addressing)
 {
     addressing.setSql(kAddressingSql);
+    addressing.setReadsFromStandby(true);
     for (const char *date : {"DATA_ENTRADA", "DATA_SAIDA"})
         addressing.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
 }

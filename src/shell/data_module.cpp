@@ -14,6 +14,10 @@ TDataModule_Library::TDataModule_Library(const suite::Settings &settings)
     Database1.setParams(defaultDatabaseParams(settings));
     Database1.setConnectionFactory([settings](const db::Database &) { return suite::open(settings); });
     Database1.setAfterConnect(&database1AfterConnect);
+    if (!settings.standby.isEmpty())
+        Database1.setStandby(settings.standby, [conninfo = settings.standby](db::Connection &primary) {
+            return openStandbySession(primary, conninfo);
+        });
     installStatementProgress(Database1);
     DataModuleCreate();
 }

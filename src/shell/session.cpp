@@ -1,6 +1,9 @@
 #include "session.h"
 
+#include "borrowed_connection.h"
 #include "database.h"
+#include "error.h"
+#include "pg_connection.h"
 #include "query.h"
 
 #include <cmath>
@@ -20,14 +23,22 @@ const QStringList kDeleteHandOver = {
 const QStringList kSetNlsParameters = {QStringLiteral("SELECT velda_set_nls_parameters()")};
 const QStringList kSetEmpresa = {QStringLiteral("SELECT velda_set_empresa(:EMPRESA)")};
 const QStringList kRemoveEndedSessions = {QStringLiteral("SELECT velda_limpa_sessoes_encerradas()")};
+// What a standby's session copies from the primary's ('none' when no role was switched to).
+const QString kPrimarySession =
+    QStringLiteral("SELECT session_user, current_setting('role'), velda_get_empresa()");
+const QStringList kSessionUser = {QStringLiteral("SELECT session_user")};
+// A superuser's session acting as a login (SET SESSION AUTHORIZATION) acts as it there too.
+const QStringList kSetSessionLogin = {QStringLiteral("SELECT set_config('session_authorization', :LOGIN, false)")};
+const QStringList kSetRole = {QStringLiteral("SELECT set_config('role', :ROLE, false)")};
 
-void exec(db::Database &database, const QStringList &sql, const QString &param = {}, const db::Value &value = {})
+db::Value exec(db::Database &database, const QStringList &sql, const QString &param = {}, const db::Value &value = {})
 {
     db::Query query(database);
     query.setSql(sql);
     if (!param.isEmpty())
         query.setParam(param, value);
     query.open();
+    return query.recordCount() ? query.value(0, 0) : db::Value();
 }
 
 } // namespace
@@ -98,6 +109,28 @@ void database1AfterConnect(db::Database &database)
 void setEmpresa(db::Database &database, const db::Value &codigoEmpresa)
 {
     exec(database, kSetEmpresa, QStringLiteral("EMPRESA"), codigoEmpresa);
+    database.closeStandby();
+}
+
+std::unique_ptr<db::Connection> openStandbySession(db::Connection &primary, const QString &conninfo)
+{
+    const db::Row state = primary.run(kPrimarySession, {}).rows.at(0);
+    const db::Value &login = state.at(0), &role = state.at(1), &company = state.at(2);
+    auto standby = db::PgConnection::openAsLoginOf(conninfo, primary);
+    db::Database session(QStringLiteral("Standby"));
+    session.adopt(std::make_unique<db::BorrowedConnection>(*standby));
+    if (exec(session, kSessionUser).toText() != login.toText())
+        exec(session, kSetSessionLogin, QStringLiteral("LOGIN"), login);
+    if (role.toText() != QStringLiteral("none"))
+        exec(session, kSetRole, QStringLiteral("ROLE"), role);
+    exec(session, kSetNlsParameters);
+    if (!company.isNull())
+        exec(session, kSetEmpresa, QStringLiteral("EMPRESA"), company);
+    // The grants of every statement are the login's: a standby session as anyone else reads wrong.
+    const QString standbyLogin = exec(session, kSessionUser).toText();
+    if (standbyLogin != login.toText())
+        throw db::Error(QStringLiteral("a sessão no standby é de %1, não de %2").arg(standbyLogin, login.toText()));
+    return standby;
 }
 
 } // namespace shell

@@ -5,9 +5,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace db {
+class Connection;
 class Database;
-}
+} // namespace db
 
 namespace shell {
 
@@ -23,8 +26,13 @@ QString fetchSessionParameters(db::Database &database);
 // company of the parameter list.
 void database1AfterConnect(db::Database &database);
 
-// Makes the company current in the database session.
+// Makes the company current in the database session; a standby's session copies it afresh.
 void setEmpresa(db::Database &database, const db::Value &codigoEmpresa);
+
+// A session on the read-only standby `conninfo` that reads as `primary`'s does, writing nothing:
+// the same login and password, the same role, the national-language formats and the current
+// company, so every grant in a statement holds there alike. Refused when the login differs.
+std::unique_ptr<db::Connection> openStandbySession(db::Connection &primary, const QString &conninfo);
 
 // "DEFAULT COMPANY" read as a number; 1 when missing, not a number, infinite or beyond any
 // company code.

@@ -23,6 +23,7 @@ const Key kKeys[] = {
     {"database/password", "QC_PASSWORD", &Settings::password},
     {"database/role", "QC_ROLE", &Settings::role},
     {"database/role_password", "QC_ROLE_PASSWORD", &Settings::rolePassword},
+    {"database/standby", "QC_STANDBY", &Settings::standby},
     {"labels/error_sound", "QC_ERROR_SOUND", &Settings::errorSound},
 };
 
@@ -43,6 +44,9 @@ void Settings::check() const
         throw db::Error(QStringLiteral("A configuração role = \"%1\" só vale para o PostgreSQL: o SQLite não tem "
                                        "papéis. Retire-a (ou deixe QC_ROLE vazio) para usar o SQLite.")
                             .arg(role));
+    if (!isPostgres() && !standby.isEmpty())
+        throw db::Error(QStringLiteral("A configuração standby só vale para o PostgreSQL: o SQLite não tem servidor "
+                                       "de leitura. Retire-a (ou deixe QC_STANDBY vazio) para usar o SQLite."));
 }
 
 QString Settings::defaultFile()

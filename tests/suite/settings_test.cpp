@@ -28,24 +28,28 @@ QString text(db::Connection &connection, const char *sql)
 
 // What the settings name but the connection would ignore is refused, naming the key, before
 // anything is opened (the SQLite folder is not even looked for).
-TEST(Settings, AnUnknownEngineOrARoleOnSqliteIsRefusedWithAMessage)
+TEST(Settings, AnUnknownEngineOrARoleOrAStandbyOnSqliteIsRefusedWithAMessage)
 {
     QTemporaryDir folder;
     const struct {
-        const char *engine, *role, *message;
+        const char *engine, *role, *standby, *message;
     } cases[] = {
-        {"foo", "", "A configuração engine = \"foo\" não é válida: use sqlite ou postgresql."},
-        {"mysql", "velda_user", "A configuração engine = \"mysql\" não é válida: use sqlite ou postgresql."},
-        {"sqlite", "velda_user",
+        {"foo", "", "", "A configuração engine = \"foo\" não é válida: use sqlite ou postgresql."},
+        {"mysql", "velda_user", "", "A configuração engine = \"mysql\" não é válida: use sqlite ou postgresql."},
+        {"sqlite", "velda_user", "",
          "A configuração role = \"velda_user\" só vale para o PostgreSQL: o SQLite não tem papéis. Retire-a (ou deixe "
          "QC_ROLE vazio) para usar o SQLite."},
-        {"SQLite", "x", "A configuração role = \"x\" só vale para o PostgreSQL: o SQLite não tem papéis. Retire-a (ou "
-                        "deixe QC_ROLE vazio) para usar o SQLite."},
+        {"SQLite", "x", "", "A configuração role = \"x\" só vale para o PostgreSQL: o SQLite não tem papéis. Retire-a (ou "
+                            "deixe QC_ROLE vazio) para usar o SQLite."},
+        {"sqlite", "", "host=replica port=5433",
+         "A configuração standby só vale para o PostgreSQL: o SQLite não tem servidor de leitura. Retire-a (ou deixe "
+         "QC_STANDBY vazio) para usar o SQLite."},
     };
     for (const auto &c : cases) {
         suite::Settings settings;
         settings.engine = QString::fromUtf8(c.engine);
         settings.role = QString::fromUtf8(c.role);
+        settings.standby = QString::fromUtf8(c.standby);
         settings.serverName = folder.filePath(QStringLiteral("missing"));
         try {
             suite::open(settings);

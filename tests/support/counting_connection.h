@@ -2,12 +2,14 @@
 
 #include "connection.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace testing_support {
 
 // A connection that counts what it sends to the engine: every statement and every script
-// (a begin, a commit) is one round trip to a server.
+// (a begin, a commit) is one round trip to a server. It keeps their texts too.
 class CountingConnection : public db::Connection {
 public:
     explicit CountingConnection(std::unique_ptr<db::Connection> inner) : inner_(std::move(inner)) {}
@@ -18,11 +20,13 @@ public:
     db::ResultSet run(const QString &sql, const std::vector<db::Value> &params, const db::FieldTypes &declared) override
     {
         ++sent;
+        texts << sql;
         return inner_->run(sql, params, declared);
     }
     void runScript(const QString &script) override
     {
         ++sent;
+        texts << script;
         inner_->runScript(script);
     }
     bool inTransaction() const override { return inner_->inTransaction(); }
@@ -30,6 +34,7 @@ public:
     qint64 rowsFetched() const override { return inner_->rowsFetched(); }
 
     int sent = 0;
+    QStringList texts;
 
 private:
     std::unique_ptr<db::Connection> inner_;

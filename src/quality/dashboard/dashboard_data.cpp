@@ -212,12 +212,18 @@ void prepareFigures(FigureStatements statements, const Scope &scope, const QDate
 Figures compute(db::Database &database, const Scope &scope)
 {
     Figures figures;
-    figures.now = resolvedNow(database, scope);
-    db::Query blocked(database), oldest(database), weekly(database);
-    prepareFigures({blocked, oldest, weekly}, scope, figures.now);
-    computeBlocked(blocked, figures);
-    figures.oldest = readDocuments(oldest, figures.now);
-    computeWeeks(weekly, figures);
+    // "Now" is the primary's clock, the one every operation is stamped with; the figures may come
+    // from the standby.
+    const QDateTime now = resolvedNow(database, scope);
+    database.read([&] {
+        figures = Figures();
+        figures.now = now;
+        db::Query blocked(database), oldest(database), weekly(database);
+        prepareFigures({blocked, oldest, weekly}, scope, figures.now);
+        computeBlocked(blocked, figures);
+        figures.oldest = readDocuments(oldest, figures.now);
+        computeWeeks(weekly, figures);
+    });
     return figures;
 }
 
@@ -225,6 +231,7 @@ std::vector<Document> documentsOf(db::Database &database, const Scope &scope, co
 {
     db::Query query(database);
     query.setSql(sql::DashboardDocumentsOfBar);
+    query.setReadsFromStandby(true);
     bindCompany(query, scope);
     query.setParam(QStringLiteral("ID_MOTIVO_BLOQUEIO"), bar.idMotivoBloqueio);
     query.setParam(QStringLiteral("ID_SETOR_INDUSTRIA"), bar.idSetorIndustria);

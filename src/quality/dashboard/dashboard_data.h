@@ -75,6 +75,7 @@ QString ageBucketShortCaption(int bucket);
 // The Monday that opens the ISO week of `day`.
 QDate weekMonday(QDate day);
 
+// Every figure, read on the standby when there is one.
 Figures compute(db::Database &database, const Scope &scope);
 
 // The statements compute() runs, set up and bound for `now`, unopened (the bench runs the same

@@ -75,6 +75,7 @@ void DocumentsTab::setUpList()
                           QStringLiteral("PESO_ETIQUETAS"), Lbl_QtdeDocumentoSelecionado, Lbl_PesoDocumentoSelecionado};
 
     Qr_Bloqueio_Lote_Entrada.setSql(sql::DocumentList);
+    Qr_Bloqueio_Lote_Entrada.setReadsFromStandby(true);
     Qr_Bloqueio_Lote_Entrada.setActivity(tr("Localizando documentos bloqueados..."));
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
     Qr_Bloqueio_Lote_Entrada.declareFieldType(QStringLiteral("QTDE_ETIQUETAS"), db::FieldType::Integer);

@@ -370,6 +370,7 @@ void prepareLabelSearch(db::Query &query)
 {
     query.close();
     query.setSql(kLabelSearchSql);
+    query.setReadsFromStandby(true);
     declareLabelTypes(query);
     // The worded columns the engines type by their table's column when the statement joins it.
     for (const char *number : {"CODIGO_PRODUTO", "ID_RECEPCAO_PRODUTO", "ID_BOLETIM_OCORRENCIA_DEV"})

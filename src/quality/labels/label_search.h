@@ -17,7 +17,7 @@ namespace quality {
 extern const QStringList kLabelSearchTags;
 
 // Gives the query the label search statement (every optional condition included) and the
-// types of its computed columns.
+// types of its computed columns; it reads on the standby when there is one.
 void prepareLabelSearch(db::Query &query);
 
 // Gives the query the statement of the labels a block document refers to through their newest

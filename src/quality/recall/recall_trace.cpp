@@ -237,7 +237,8 @@ void withTracePlan(db::Database &database, const std::function<void()> &act)
 
 void openTrace(db::Query &query)
 {
-    withTracePlan(query.database(), [&query] { query.open(); });
+    db::Database &database = query.database();
+    database.read([&] { withTracePlan(database, [&query] { query.open(); }); });
 }
 
 RecallSummary summarize(const db::Query &trace)

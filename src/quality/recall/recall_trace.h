@@ -68,7 +68,8 @@ void bindTrace(db::Query &query, const StartLabel &start, RecallKey key);
 // Opens the bound trace. On PostgreSQL inside a transaction of its own with hash and merge
 // joins off: a key covers a few thousand boxes whatever the plant's size, and probing the
 // indexes for each of them keeps a trace on a million boxes as fast as on a hundred thousand,
-// where hashing the whole history and order tables would grow with the plant.
+// where hashing the whole history and order tables would grow with the plant. On the standby
+// when there is one.
 void openTrace(db::Query &query);
 // Runs `act`, a statement over the trace, as openTrace runs the trace.
 void withTracePlan(db::Database &database, const std::function<void()> &act);

@@ -102,6 +102,7 @@ void ReturnsTab::setUpList()
 
     db::Query &list = Qr_Bloqueio_Devolucao;
     list.setSql(sql::ReturnList);
+    list.setReadsFromStandby(true);
     list.setActivity(tr("Localizando devoluções bloqueadas..."));
     for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA",
                               "QTDE_ETIQUETAS_BLOQUEIO"})

@@ -1,5 +1,6 @@
 #include "salvar_recolhimento.h"
 
+#include "accelerators.h"
 #include "guard.h"
 #include "messages.h"
 
@@ -53,6 +54,9 @@ TF_SalvarRecolhimento::TF_SalvarRecolhimento(QWidget *parent) : QDialog(parent)
     layout->addWidget(Memo_Motivo, 1);
     layout->addLayout(buttons);
     resize(520, 300);
+    // The reason is what the user has to type; the kind stays real unless chosen.
+    Memo_Motivo->setFocus();
+    toolkit::orderAccelerators(this);
 
     connect(B_Confirmar, &QToolButton::clicked, this, toolkit::guarded([this] { B_ConfirmarClick(); }));
     connect(B_Cancelar, &QToolButton::clicked, this, &QDialog::reject);

@@ -98,23 +98,26 @@ QString notWritten()
     return Texts::tr("A etapa não foi gravada.");
 }
 
-// What the user must fill in for the step, before anything is sent.
 void requireFields(const StepRecord &step)
 {
-    QString missing;
-    if (!step.when.isValid())
-        missing = Texts::tr("ATENÇÃO! Informe a data e a hora da etapa.");
-    else if (step.step == Step::Notified && step.contact.trimmed().isEmpty())
-        missing = Texts::tr("ATENÇÃO! Informe o nome do contato notificado.");
-    else if (step.step == Step::Disposition && step.document.trimmed().isEmpty())
-        missing = Texts::tr("ATENÇÃO! Informe o documento do destino.");
-    else if (step.boxes < 0 || step.weight < 0)
-        missing = Texts::tr("ATENÇÃO! A quantidade não pode ser negativa.");
-    if (!missing.isEmpty())
+    if (const QString missing = missingStepField(step); !missing.isEmpty())
         throw db::Error(missing + u' ' + notWritten());
 }
 
 } // namespace
+
+QString missingStepField(const StepRecord &step)
+{
+    if (!step.when.isValid())
+        return Texts::tr("ATENÇÃO! Informe a data e a hora da etapa.");
+    if (step.step == Step::Notified && step.contact.trimmed().isEmpty())
+        return Texts::tr("ATENÇÃO! Informe o nome do contato notificado.");
+    if (step.step == Step::Disposition && step.document.trimmed().isEmpty())
+        return Texts::tr("ATENÇÃO! Informe o documento do destino.");
+    if (step.boxes < 0 || step.weight < 0)
+        return Texts::tr("ATENÇÃO! A quantidade não pode ser negativa.");
+    return {};
+}
 
 const std::optional<StepRecord> &CaseCustomer::step(Step step) const
 {
@@ -191,6 +194,18 @@ CaseRecord loadCase(db::Database &database, qint64 caseId)
     customers.open();
     for (int row = 0; row < customers.recordCount(); ++row)
         record.customers.push_back(customerAt(customers, row));
+
+    db::Query invoices(database);
+    prepare(invoices, sql::kCaseInvoices, caseId);
+    invoices.declareFieldType(QStringLiteral("SERIE_NOTA"), db::FieldType::Text);
+    invoices.open();
+    for (invoices.first(); !invoices.eof(); invoices.next())
+        for (CaseCustomer &customer : record.customers)
+            if (customer.codigoCliente == invoices.field(QStringLiteral("CODIGO_CLIENTE")).toInt()) {
+                const QString series = invoices.field(QStringLiteral("SERIE_NOTA")).toText();
+                customer.invoices << invoices.field(QStringLiteral("NUMERO_NOTA")).toText()
+                                         + (series.isEmpty() ? QString() : u'-' + series);
+            }
     return record;
 }
 
@@ -336,6 +351,26 @@ QString durationText(qint64 seconds)
     if (minutes > 0)
         return Texts::tr("%1 min %2 s").arg(minutes).arg(two(seconds % 60));
     return Texts::tr("%1 s").arg(seconds);
+}
+
+QString stepText(const StepRecord &step)
+{
+    const QString when = toolkit::formatDateTime(step.when);
+    switch (step.step) {
+    case Step::Notified:
+        return Texts::tr("%1: %2 a %3").arg(when, channelName(step.channel), step.contact);
+    case Step::Located:
+        return Texts::tr("%1: %2").arg(when, quantityText(step.boxes, step.weight));
+    case Step::Disposition:
+        return Texts::tr("%1: %2, %3 - documento %4")
+            .arg(when, dispositionName(step.disposition), quantityText(step.boxes, step.weight), step.document);
+    }
+    return {};
+}
+
+QString stepAuthorText(const StepRecord &step)
+{
+    return Texts::tr("%1 em %2").arg(step.user, toolkit::formatDateTime(step.writtenAt));
 }
 
 QString stepName(Step step)

@@ -44,6 +44,7 @@ struct CaseCustomer {
     QString cliente;
     int boxes = 0;       // what the customer received
     double weight = 0;
+    QStringList invoices; // "901-1"
     std::optional<StepRecord> notified, located, disposition;
 
     const std::optional<StepRecord> &step(Step step) const;
@@ -75,6 +76,9 @@ CaseRecord loadCase(db::Database &database, qint64 caseId);
 void prepareCustomers(db::Query &query);
 CaseCustomer customerAt(const db::Query &query, int row);
 
+// What the user must still fill in for the step ("ATENÇÃO! Informe ..."); empty when nothing.
+QString missingStepField(const StepRecord &step);
+
 // Writes one step of one customer, once: the case row is locked first, and a step someone
 // else wrote meanwhile is left as it is and handed back instead. Refused with a message, writing
 // nothing, when the case is closed, the customer is not the case's, a required field is
@@ -105,6 +109,11 @@ MockTiming mockTiming(const CaseRecord &record);
 
 // "2 h 05 min", "3 d 04 h 10 min", "45 s".
 QString durationText(qint64 seconds);
+
+// A written step as the window and the report show it: what ("e-mail a Joana", "3 caixa(s) /
+// 37,000 kg", "destruído: ... - documento Termo 55") with when, and who wrote it when.
+QString stepText(const StepRecord &step);
+QString stepAuthorText(const StepRecord &step);
 
 // Names in the session's language.
 QString stepName(Step step);

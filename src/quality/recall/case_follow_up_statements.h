@@ -18,6 +18,9 @@ extern const QStringList kCaseHeader;
 // P_CLIENTE.
 extern const QStringList kCaseCustomers;
 
+// The invoices of each customer of the case :ID_RECOLHIMENTO, as the snapshot has them.
+extern const QStringList kCaseInvoices;
+
 // Adds one step; returns who wrote it and when, as the database wrote them.
 extern const QStringList kInsertStep;
 
@@ -29,7 +32,8 @@ extern const QStringList kInsertJustification;
 // Closes the case :ID_RECOLHIMENTO if it is still open; returns who closed it and when.
 extern const QStringList kCloseCase;
 
-// The boxes of the case as saved and, beside them, as they are now.
+// The boxes of the case as saved and, beside them, as they are now (EM_ESTOQUE_ATUAL: neither
+// shipped nor cancelled, as the trace says it).
 extern const QStringList kCaseBoxes;
 
 } // namespace quality::recall::sql

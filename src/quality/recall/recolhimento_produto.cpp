@@ -1,6 +1,8 @@
 #include "recolhimento_produto.h"
 
 #include "recall_content.h"
+#include "case_follow_up.h"
+#include "recolhimentos.h"
 #include "salvar_recolhimento.h"
 
 #include "block_dialog.h"
@@ -126,6 +128,8 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
                                tr("Exportar para Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
                                tr("Imprimir o relatório do recolhimento"), shell::printerIcon());
+    B_Recolhimentos = addToolButton(QStringLiteral("B_Recolhimentos"), tr("Rec&olhimentos"), tr("Recolhimentos gravados"),
+                                    style()->standardIcon(QStyle::SP_FileDialogListView));
     placeExitLast();
     buildLayout();
     resize(1100, 680);
@@ -136,6 +140,7 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_SalvarRecolhimento, &QToolButton::clicked, this, guarded([this] { B_SalvarRecolhimentoClick(); }));
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
+    connect(B_Recolhimentos, &QToolButton::clicked, this, guarded([this] { B_RecolhimentosClick(); }));
     // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
     // is left, as well as by "Rastrear".
     connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] { edtCodBarExit(); }));
@@ -433,7 +438,7 @@ void TF_RecolhimentoProduto::B_SalvarRecolhimentoClick()
     toolkit::BusyCursor busy;
     case_ = saveCase(database_, {*start_, chave(), dialog.tipo(), dialog.motivo(), documents_});
     documents_.clear();
-    const QString kind = dialog.tipo() == CaseKind::Mock ? tr("simulado") : tr("real");
+    const QString kind = kindName(dialog.tipo());
     lblRecolhimento->setText(tr("Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).")
                                  .arg(case_->numero)
                                  .arg(kind)
@@ -441,6 +446,13 @@ void TF_RecolhimentoProduto::B_SalvarRecolhimentoClick()
                                  .arg(case_->usuario, toolkit::formatDateTime(case_->data))
                                  .arg(case_->boxes));
     updateButtons();
+}
+
+void TF_RecolhimentoProduto::B_RecolhimentosClick()
+{
+    const FocusBack back(this);
+    TF_Recolhimentos cases(database_, this);
+    cases.exec();
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()

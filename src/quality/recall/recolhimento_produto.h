@@ -48,6 +48,8 @@ public:
     void B_SalvarRecolhimentoClick();
     void B_ExportarClick();
     void B_ImprimirClick();
+    // The saved cases, this recall's among them once saved.
+    void B_RecolhimentosClick();
     void printReport(QPagedPaintDevice &device);
 
     RecallKey chave() const;
@@ -63,6 +65,7 @@ public:
     QToolButton *B_SalvarRecolhimento;
     QToolButton *B_Exportar;
     QToolButton *B_Imprimir;
+    QToolButton *B_Recolhimentos;
     QLineEdit *edtCodBar;
     QLabel *lblCaixa;
     QGroupBox *GrB_Chave;

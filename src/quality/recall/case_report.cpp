@@ -76,7 +76,7 @@ RecallReport caseReport(const CaseRecord &record, const db::Query &boxes)
                          .arg(toolkit::formatThousands(allBoxes), toolkit::formatWeight(allWeight));
 
     ReportTable customers{Texts::tr("Clientes"),
-                          {{Texts::tr("Cliente"), 62}, {Texts::tr("Endereço"), 80}, {Texts::tr("Caixas"), 18, kRight},
+                          {{Texts::tr("Cliente"), 62}, {Texts::tr("Endereço do cliente"), 80}, {Texts::tr("Caixas"), 18, kRight},
                            {Texts::tr("Peso (kg)"), 28, kRight}, {Texts::tr("Notas"), 0}},
                           {},
                           Texts::tr("Nenhum cliente recebeu caixas do recolhimento.")};

@@ -46,7 +46,7 @@ std::vector<toolkit::GridColumn> customerColumns()
         column("NOTAS", Captions::tr("Notas"), 80),
         column("NOTIFICADO", Captions::tr("Notificado"), 210),
         column("NOTIFICADO_POR", Captions::tr("Registrado por"), 140),
-        column("ENDERECO", Captions::tr("Endereço"), 180),
+        column("ENDERECO", Captions::tr("Endereço do Cliente"), 180),
         column("LOCALIZADO", Captions::tr("Localizado e sob controle"), 210),
         column("LOCALIZADO_POR", Captions::tr("Registrado por"), 140),
         column("DESTINO", Captions::tr("Destino"), 260),

@@ -94,6 +94,10 @@ void TF_Recolhimentos::buildLayout()
     QFrame *filters = parts::band(client, QStringLiteral("pnlFiltros"));
     edtDataInicial = parts::dateEdit(filters, QStringLiteral("edtDataInicial"));
     edtDataFinal = parts::dateEdit(filters, QStringLiteral("edtDataFinal"));
+    for (toolkit::DateEdit *date : {edtDataInicial, edtDataFinal}) {
+        date->setEnabled(true); // the screen's date filters wait for a switch; these are the period itself
+        toolkit::paintEditable(date, true);
+    }
     cbTipo = new QComboBox(filters);
     cbTipo->setObjectName(QStringLiteral("cbTipo"));
     cbTipo->addItems({tr("Todos"), tr("Real"), tr("Simulado")});

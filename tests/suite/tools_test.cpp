@@ -124,9 +124,11 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
     const QString followUp =
         sqlite ? QStringLiteral("DROP TABLE velda_pcp.recolhimento_etapa; DROP TABLE velda_pcp.recolhimento_justificativa;"
                                 "DROP VIEW velda_pcp.v_recolhimento_cliente;"
-                                "DROP TRIGGER velda_pcp.tg_recolhimento_encerramento;")
+                                "DROP TRIGGER velda_pcp.tg_recolhimento_encerramento;"
+                                "DROP INDEX velda_pcp.ix_recolhimento_caixa_cliente;")
                : QStringLiteral("DROP TABLE velda_pcp.recolhimento_etapa, velda_pcp.recolhimento_justificativa;"
                                 "DROP VIEW velda_pcp.v_recolhimento_cliente;"
+                                "DROP INDEX velda_pcp.ix_recolhimento_caixa_cliente;"
                                 "DROP FUNCTION velda_pcp.tg_recolhimento_acompanhamento();"
                                 "DROP FUNCTION velda_pcp.tg_recolhimento_encerramento() CASCADE;");
     const QString cases =

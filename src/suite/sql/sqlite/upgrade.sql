@@ -146,6 +146,9 @@ SELECT c.id_recolhimento, c.codigo_cliente, MAX(c.cliente) AS cliente,
  WHERE c.codigo_cliente IS NOT NULL
  GROUP BY c.id_recolhimento, c.codigo_cliente;
 
+-- The list of cases counts each case's boxes and customers from this index alone.
+CREATE INDEX IF NOT EXISTS velda_pcp.ix_recolhimento_caixa_cliente ON recolhimento_caixa (id_recolhimento, codigo_cliente);
+
 -- etapa: N notified (meio T telefone, E e-mail, V visita, O outro; contato, the
 -- person told), L located and under control, D disposition (destino D devolvido,
 -- X destruído, R reprocessado, O outro; documento). data_etapa is when the step

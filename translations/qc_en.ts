@@ -632,6 +632,14 @@
         <source>Detalhes do Bloqueio</source>
         <translation>Block details</translation>
     </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
 </context>
 <context>
     <name>quality::LabelColumns</name>
@@ -1927,7 +1935,7 @@
     </message>
     <message>
         <source>ATENÇÃO! A data informada (%1) é posterior à data e hora do servidor (%2).</source>
-        <translation>ATTENTION! The date entered (%1) is later than the server's date and time (%2).</translation>
+        <translation>ATTENTION! The date entered (%1) is later than the server&apos;s date and time (%2).</translation>
     </message>
     <message>
         <source>ATENÇÃO! A data informada (%1) é anterior à abertura do recolhimento (%2).</source>
@@ -2448,14 +2456,6 @@
         <translation>&amp;Justification for closing</translation>
     </message>
     <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancel</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Informe a justificativa: há clientes sem destino.</source>
         <translation>ATTENTION! Enter the justification: some customers have no disposition.</translation>
     </message>
@@ -2502,14 +2502,6 @@
         <source>&amp;Observação</source>
         <translation>&amp;Note</translation>
     </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancel</translation>
-    </message>
 </context>
 <context>
     <name>quality::recall::TF_RecolhimentoCaso</name>
@@ -2519,7 +2511,7 @@
     </message>
     <message>
         <source>Registrar a notificação do cliente</source>
-        <translation>Record the customer's notification</translation>
+        <translation>Record the customer&apos;s notification</translation>
     </message>
     <message>
         <source>&amp;Localizado</source>
@@ -2821,14 +2813,6 @@
     <message>
         <source>&amp;Motivo</source>
         <translation>Rea&amp;son</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancel</translation>
     </message>
 </context>
 <context>

@@ -632,6 +632,14 @@
         <source>Detalhes do Bloqueio</source>
         <translation>Detalles del bloqueo</translation>
     </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
 </context>
 <context>
     <name>quality::LabelColumns</name>
@@ -2448,14 +2456,6 @@
         <translation>&amp;Justificación del cierre</translation>
     </message>
     <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancelar</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Informe a justificativa: há clientes sem destino.</source>
         <translation>¡ATENCIÓN! Informe la justificación: hay clientes sin destino.</translation>
     </message>
@@ -2501,14 +2501,6 @@
     <message>
         <source>&amp;Observação</source>
         <translation>&amp;Observación</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancelar</translation>
     </message>
 </context>
 <context>
@@ -2821,14 +2813,6 @@
     <message>
         <source>&amp;Motivo</source>
         <translation>&amp;Motivo</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancelar</translation>
     </message>
 </context>
 <context>

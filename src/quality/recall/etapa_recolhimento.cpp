@@ -1,5 +1,7 @@
 #include "etapa_recolhimento.h"
 
+#include "form_parts.h"
+
 #include "accelerators.h"
 #include "error.h"
 #include "formats.h"
@@ -92,26 +94,14 @@ TF_EtapaRecolhimento::TF_EtapaRecolhimento(Step step, const CaseCustomer &custom
     Memo_Observacao->setTabChangesFocus(true);
     add(tr("&Observação"), Memo_Observacao);
 
-    B_Confirmar = new QToolButton(this);
-    B_Confirmar->setObjectName(QStringLiteral("B_Confirmar"));
-    B_Confirmar->setText(tr("&Confirmar"));
-    B_Cancelar = new QToolButton(this);
-    B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
-    B_Cancelar->setText(tr("C&ancelar"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(B_Confirmar);
-    buttons->addWidget(B_Cancelar);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblCliente);
     layout->addLayout(form, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(parts::confirmCancel(this, B_Confirmar, B_Cancelar));
     resize(520, 340);
     toolkit::orderAccelerators(this);
 
     connect(B_Confirmar, &QToolButton::clicked, this, toolkit::guarded([this] { B_ConfirmarClick(); }));
-    connect(B_Cancelar, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 StepRecord TF_EtapaRecolhimento::etapa() const

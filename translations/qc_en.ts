@@ -632,6 +632,14 @@
         <source>Detalhes do Bloqueio</source>
         <translation>Block details</translation>
     </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
 </context>
 <context>
     <name>quality::LabelColumns</name>
@@ -1328,6 +1336,14 @@
     <message>
         <source>Empresa</source>
         <translation>Company</translation>
+    </message>
+    <message>
+        <source>Rec&amp;olhimentos</source>
+        <translation>Rec&amp;alls</translation>
+    </message>
+    <message>
+        <source>Recolhimentos gravados</source>
+        <translation>Saved recalls</translation>
     </message>
 </context>
 <context>
@@ -2365,14 +2381,6 @@
         <translation>Save the recall with the boxes found</translation>
     </message>
     <message>
-        <source>simulado</source>
-        <translation>mock</translation>
-    </message>
-    <message>
-        <source>real</source>
-        <translation>real</translation>
-    </message>
-    <message>
         <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
         <translation>Recall %1 (%2) of company %3 saved by %4 on %5: %6 box(es).</translation>
     </message>
@@ -2404,6 +2412,14 @@
         <source>Lista de %1 caixa(s) gravada em %2.</source>
         <translation>List of %1 box(es) written to %2.</translation>
     </message>
+    <message>
+        <source>Rec&amp;olhimentos</source>
+        <translation>Rec&amp;alls</translation>
+    </message>
+    <message>
+        <source>Recolhimentos gravados</source>
+        <translation>Saved recalls</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TF_SalvarRecolhimento</name>
@@ -2426,14 +2442,6 @@
     <message>
         <source>&amp;Motivo</source>
         <translation>Rea&amp;son</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancel</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +2904,22 @@
         <source>Desclassificação Quartos</source>
         <translation>Quarter downgrading</translation>
     </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Simulado</source>
+        <translation>Mock</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Encerrado</source>
+        <translation>Closed</translation>
+    </message>
 </context>
 <context>
     <name>shell::GridExport</name>
@@ -3249,6 +3273,642 @@
     <message>
         <source>Colunas</source>
         <translation>Columns</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseColumns</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Notificado</source>
+        <translation>Notified</translation>
+    </message>
+    <message>
+        <source>Registrado por</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>Endereço do Cliente</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Localizado e sob controle</source>
+        <translation>Located and under control</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product description</translation>
+    </message>
+    <message>
+        <source>Status no Recolhimento</source>
+        <translation>Status at the recall</translation>
+    </message>
+    <message>
+        <source>Almoxarifado no Recolhimento</source>
+        <translation>Warehouse at the recall</translation>
+    </message>
+    <message>
+        <source>Endereço no Recolhimento</source>
+        <translation>Location at the recall</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Documento no Recolhimento</source>
+        <translation>Document at the recall</translation>
+    </message>
+    <message>
+        <source>Status Atual</source>
+        <translation>Status now</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Atual</source>
+        <translation>Warehouse now</translation>
+    </message>
+    <message>
+        <source>Câmara Atual</source>
+        <translation>Cold room now</translation>
+    </message>
+    <message>
+        <source>Endereço Atual</source>
+        <translation>Location now</translation>
+    </message>
+    <message>
+        <source>Documento Atual</source>
+        <translation>Document now</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseFollowUp</name>
+    <message>
+        <source>ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele.</source>
+        <translation>ATTENTION! The recall does not exist or the user has no permission in its company.</translation>
+    </message>
+    <message>
+        <source>%1 caixa(s) / %2 kg</source>
+        <translation>%1 box(es) / %2 kg</translation>
+    </message>
+    <message>
+        <source>A etapa não foi gravada.</source>
+        <translation>The step was not saved.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data e a hora da etapa.</source>
+        <translation>ATTENTION! Enter the date and time of the step.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o nome do contato notificado.</source>
+        <translation>ATTENTION! Enter the name of the person notified.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o documento do destino.</source>
+        <translation>ATTENTION! Enter the document of the disposition.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade não pode ser negativa.</source>
+        <translation>ATTENTION! The quantity cannot be negative.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O recolhimento %1 foi encerrado por %2 em %3 e não pode ser alterado.</source>
+        <translation>ATTENTION! Recall %1 was closed by %2 on %3 and cannot be changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 não recebeu caixas do recolhimento %2.</source>
+        <translation>ATTENTION! Customer %1 received no box of recall %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 ainda não foi notificado: registre a notificação antes.</source>
+        <translation>ATTENTION! Customer %1 has not been notified yet: record the notification first.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A data informada (%1) é posterior à data e hora do servidor (%2).</source>
+        <translation>ATTENTION! The date entered (%1) is later than the server&apos;s date and time (%2).</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A data informada (%1) é anterior à abertura do recolhimento (%2).</source>
+        <translation>ATTENTION! The date entered (%1) is earlier than the opening of the recall (%2).</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 recebeu %2 do recolhimento; a quantidade informada (%3) é maior.</source>
+        <translation>ATTENTION! Customer %1 received %2 of the recall; the quantity entered (%3) is larger.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 cliente(s) ainda sem destino: %2. Informe uma justificativa para encerrar o recolhimento. O recolhimento não foi encerrado.</source>
+        <translation>ATTENTION! %1 customer(s) still without a disposition: %2. Enter a justification to close the recall. The recall was not closed.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h %3 min</source>
+        <translation>%1 d %2 h %3 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3</source>
+        <translation>%1: %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 - documento %4</source>
+        <translation>%1: %2, %3 - document %4</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>Notificado</source>
+        <translation>Notified</translation>
+    </message>
+    <message>
+        <source>Localizado e sob controle</source>
+        <translation>Located and under control</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>telefone</source>
+        <translation>phone</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>visita</source>
+        <translation>visit</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>devolvido</source>
+        <translation>returned</translation>
+    </message>
+    <message>
+        <source>destruído</source>
+        <translation>destroyed</translation>
+    </message>
+    <message>
+        <source>reprocessado</source>
+        <translation>reprocessed</translation>
+    </message>
+    <message>
+        <source>simulado</source>
+        <translation>mock</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseListColumns</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Aberto em</source>
+        <translation>Opened on</translation>
+    </message>
+    <message>
+        <source>Aberto por</source>
+        <translation>Opened by</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Caixa Inicial</source>
+        <translation>Starting box</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Com Destino</source>
+        <translation>Disposed of</translation>
+    </message>
+    <message>
+        <source>Encerrado em</source>
+        <translation>Closed on</translation>
+    </message>
+    <message>
+        <source>Encerrado por</source>
+        <translation>Closed by</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseReport</name>
+    <message>
+        <source>Chave: %1: %2 (caixa de partida %3)</source>
+        <translation>Key: %1: %2 (starting box %3)</translation>
+    </message>
+    <message>
+        <source>Situação: aberto</source>
+        <translation>Situation: open</translation>
+    </message>
+    <message>
+        <source>Situação: encerrado por %1 em %2</source>
+        <translation>Situation: closed by %1 on %2</translation>
+    </message>
+    <message>
+        <source>- Justificativa: %1</source>
+        <translation>- Justification: %1</translation>
+    </message>
+    <message>
+        <source>todos os clientes notificados em %1</source>
+        <translation>every customer notified in %1</translation>
+    </message>
+    <message>
+        <source>ainda há clientes sem notificação</source>
+        <translation>some customers are not notified yet</translation>
+    </message>
+    <message>
+        <source>encerrado em %1</source>
+        <translation>closed in %1</translation>
+    </message>
+    <message>
+        <source>ainda não encerrado</source>
+        <translation>not closed yet</translation>
+    </message>
+    <message>
+        <source>Tempo do recolhimento simulado, desde a abertura: %1; %2.</source>
+        <translation>Time of the mock recall, from its opening: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 - Empresa %2</source>
+        <translation>Recall %1 - Company %2</translation>
+    </message>
+    <message>
+        <source>Tipo: %1</source>
+        <translation>Kind: %1</translation>
+    </message>
+    <message>
+        <source>Motivo: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Aberto por %1 em %2</source>
+        <translation>Opened by %1 on %2</translation>
+    </message>
+    <message>
+        <source>Total no recolhimento: %1 caixa(s), %2 kg</source>
+        <translation>Total in the recall: %1 box(es), %2 kg</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Endereço do cliente</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Nenhum cliente recebeu caixas do recolhimento.</source>
+        <translation>No customer received boxes of the recall.</translation>
+    </message>
+    <message>
+        <source>Acompanhamento dos clientes</source>
+        <translation>Customer follow-up</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Registrado por</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>Quando e o quê</source>
+        <translation>When and what</translation>
+    </message>
+    <message>
+        <source>Nenhum cliente a acompanhar.</source>
+        <translation>No customer to follow up.</translation>
+    </message>
+    <message>
+        <source>pendente</source>
+        <translation>pending</translation>
+    </message>
+    <message>
+        <source>Caixas em estoque</source>
+        <translation>Boxes in stock</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa do recolhimento em estoque.</source>
+        <translation>No box of the recall in stock.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_EncerrarRecolhimento</name>
+    <message>
+        <source>Encerrar Recolhimento %1</source>
+        <translation>Close recall %1</translation>
+    </message>
+    <message>
+        <source>Clientes sem destino: %1</source>
+        <translation>Customers without a disposition: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Justificativa do encerramento</source>
+        <translation>&amp;Justification for closing</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a justificativa: há clientes sem destino.</source>
+        <translation>ATTENTION! Enter the justification: some customers have no disposition.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_EtapaRecolhimento</name>
+    <message>
+        <source>Cliente %1 - %2: recebeu %3 caixa(s) / %4 kg</source>
+        <translation>Customer %1 - %2: received %3 box(es) / %4 kg</translation>
+    </message>
+    <message>
+        <source>&amp;Data e hora</source>
+        <translation>&amp;Date and time</translation>
+    </message>
+    <message>
+        <source>&amp;Meio</source>
+        <translation>&amp;Means</translation>
+    </message>
+    <message>
+        <source>Con&amp;tato</source>
+        <translation>Con&amp;tact</translation>
+    </message>
+    <message>
+        <source>&amp;Endereço do cliente</source>
+        <translation>Customer add&amp;ress</translation>
+    </message>
+    <message>
+        <source>Des&amp;tino</source>
+        <translation>Dispos&amp;ition</translation>
+    </message>
+    <message>
+        <source>Cai&amp;xas</source>
+        <translation>&amp;Boxes</translation>
+    </message>
+    <message>
+        <source>&amp;Peso (kg)</source>
+        <translation>&amp;Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Doc&amp;umento</source>
+        <translation>Doc&amp;ument</translation>
+    </message>
+    <message>
+        <source>&amp;Observação</source>
+        <translation>&amp;Note</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_RecolhimentoCaso</name>
+    <message>
+        <source>&amp;Notificado</source>
+        <translation>&amp;Notified</translation>
+    </message>
+    <message>
+        <source>Registrar a notificação do cliente</source>
+        <translation>Record the customer&apos;s notification</translation>
+    </message>
+    <message>
+        <source>&amp;Localizado</source>
+        <translation>&amp;Located</translation>
+    </message>
+    <message>
+        <source>Registrar o produto localizado e sob controle no cliente</source>
+        <translation>Record the product located and under control at the customer</translation>
+    </message>
+    <message>
+        <source>&amp;Destino</source>
+        <translation>&amp;Disposition</translation>
+    </message>
+    <message>
+        <source>Registrar o destino dado ao produto</source>
+        <translation>Record what was done with the product</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Encerrar o recolhimento</source>
+        <translation>Close the recall</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório do recolhimento</source>
+        <translation>Print the recall report</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Caixas: no recolhimento e agora</source>
+        <translation>Boxes: at the recall and now</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 - Empresa %2</source>
+        <translation>Recall %1 - Company %2</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 (%2) da empresa %3, aberto por %4 em %5</source>
+        <translation>Recall %1 (%2) of company %3, opened by %4 on %5</translation>
+    </message>
+    <message>
+        <source>Motivo: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! &quot;%1&quot; do cliente %2 já havia sido registrado por %3: %4. O que foi informado agora não foi gravado.</source>
+        <translation>ATTENTION! &quot;%1&quot; of customer %2 had already been recorded by %3: %4. What was entered now was not saved.</translation>
+    </message>
+    <message>
+        <source>Confirma o encerramento do recolhimento %1?</source>
+        <translation>Close recall %1?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O recolhimento %1 já havia sido encerrado por %2 em %3.</source>
+        <translation>ATTENTION! Recall %1 had already been closed by %2 on %3.</translation>
+    </message>
+    <message>
+        <source>Recolhimento_%1_empresa_%2.pdf</source>
+        <translation>Recall_%1_company_%2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_Recolhimentos</name>
+    <message>
+        <source>Recolhimentos</source>
+        <translation>Recalls</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localizar os recolhimentos</source>
+        <translation>Search the recalls</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Abrir o recolhimento selecionado</source>
+        <translation>Open the selected recall</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Simulado</source>
+        <translation>Mock</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Encerrado</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
     </message>
 </context>
 </TS>

@@ -632,6 +632,14 @@
         <source>Detalhes do Bloqueio</source>
         <translation>Detalles del bloqueo</translation>
     </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
 </context>
 <context>
     <name>quality::LabelColumns</name>
@@ -1328,6 +1336,14 @@
     <message>
         <source>Empresa</source>
         <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Rec&amp;olhimentos</source>
+        <translation>Retir&amp;os</translation>
+    </message>
+    <message>
+        <source>Recolhimentos gravados</source>
+        <translation>Retiros grabados</translation>
     </message>
 </context>
 <context>
@@ -2365,14 +2381,6 @@
         <translation>Grabar el retiro con las cajas encontradas</translation>
     </message>
     <message>
-        <source>simulado</source>
-        <translation>simulado</translation>
-    </message>
-    <message>
-        <source>real</source>
-        <translation>real</translation>
-    </message>
-    <message>
         <source>Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).</source>
         <translation>Retiro %1 (%2) de la empresa %3 grabado por %4 el %5: %6 caja(s).</translation>
     </message>
@@ -2404,6 +2412,14 @@
         <source>Lista de %1 caixa(s) gravada em %2.</source>
         <translation>Lista de %1 caja(s) grabada en %2.</translation>
     </message>
+    <message>
+        <source>Rec&amp;olhimentos</source>
+        <translation>Retir&amp;os</translation>
+    </message>
+    <message>
+        <source>Recolhimentos gravados</source>
+        <translation>Retiros grabados</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TF_SalvarRecolhimento</name>
@@ -2426,14 +2442,6 @@
     <message>
         <source>&amp;Motivo</source>
         <translation>&amp;Motivo</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
-    </message>
-    <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancelar</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +2904,22 @@
         <source>Desclassificação Quartos</source>
         <translation>Desclasificación de cuartos</translation>
     </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Simulado</source>
+        <translation>Simulado</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Encerrado</source>
+        <translation>Cerrado</translation>
+    </message>
 </context>
 <context>
     <name>shell::GridExport</name>
@@ -3249,6 +3273,642 @@
     <message>
         <source>Colunas</source>
         <translation>Columnas</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseColumns</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Facturas</translation>
+    </message>
+    <message>
+        <source>Notificado</source>
+        <translation>Notificado</translation>
+    </message>
+    <message>
+        <source>Registrado por</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>Endereço do Cliente</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Localizado e sob controle</source>
+        <translation>Localizado y bajo control</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción del producto</translation>
+    </message>
+    <message>
+        <source>Status no Recolhimento</source>
+        <translation>Estado en el retiro</translation>
+    </message>
+    <message>
+        <source>Almoxarifado no Recolhimento</source>
+        <translation>Almacén en el retiro</translation>
+    </message>
+    <message>
+        <source>Endereço no Recolhimento</source>
+        <translation>Ubicación en el retiro</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Documento no Recolhimento</source>
+        <translation>Documento en el retiro</translation>
+    </message>
+    <message>
+        <source>Status Atual</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Atual</source>
+        <translation>Almacén actual</translation>
+    </message>
+    <message>
+        <source>Câmara Atual</source>
+        <translation>Cámara actual</translation>
+    </message>
+    <message>
+        <source>Endereço Atual</source>
+        <translation>Ubicación actual</translation>
+    </message>
+    <message>
+        <source>Documento Atual</source>
+        <translation>Documento actual</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseFollowUp</name>
+    <message>
+        <source>ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele.</source>
+        <translation>¡ATENCIÓN! El retiro no existe o el usuario no tiene permiso en su empresa.</translation>
+    </message>
+    <message>
+        <source>%1 caixa(s) / %2 kg</source>
+        <translation>%1 caja(s) / %2 kg</translation>
+    </message>
+    <message>
+        <source>A etapa não foi gravada.</source>
+        <translation>La etapa no se grabó.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data e a hora da etapa.</source>
+        <translation>¡ATENCIÓN! Informe la fecha y la hora de la etapa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o nome do contato notificado.</source>
+        <translation>¡ATENCIÓN! Informe el nombre del contacto notificado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o documento do destino.</source>
+        <translation>¡ATENCIÓN! Informe el documento del destino.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade não pode ser negativa.</source>
+        <translation>¡ATENCIÓN! La cantidad no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O recolhimento %1 foi encerrado por %2 em %3 e não pode ser alterado.</source>
+        <translation>¡ATENCIÓN! El retiro %1 fue cerrado por %2 el %3 y no puede modificarse.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 não recebeu caixas do recolhimento %2.</source>
+        <translation>¡ATENCIÓN! El cliente %1 no recibió cajas del retiro %2.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 ainda não foi notificado: registre a notificação antes.</source>
+        <translation>¡ATENCIÓN! El cliente %1 todavía no fue notificado: registre antes la notificación.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A data informada (%1) é posterior à data e hora do servidor (%2).</source>
+        <translation>¡ATENCIÓN! La fecha informada (%1) es posterior a la fecha y hora del servidor (%2).</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A data informada (%1) é anterior à abertura do recolhimento (%2).</source>
+        <translation>¡ATENCIÓN! La fecha informada (%1) es anterior a la apertura del retiro (%2).</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O cliente %1 recebeu %2 do recolhimento; a quantidade informada (%3) é maior.</source>
+        <translation>¡ATENCIÓN! El cliente %1 recibió %2 del retiro; la cantidad informada (%3) es mayor.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! %1 cliente(s) ainda sem destino: %2. Informe uma justificativa para encerrar o recolhimento. O recolhimento não foi encerrado.</source>
+        <translation>¡ATENCIÓN! %1 cliente(s) todavía sin destino: %2. Informe una justificación para cerrar el retiro. El retiro no se cerró.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h %3 min</source>
+        <translation>%1 d %2 h %3 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3</source>
+        <translation>%1: %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 - documento %4</source>
+        <translation>%1: %2, %3 - documento %4</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>Notificado</source>
+        <translation>Notificado</translation>
+    </message>
+    <message>
+        <source>Localizado e sob controle</source>
+        <translation>Localizado y bajo control</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>telefone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>correo electrónico</translation>
+    </message>
+    <message>
+        <source>visita</source>
+        <translation>visita</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>otro</translation>
+    </message>
+    <message>
+        <source>devolvido</source>
+        <translation>devuelto</translation>
+    </message>
+    <message>
+        <source>destruído</source>
+        <translation>destruido</translation>
+    </message>
+    <message>
+        <source>reprocessado</source>
+        <translation>reprocesado</translation>
+    </message>
+    <message>
+        <source>simulado</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseListColumns</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Aberto em</source>
+        <translation>Abierto el</translation>
+    </message>
+    <message>
+        <source>Aberto por</source>
+        <translation>Abierto por</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Caixa Inicial</source>
+        <translation>Caja inicial</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Com Destino</source>
+        <translation>Con destino</translation>
+    </message>
+    <message>
+        <source>Encerrado em</source>
+        <translation>Cerrado el</translation>
+    </message>
+    <message>
+        <source>Encerrado por</source>
+        <translation>Cerrado por</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::CaseReport</name>
+    <message>
+        <source>Chave: %1: %2 (caixa de partida %3)</source>
+        <translation>Clave: %1: %2 (caja de partida %3)</translation>
+    </message>
+    <message>
+        <source>Situação: aberto</source>
+        <translation>Situación: abierto</translation>
+    </message>
+    <message>
+        <source>Situação: encerrado por %1 em %2</source>
+        <translation>Situación: cerrado por %1 el %2</translation>
+    </message>
+    <message>
+        <source>- Justificativa: %1</source>
+        <translation>- Justificación: %1</translation>
+    </message>
+    <message>
+        <source>todos os clientes notificados em %1</source>
+        <translation>todos los clientes notificados en %1</translation>
+    </message>
+    <message>
+        <source>ainda há clientes sem notificação</source>
+        <translation>todavía hay clientes sin notificación</translation>
+    </message>
+    <message>
+        <source>encerrado em %1</source>
+        <translation>cerrado en %1</translation>
+    </message>
+    <message>
+        <source>ainda não encerrado</source>
+        <translation>todavía no cerrado</translation>
+    </message>
+    <message>
+        <source>Tempo do recolhimento simulado, desde a abertura: %1; %2.</source>
+        <translation>Tiempo del retiro simulado, desde la apertura: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 - Empresa %2</source>
+        <translation>Retiro %1 - Empresa %2</translation>
+    </message>
+    <message>
+        <source>Tipo: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Motivo: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Aberto por %1 em %2</source>
+        <translation>Abierto por %1 el %2</translation>
+    </message>
+    <message>
+        <source>Total no recolhimento: %1 caixa(s), %2 kg</source>
+        <translation>Total en el retiro: %1 caja(s), %2 kg</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Endereço do cliente</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Facturas</translation>
+    </message>
+    <message>
+        <source>Nenhum cliente recebeu caixas do recolhimento.</source>
+        <translation>Ningún cliente recibió cajas del retiro.</translation>
+    </message>
+    <message>
+        <source>Acompanhamento dos clientes</source>
+        <translation>Seguimiento de los clientes</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Registrado por</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>Quando e o quê</source>
+        <translation>Cuándo y qué</translation>
+    </message>
+    <message>
+        <source>Nenhum cliente a acompanhar.</source>
+        <translation>Ningún cliente a seguir.</translation>
+    </message>
+    <message>
+        <source>pendente</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>Caixas em estoque</source>
+        <translation>Cajas en stock</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa do recolhimento em estoque.</source>
+        <translation>Ninguna caja del retiro en stock.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_EncerrarRecolhimento</name>
+    <message>
+        <source>Encerrar Recolhimento %1</source>
+        <translation>Cerrar retiro %1</translation>
+    </message>
+    <message>
+        <source>Clientes sem destino: %1</source>
+        <translation>Clientes sin destino: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Justificativa do encerramento</source>
+        <translation>&amp;Justificación del cierre</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a justificativa: há clientes sem destino.</source>
+        <translation>¡ATENCIÓN! Informe la justificación: hay clientes sin destino.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_EtapaRecolhimento</name>
+    <message>
+        <source>Cliente %1 - %2: recebeu %3 caixa(s) / %4 kg</source>
+        <translation>Cliente %1 - %2: recibió %3 caja(s) / %4 kg</translation>
+    </message>
+    <message>
+        <source>&amp;Data e hora</source>
+        <translation>&amp;Fecha y hora</translation>
+    </message>
+    <message>
+        <source>&amp;Meio</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>Con&amp;tato</source>
+        <translation>Con&amp;tacto</translation>
+    </message>
+    <message>
+        <source>&amp;Endereço do cliente</source>
+        <translation>&amp;Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Des&amp;tino</source>
+        <translation>Des&amp;tino</translation>
+    </message>
+    <message>
+        <source>Cai&amp;xas</source>
+        <translation>Ca&amp;jas</translation>
+    </message>
+    <message>
+        <source>&amp;Peso (kg)</source>
+        <translation>&amp;Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Doc&amp;umento</source>
+        <translation>Doc&amp;umento</translation>
+    </message>
+    <message>
+        <source>&amp;Observação</source>
+        <translation>&amp;Observación</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_RecolhimentoCaso</name>
+    <message>
+        <source>&amp;Notificado</source>
+        <translation>&amp;Notificado</translation>
+    </message>
+    <message>
+        <source>Registrar a notificação do cliente</source>
+        <translation>Registrar la notificación del cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Localizado</source>
+        <translation>&amp;Localizado</translation>
+    </message>
+    <message>
+        <source>Registrar o produto localizado e sob controle no cliente</source>
+        <translation>Registrar el producto localizado y bajo control en el cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Destino</source>
+        <translation>&amp;Destino</translation>
+    </message>
+    <message>
+        <source>Registrar o destino dado ao produto</source>
+        <translation>Registrar el destino dado al producto</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Encerrar o recolhimento</source>
+        <translation>Cerrar el retiro</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório do recolhimento</source>
+        <translation>Imprimir el informe del retiro</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Caixas: no recolhimento e agora</source>
+        <translation>Cajas: en el retiro y ahora</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 - Empresa %2</source>
+        <translation>Retiro %1 - Empresa %2</translation>
+    </message>
+    <message>
+        <source>Recolhimento %1 (%2) da empresa %3, aberto por %4 em %5</source>
+        <translation>Retiro %1 (%2) de la empresa %3, abierto por %4 el %5</translation>
+    </message>
+    <message>
+        <source>Motivo: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! &quot;%1&quot; do cliente %2 já havia sido registrado por %3: %4. O que foi informado agora não foi gravado.</source>
+        <translation>¡ATENCIÓN! &quot;%1&quot; del cliente %2 ya había sido registrado por %3: %4. Lo informado ahora no se grabó.</translation>
+    </message>
+    <message>
+        <source>Confirma o encerramento do recolhimento %1?</source>
+        <translation>¿Confirma el cierre del retiro %1?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O recolhimento %1 já havia sido encerrado por %2 em %3.</source>
+        <translation>¡ATENCIÓN! El retiro %1 ya había sido cerrado por %2 el %3.</translation>
+    </message>
+    <message>
+        <source>Recolhimento_%1_empresa_%2.pdf</source>
+        <translation>Retiro_%1_empresa_%2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quality::recall::TF_Recolhimentos</name>
+    <message>
+        <source>Recolhimentos</source>
+        <translation>Retiros</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>B&amp;uscar</translation>
+    </message>
+    <message>
+        <source>Localizar os recolhimentos</source>
+        <translation>Buscar los retiros</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Abrir o recolhimento selecionado</source>
+        <translation>Abrir el retiro seleccionado</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Simulado</source>
+        <translation>Simulado</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Encerrado</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
     </message>
 </context>
 </TS>

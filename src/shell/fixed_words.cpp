@@ -54,6 +54,11 @@ const char *const kWords[] = {
     QT_TRANSLATE_NOOP("shell::FixedWords", "Cancelada em Inventário"),
     QT_TRANSLATE_NOOP("shell::FixedWords", "Consumo em O.P."),
     QT_TRANSLATE_NOOP("shell::FixedWords", "Desclassificação Quartos"),
+    // A recall case's kind and situation.
+    QT_TRANSLATE_NOOP("shell::FixedWords", "Real"),
+    QT_TRANSLATE_NOOP("shell::FixedWords", "Simulado"),
+    QT_TRANSLATE_NOOP("shell::FixedWords", "Aberto"),
+    QT_TRANSLATE_NOOP("shell::FixedWords", "Encerrado"),
 };
 
 } // namespace

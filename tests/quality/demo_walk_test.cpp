@@ -1,9 +1,12 @@
-// A person's walk through the demo plant: a block document released from its detail window, and
-// a return analysed in part finished label by label.
+// A person's walk through the demo plant: a block document released from its detail window, a
+// return analysed in part finished label by label, and the README's mock recall of lot L2403-09
+// saved, followed up and closed.
 #include "block_dialog_driver.h"
 #include "grid_driver.h"
 
 #include "bloqueio_producao.h"
+#include "case_follow_up.h"
+#include "recall_case.h"
 #include "documents_tab.h"
 #include "returns_tab.h"
 #include "choices.h"
@@ -145,6 +148,36 @@ TEST_P(DemoWalk, AReturnAnalysedInPartIsFinishedLabelByLabel)
     s.TbS_Devolucoes->Grid_Devolucao->setCurrentRecord(rowOf("BO-1"));
     EXPECT_FALSE(s.TbS_Devolucoes->Spb_DetalhesDevolucaoBloqueio->isEnabled());
     messages.clear();
+}
+
+TEST_P(DemoWalk, AMockRecallOfTheDemoLotIsSavedFollowedUpAndClosed)
+{
+    using namespace quality::recall;
+    const std::optional<StartLabel> start = findStartLabelByBox(database, QStringLiteral("0000100049"));
+    ASSERT_TRUE(start);
+    const SavedCase saved = saveCase(database, {*start, RecallKey::ProductionLot, CaseKind::Mock,
+                                                QStringLiteral("Teste anual de rastreabilidade"), {}});
+    EXPECT_EQ(saved.boxes, 9);
+    QStringList customers;
+    for (const CaseCustomer &c : loadCase(database, saved.id).customers) {
+        customers << QStringLiteral("%1: %2").arg(c.cliente).arg(c.boxes);
+        StepRecord step;
+        step.when = saved.data;
+        step.contact = QStringLiteral("Gerente da loja");
+        step.boxes = c.boxes;
+        step.weight = c.weight;
+        step.document = QStringLiteral("Termo de destruição 1");
+        for (Step kind : kAllSteps) {
+            step.step = kind;
+            ASSERT_TRUE(recordStep(database, saved.id, c.codigoCliente, step).written);
+        }
+    }
+    EXPECT_EQ(customers, (QStringList{"Churrascaria Fogo Alto Ltda: 2", "Distribuidora de Carnes Sul Ltda: 1",
+                                      QStringLiteral("Supermercados Bom Preço Ltda: 2")}));
+    ASSERT_TRUE(closeCase(database, saved.id, QString()).closed);
+    const CaseRecord closed = loadCase(database, saved.id);
+    EXPECT_EQ(mockTiming(closed).secondsToNotified, std::optional<qint64>(0));
+    EXPECT_TRUE(mockTiming(closed).secondsToClosed.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemoWalk, testing_support::kEngines, testing_support::engineName);

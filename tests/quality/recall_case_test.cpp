@@ -143,6 +143,9 @@ TEST_P(RecallCase, AClosedCaseCannotBeChangedByAnyone)
 {
     CaseRequest open = request(1);
     const SavedCase saved = quality::recall::saveCase(database, open);
+    // Its customers have no disposition: closed with a justification.
+    exec(database, "INSERT INTO velda_pcp.recolhimento_justificativa (id_recolhimento, justificativa) VALUES (:ID, 'Teste')",
+         {{"ID", saved.id}});
     exec(database, "UPDATE velda_pcp.recolhimento SET data_encerramento = sysdate(), usuario_encerramento = db_user()"
                    " WHERE id_recolhimento = :ID",
          {{"ID", saved.id}});

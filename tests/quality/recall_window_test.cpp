@@ -85,8 +85,10 @@ protected:
         return numbers.join(u' ');
     }
 
-    // Alt+V, then in the dialog: "Confirmar" with a blank reason (refused), the reason typed,
-    // "Simulado" for a mock recall when asked, "Confirmar". A button's mnemonic clicks it a moment after the key.
+    // Alt+V, then in the dialog, every key pressed in the focused reason field: Alt+C with a
+    // blank reason (refused, the dialog stays), the reason typed, Alt+I for a mock recall when
+    // asked, Alt+C. No Alt key may leave its letter in the reason. A button's mnemonic clicks it
+    // a moment after the key.
     void saveFromKeyboard(TF_RecolhimentoProduto &window, const char *reason, bool mock)
     {
         const auto alt = [](QWidget *focus, Qt::Key key) {
@@ -94,17 +96,19 @@ protected:
             QTest::qWait(150);
         };
         quality_test::OnDialog<quality::recall::TF_SalvarRecolhimento> onDialog(
-            [reason, mock](quality::recall::TF_SalvarRecolhimento &dialog) {
+            [reason, mock, alt](quality::recall::TF_SalvarRecolhimento &dialog) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-                QTest::mouseClick(dialog.Memo_Motivo->viewport(), Qt::LeftButton);
+                ASSERT_EQ(dialog.focusWidget(), dialog.Memo_Motivo); // the reason is typed first
                 QTest::keyClick(dialog.Memo_Motivo, Qt::Key_Space);
-                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton); // a blank reason is no reason
+                alt(dialog.Memo_Motivo, Qt::Key_C); // a blank reason is no reason
                 EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), dialog.Memo_Motivo);
                 QTest::keyClicks(dialog.Memo_Motivo, QString::fromUtf8(reason));
                 if (mock)
-                    QTest::mouseClick(dialog.RdB_Simulado, Qt::LeftButton);
+                    alt(dialog.Memo_Motivo, Qt::Key_I);
                 EXPECT_EQ(dialog.tipo(), mock ? quality::recall::CaseKind::Mock : quality::recall::CaseKind::Real);
-                QTest::mouseClick(dialog.B_Confirmar, Qt::LeftButton);
+                EXPECT_EQ(dialog.motivo(), QString::fromUtf8(reason));
+                alt(QApplication::focusWidget(), Qt::Key_C);
             });
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -8,6 +8,7 @@
 #include "lineedits.h"
 #include "marked_language.h"
 #include "painel_bloqueios.h"
+#include "recolhimentos.h"
 #include "pictures.h"
 #include "translation.h"
 
@@ -56,6 +57,7 @@ TEST_P(ScreenTest, FreshlyShownScreenStartsEmptyOnTheLabelsTab)
                                     "B_Desbloquear|&Desbloquear|Desbloquear Registros Selecionados|off",
                                     "B_ConsultaEtiqueta|&Consulta Etiqueta|Consulta Etiqueta Selecionada|off",
                                     "B_PainelBloqueios|&Painel de Bloqueios|Painel de Bloqueios|on",
+                                    "B_Recolhimentos|Rec&olhimentos|Recolhimentos gravados|on",
                                     "B_LimparFiltro|&Limpar Filtros|Limpar Filtros da Tela|on"}));
 
     EXPECT_EQ(s.edtEmpresa->text(), "");
@@ -117,6 +119,25 @@ TEST_P(ScreenTest, PainelDeBloqueiosOpensForTheStripsCompany)
     };
     EXPECT_EQ(openedFor(1), "Empresa: 1 - FRIGORÍFICO BOA CARNE LTDA");
     EXPECT_EQ(openedFor(0), "Todas as empresas permitidas");
+}
+
+// Alt+O opens the saved recall cases.
+TEST_P(ScreenTest, RecolhimentosOpensFromTheToolbarByItsKey)
+{
+    auto &s = showScreen();
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (auto *cases = qobject_cast<quality::recall::TF_Recolhimentos *>(QApplication::activeModalWidget())) {
+            opened = true;
+            cases->reject();
+        }
+    });
+    poll.start(10);
+    s.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&s));
+    QTest::keyClick(s.edtEmpresa, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }, 5000));
 }
 
 TEST_P(ScreenTest, DescriptionCaptionsStartAsTodasOrTodos)

@@ -18,9 +18,15 @@
 #include "label_block_detail.h"
 #include "messages.h"
 #include "painel_bloqueios.h"
+#include "pictures.h"
 #include "pesquisa_global.h"
 #include "processar_contabilizacao_inconsistencia.h"
+#include "encerrar_recolhimento.h"
+#include "etapa_recolhimento.h"
+#include "recolhimento_caso.h"
 #include "recolhimento_produto.h"
+#include "recolhimentos.h"
+#include "salvar_recolhimento.h"
 #include "return_block_detail.h"
 #include "shared_search.h"
 #include "suite_fixture.h"
@@ -56,6 +62,39 @@ Opener opener()
     return [](db::Database &database) { return std::unique_ptr<QWidget>(std::make_unique<Window>(database)); };
 }
 
+// A recall case with one box shipped to a customer whose name is as long as a plant's.
+qint64 recallCase(db::Database &database)
+{
+    testing_support::exec(database, "INSERT INTO velda_pcp.recolhimento (id_recolhimento, codigo_empresa, numero, tipo,"
+                                    " motivo, chave, valor_chave, id_lote_entrada_inicial, numero_caixa_inicial)"
+                                    " SELECT 1, 1, 1, 'S', 'Teste anual de rastreabilidade', 'lote', 'L-2024-05-01 - id 1',"
+                                    " 1, '000001' WHERE NOT EXISTS (SELECT 1 FROM velda_pcp.recolhimento)");
+    testing_support::exec(database, "INSERT INTO velda_pcp.recolhimento_caixa (id_recolhimento, id_lote_entrada, numero_caixa,"
+                                    " status, peso, bloqueada, codigo_cliente, cliente, numero_nota)"
+                                    " SELECT 1, 1, '000001', 'Expedida', 20, 0, 101, 'Supermercados Reunidos do Vale Ltda', 901"
+                                    " WHERE NOT EXISTS (SELECT 1 FROM velda_pcp.recolhimento_caixa)");
+    return 1;
+}
+
+quality::recall::CaseCustomer caseCustomer()
+{
+    quality::recall::CaseCustomer customer;
+    customer.codigoCliente = 101;
+    customer.cliente = QStringLiteral("Supermercados Reunidos do Vale Ltda");
+    customer.boxes = 1200;
+    customer.weight = 24000;
+    return customer;
+}
+
+Opener stepDialog(quality::recall::Step step)
+{
+    return [step](db::Database &) {
+        return std::unique_ptr<QWidget>(std::make_unique<quality::recall::TF_EtapaRecolhimento>(
+            step, caseCustomer(), QDateTime::currentDateTime(),
+            [](const quality::recall::StepRecord &) { return quality::recall::StepOutcome(); }));
+    };
+}
+
 const std::vector<std::pair<const char *, Opener>> &windows()
 {
     static const std::vector<std::pair<const char *, Opener>> list = {
@@ -66,6 +105,19 @@ const std::vector<std::pair<const char *, Opener>> &windows()
         {"return block detail", opener<quality::TF_BloqueioProducaoDetalheDevolucao>()},
         {"recall", opener<quality::recall::TF_RecolhimentoProduto>()},
         {"mass balance", opener<quality::recall::TF_BalancoMassa>()},
+        {"saving a recall", [](db::Database &) { return std::unique_ptr<QWidget>(
+                                 std::make_unique<quality::recall::TF_SalvarRecolhimento>()); }},
+        {"recall cases", opener<quality::recall::TF_Recolhimentos>()},
+        {"recall case",
+         [](db::Database &database) {
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<quality::recall::TF_RecolhimentoCaso>(database, recallCase(database)));
+         }},
+        {"notification", stepDialog(quality::recall::Step::Notified)},
+        {"disposition", stepDialog(quality::recall::Step::Disposition)},
+        {"closing a case", [](db::Database &) { return std::unique_ptr<QWidget>(
+                                std::make_unique<quality::recall::TF_EncerrarRecolhimento>(
+                                    1, QStringList{caseCustomer().cliente, QStringLiteral("Açougue Sul")})); }},
         {"dashboard",
          [](db::Database &database) {
              return std::unique_ptr<QWidget>(
@@ -184,6 +236,7 @@ TEST_P(WindowFit, EveryWindowFitsTheSmallestScreenAndShowsItsTitlesWhole)
         window->resize(window->sizeHint().expandedTo(window->size()).boundedTo(QSize(kScreenWidth, kScreenHeight)
                                                                                    .shrunkBy(kFrame)));
         QCoreApplication::processEvents();
+        testing_support::keepPicture(*window, QString::fromStdString(where).replace(u' ', u'_'));
         forEachPage(*window, [&] {
             for (const toolkit::DataGrid *grid : window->findChildren<toolkit::DataGrid *>())
                 if (grid->isVisible())

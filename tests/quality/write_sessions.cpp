@@ -74,10 +74,11 @@ quality::WriteOutcome writeRequest(db::Database &database, const Request &reques
     }
 }
 
-SteppedSession::SteppedSession()
+SteppedSession::SteppedSession(db::Engine engine)
 {
-    database_.adopt(testing_support::openSameSuite(db::Engine::Postgres));
-    pid_ = testing_support::scalar(database_, QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    database_.adopt(testing_support::openSameSuite(engine));
+    if (engine == db::Engine::Postgres)
+        pid_ = testing_support::scalar(database_, QStringLiteral("SELECT pg_backend_pid()")).toInt();
 }
 
 SteppedSession::~SteppedSession()

@@ -31,15 +31,16 @@ struct Request {
 void stageRequest(db::Database &database, const Request &request, qint64 document);
 quality::WriteOutcome writeRequest(db::Database &database, const Request &request, qint64 document);
 
-// A PostgreSQL session of its own on the suite the test made last, running one request in a
-// thread of its own. It can stop after its n-th statement, holding whatever it has locked,
-// until told to go on: the two-session steps of a concurrency test.
+// A session of its own on the suite the test made last (PostgreSQL unless told), running one
+// request in a thread of its own. It can stop after its n-th statement, holding whatever it has
+// locked (on SQLite, the write lock of its transaction), until told to go on: the two-session
+// steps of a concurrency test.
 class SteppedSession {
 public:
-    SteppedSession();
+    explicit SteppedSession(db::Engine engine = db::Engine::Postgres);
     ~SteppedSession();
 
-    qint64 backendPid() const { return pid_; }
+    qint64 backendPid() const { return pid_; } // PostgreSQL
 
     // Starts the request; pauseAfter 0 runs it through.
     void start(const Request &request, qint64 document, int pauseAfter = 0);

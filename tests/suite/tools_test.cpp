@@ -119,31 +119,51 @@ TEST_P(SuiteCommand, UpgradeGivesAnOlderSuiteWhatANewOneHasAndASecondRunChangesN
     const auto fingerprint = [&] { return open()->run(QString::fromUtf8(objects), {}).rows.at(0).at(0).toText(); };
     const QString fresh = fingerprint();
     ASSERT_TRUE(fresh.contains("recolhimento_caixa"));
-    open()->runScript(sqlite ? QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio; DROP TABLE velda_pcp.recolhimento_caixa;"
-                                              "DROP TABLE velda_pcp.recolhimento; DROP TABLE velda_pcp.recolhimento_numero;")
-                             : QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio, velda_pcp.recolhimento_caixa,"
-                                              " velda_pcp.recolhimento, velda_pcp.recolhimento_numero;"
-                                              "DROP FUNCTION velda_pcp.tg_recolhimento_imutavel(), public.sysdate_utc();"));
-    const QString older = fingerprint();
-    ASSERT_NE(older, fresh);
+    ASSERT_TRUE(fresh.contains("recolhimento_etapa"));
+    // What a suite lacks: made before the cases, or upgraded when only the cases had come.
+    const QString followUp =
+        sqlite ? QStringLiteral("DROP TABLE velda_pcp.recolhimento_etapa; DROP TABLE velda_pcp.recolhimento_justificativa;"
+                                "DROP VIEW velda_pcp.v_recolhimento_cliente;"
+                                "DROP TRIGGER velda_pcp.tg_recolhimento_encerramento;"
+                                "DROP INDEX velda_pcp.ix_recolhimento_caixa_cliente;")
+               : QStringLiteral("DROP TABLE velda_pcp.recolhimento_etapa, velda_pcp.recolhimento_justificativa;"
+                                "DROP VIEW velda_pcp.v_recolhimento_cliente;"
+                                "DROP INDEX velda_pcp.ix_recolhimento_caixa_cliente;"
+                                "DROP FUNCTION velda_pcp.tg_recolhimento_acompanhamento();"
+                                "DROP FUNCTION velda_pcp.tg_recolhimento_encerramento() CASCADE;");
+    const QString cases =
+        sqlite ? QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio; DROP TABLE velda_pcp.recolhimento_caixa;"
+                                "DROP TABLE velda_pcp.recolhimento; DROP TABLE velda_pcp.recolhimento_numero;")
+               : QStringLiteral("DROP TABLE velda_pcp.recolhimento_bloqueio, velda_pcp.recolhimento_caixa,"
+                                " velda_pcp.recolhimento, velda_pcp.recolhimento_numero;"
+                                "DROP FUNCTION velda_pcp.tg_recolhimento_imutavel(), public.sysdate_utc();");
     const char *rows = "SELECT (SELECT COUNT(*) FROM velda_pcp.lote_entrada) || '/' ||"
                        " (SELECT COUNT(*) FROM velda_pcp.hist_bloqueio_lote_entrada) || '/' ||"
                        " (SELECT COUNT(*) FROM velda_fis.empresa_usuario)";
     const QString demoRows = open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText();
+    for (const QString &lacking : {followUp, followUp + cases}) {
+        SCOPED_TRACE(lacking.toStdString());
+        open()->runScript(lacking);
+        const QString older = fingerprint();
+        ASSERT_NE(older, fresh);
 
-    const SuiteToolRun first = runSuiteTool(target() + QStringList{"--upgrade"});
-    EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
-    EXPECT_EQ(fingerprint(), fresh);
-    // A case saved and closed between the runs stays as it is.
-    open()->runScript(QStringLiteral(
-        "INSERT INTO velda_pcp.recolhimento (codigo_empresa, numero, tipo, motivo, chave, valor_chave,"
-        " id_lote_entrada_inicial, numero_caixa_inicial, data_encerramento) VALUES (1, 1, 'S', 'Teste', 'lote', 'L', 1, '1',"
-        " '2024-05-01 10:00:00')"));
-    const SuiteToolRun second = runSuiteTool(target() + QStringList{"--upgrade"});
-    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    EXPECT_EQ(fingerprint(), fresh);
-    EXPECT_EQ(open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText(), demoRows);
-    EXPECT_EQ(scalarOf(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
+        const SuiteToolRun first = runSuiteTool(target() + QStringList{"--upgrade"});
+        EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
+        EXPECT_EQ(fingerprint(), fresh);
+        // A case saved and closed between the runs stays as it is.
+        open()->runScript(QStringLiteral(
+            "INSERT INTO velda_pcp.recolhimento (codigo_empresa, numero, tipo, motivo, chave, valor_chave,"
+            " id_lote_entrada_inicial, numero_caixa_inicial) VALUES (1, 1, 'S', 'Teste', 'lote', 'L', 1, '1');"
+            "INSERT INTO velda_pcp.recolhimento_justificativa (id_recolhimento, justificativa)"
+            " SELECT MAX(id_recolhimento), 'Sem clientes' FROM velda_pcp.recolhimento;"
+            "UPDATE velda_pcp.recolhimento SET data_encerramento = '2024-05-01 10:00:00';"));
+        const SuiteToolRun second = runSuiteTool(target() + QStringList{"--upgrade"});
+        EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+        EXPECT_EQ(fingerprint(), fresh);
+        EXPECT_EQ(open()->run(QString::fromUtf8(rows), {}).rows.at(0).at(0).toText(), demoRows);
+        EXPECT_EQ(scalarOf(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento WHERE data_encerramento IS NOT NULL"), 1);
+        EXPECT_EQ(scalarOf(*open(), "SELECT COUNT(*) FROM velda_pcp.recolhimento_justificativa"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SuiteCommand, testing_support::kEngines, testing_support::engineName);

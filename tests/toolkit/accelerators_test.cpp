@@ -1,9 +1,12 @@
 #include "accelerators.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -88,6 +91,50 @@ TEST(Accelerators, AnAcceleratorCarriedTwiceClicksItsFirstLiveCarrier)
         QTest::qWait(150); // a second carrier would have been clicked by now
         EXPECT_EQ(w.clicked, QStringList{QString::fromUtf8(c.clicked)});
         EXPECT_EQ(w.field->text(), QString()) << "the letter is no typing";
+    }
+}
+
+// A dialog opened from a window has the keys as soon as it is shown, but Qt matches accelerators
+// only in the window it holds for the active one, which is still the window it was opened from:
+// Alt and a letter pressed then must still work as the accelerator, never be typed.
+TEST(Accelerators, AKeyPressedBeforeQtTakesTheDialogForActiveIsNoTyping)
+{
+    Window owner;
+    owner.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner.dialog));
+    const struct {
+        const char *why;
+        Qt::Key key;
+        const char *clicked;   // the button clicked, or
+        const char *focused;   // the field that takes the focus
+    } cases[] = {
+        {"a button", Qt::Key_C, "&Confirmar", nullptr},
+        {"a caption's field", Qt::Key_M, nullptr, "line"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QDialog dialog(&owner.dialog);
+        auto *memo = new QPlainTextEdit(&dialog);
+        auto *caption = new QLabel(QStringLiteral("&Motivo"), &dialog);
+        auto *line = new QLineEdit(&dialog);
+        line->setObjectName(QStringLiteral("line"));
+        caption->setBuddy(line);
+        auto *confirm = new QPushButton(QStringLiteral("&Confirmar"), &dialog);
+        QStringList clicked;
+        QObject::connect(confirm, &QPushButton::clicked, [&] { clicked << confirm->text(); });
+        auto *layout = new QVBoxLayout(&dialog);
+        for (QWidget *w : std::initializer_list<QWidget *>{memo, caption, line, confirm})
+            layout->addWidget(w);
+        memo->setFocus();
+        toolkit::orderAccelerators(&dialog);
+        dialog.show();
+        ASSERT_NE(QApplication::activeWindow(), &dialog); // what the key meets
+        QTest::keyClick(memo, c.key, Qt::AltModifier);
+        QTest::qWait(150);
+        EXPECT_EQ(memo->toPlainText(), QString()) << "the letter is no typing";
+        EXPECT_EQ(clicked, c.clicked ? QStringList{QString::fromUtf8(c.clicked)} : QStringList());
+        if (c.focused)
+            EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromUtf8(c.focused));
     }
 }
 

@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -40,6 +42,34 @@ QFrame *band(QWidget *parent, const QString &name)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
+}
+
+QHBoxLayout *confirmCancel(QDialog *dialog, QToolButton *&confirm, QToolButton *&cancel)
+{
+    confirm = new QToolButton(dialog);
+    confirm->setObjectName(QStringLiteral("B_Confirmar"));
+    confirm->setText(QCoreApplication::translate("quality::FormParts", "&Confirmar"));
+    cancel = new QToolButton(dialog);
+    cancel->setObjectName(QStringLiteral("B_Cancelar"));
+    cancel->setText(QCoreApplication::translate("quality::FormParts", "C&ancelar"));
+    QObject::connect(cancel, &QToolButton::clicked, dialog, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+QPlainTextEdit *captionedMemo(QWidget *parent, const QString &name, const QString &caption, QVBoxLayout *into)
+{
+    auto *label = new QLabel(caption, parent);
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setTabChangesFocus(true);
+    label->setBuddy(memo);
+    into->addWidget(label);
+    into->addWidget(memo, 1);
+    return memo;
 }
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)

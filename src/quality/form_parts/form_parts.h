@@ -10,12 +10,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QPlainTextEdit;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace toolkit {
@@ -28,6 +31,12 @@ class LineEdit;
 // Building blocks of the screen's layout: named controls in the screen's look, and a grid of
 // captioned fields in sections side by side.
 namespace quality::parts {
+
+// A dialog's "&Confirmar" and "C&ancelar" at the right of its last row; "Cancelar" rejects it.
+QHBoxLayout *confirmCancel(QDialog *dialog, QToolButton *&confirm, QToolButton *&cancel);
+
+// A memo typed into under its caption (the caption's letter reaches it; Tab leaves it).
+QPlainTextEdit *captionedMemo(QWidget *parent, const QString &name, const QString &caption, QVBoxLayout *into);
 
 // Integer columns (company, warehouse, product and camera codes) take at most nine digits, so
 // a typed number always fits the column it is compared with.

@@ -6,6 +6,7 @@
 #include "frame_statements.h"
 #include "labels_tab.h"
 #include "painel_bloqueios.h"
+#include "recolhimentos.h"
 #include "returns_tab.h"
 
 #include "data_grid.h"
@@ -74,6 +75,7 @@ void TF_BloqueioProducao::connectFrame()
     connect(B_Localizar, &QToolButton::clicked, this, guarded([this] { B_LocalizarClick(); }));
     connect(B_LimparFiltro, &QToolButton::clicked, this, guarded([this] { B_LimparFiltroClick(); }));
     connect(B_PainelBloqueios, &QToolButton::clicked, this, guarded([this] { B_PainelBloqueiosClick(); }));
+    connect(B_Recolhimentos, &QToolButton::clicked, this, guarded([this] { B_RecolhimentosClick(); }));
     connect(B_ConsultaEtiqueta, &QToolButton::clicked, this, guarded([this] { activeTab()->inquireCurrentLabel(); }));
     connect(PgC_ControleQualidade, &QTabWidget::currentChanged, this,
             guarded([this](int index) { PgC_ControleQualidadeChange(index); }));
@@ -185,6 +187,12 @@ void TF_BloqueioProducao::B_PainelBloqueiosClick()
     checkCompany();
     TF_PainelBloqueios painel(database_, edtEmpresa->value(), this);
     painel.exec();
+}
+
+void TF_BloqueioProducao::B_RecolhimentosClick()
+{
+    recall::TF_Recolhimentos cases(database_, this);
+    cases.exec();
 }
 
 void TF_BloqueioProducao::ClearAllFilters()

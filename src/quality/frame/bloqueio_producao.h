@@ -53,6 +53,7 @@ public:
     QToolButton *B_Desbloquear;
     QToolButton *B_ConsultaEtiqueta;
     QToolButton *B_PainelBloqueios;
+    QToolButton *B_Recolhimentos;
     QToolButton *B_LimparFiltro;
 
     // --- Company strip
@@ -79,6 +80,7 @@ public:
     void B_LimparFiltroClick();
     // The dashboard of open blocks for the strip's company, or every granted one.
     void B_PainelBloqueiosClick();
+    void B_RecolhimentosClick();
     // The one search entry point: closes every list and asks the active tab to search.
     void B_LocalizarClick();
     int ReturnBlockingEnabled(int company);

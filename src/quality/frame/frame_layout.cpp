@@ -31,6 +31,8 @@ void TF_BloqueioProducao::buildToolbar()
     B_PainelBloqueios = addToolButton(QStringLiteral("B_PainelBloqueios"), tr("&Painel de Bloqueios"),
                                       tr("Painel de Bloqueios"),
                                       s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Recolhimentos = addToolButton(QStringLiteral("B_Recolhimentos"), tr("Rec&olhimentos"),
+                                    tr("Recolhimentos gravados"), s->standardIcon(QStyle::SP_FileDialogListView));
     B_LimparFiltro = addToolButton(QStringLiteral("B_LimparFiltro"), tr("&Limpar Filtros"),
                                    tr("Limpar Filtros da Tela"),
                                    s->standardIcon(QStyle::SP_DialogResetButton));

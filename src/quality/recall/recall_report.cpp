@@ -13,7 +13,7 @@ QString RecallReport::title()
 int RecallReport::print(QPagedPaintDevice &device, const QDateTime &printedAt) const
 {
     // Landscape: the boxes in stock need their product, warehouse, cold room and location whole.
-    report::Pages pages(device, QPageLayout::Landscape, title(), printedAt);
+    report::Pages pages(device, QPageLayout::Landscape, heading.isEmpty() ? title() : heading, printedAt);
     const QFont headerFont = report::font(9);
     for (const QString &text : header)
         pages.line(text, headerFont);

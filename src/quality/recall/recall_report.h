@@ -21,6 +21,7 @@ using ReportTable = report::Table;
 struct RecallReport {
     static QString title(); // "Recolhimento de Produto", in the current language
 
+    QString heading; // the pages' title when not title()
     QStringList header;
     std::vector<ReportTable> tables;
 

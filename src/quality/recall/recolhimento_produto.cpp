@@ -3,6 +3,8 @@
 #include "balanco_massa.h"
 #include "case_export.h"
 #include "recall_content.h"
+#include "case_follow_up.h"
+#include "recolhimentos.h"
 #include "salvar_recolhimento.h"
 
 #include "block_dialog.h"
@@ -134,6 +136,8 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
                                   style()->standardIcon(QStyle::SP_FileDialogListView));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"),
                                tr("Imprimir o relatório do recolhimento"), shell::printerIcon());
+    B_Recolhimentos = addToolButton(QStringLiteral("B_Recolhimentos"), tr("Rec&olhimentos"), tr("Recolhimentos gravados"),
+                                    style()->standardIcon(QStyle::SP_FileDialogListView));
     placeExitLast();
     buildLayout();
     resize(1100, 680);
@@ -146,6 +150,7 @@ TF_RecolhimentoProduto::TF_RecolhimentoProduto(db::Database &database, QWidget *
     connect(B_Exportar, &QToolButton::clicked, this, guarded([this] { B_ExportarClick(); }));
     connect(B_ListaCaixas, &QToolButton::clicked, this, guarded([this] { B_ListaCaixasClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
+    connect(B_Recolhimentos, &QToolButton::clicked, this, guarded([this] { B_RecolhimentosClick(); }));
     // Enter moves the focus on in these forms, so a typed or scanned box is taken when the field
     // is left, as well as by "Rastrear".
     connect(edtCodBar, &QLineEdit::editingFinished, this, guarded([this] { edtCodBarExit(); }));
@@ -445,7 +450,7 @@ void TF_RecolhimentoProduto::B_SalvarRecolhimentoClick()
     toolkit::BusyCursor busy;
     case_ = saveCase(database_, {*start_, chave(), dialog.tipo(), dialog.motivo(), documents_});
     documents_.clear();
-    const QString kind = dialog.tipo() == CaseKind::Mock ? tr("simulado") : tr("real");
+    const QString kind = kindName(dialog.tipo());
     lblRecolhimento->setText(tr("Recolhimento %1 (%2) da empresa %3 gravado por %4 em %5: %6 caixa(s).")
                                  .arg(case_->numero)
                                  .arg(kind)
@@ -467,6 +472,13 @@ void TF_RecolhimentoProduto::B_BalancoMassaClick()
                        massBalance(database_, *start_, chave()));
     }
     dialog.exec();
+}
+
+void TF_RecolhimentoProduto::B_RecolhimentosClick()
+{
+    const FocusBack back(this);
+    TF_Recolhimentos cases(database_, this);
+    cases.exec();
 }
 
 void TF_RecolhimentoProduto::B_ExportarClick()

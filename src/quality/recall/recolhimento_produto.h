@@ -53,6 +53,8 @@ public:
     // invoice) to an XLSX file the user names.
     void B_ListaCaixasClick();
     void B_ImprimirClick();
+    // The saved cases, this recall's among them once saved.
+    void B_RecolhimentosClick();
     void printReport(QPagedPaintDevice &device);
 
     RecallKey chave() const;
@@ -70,6 +72,7 @@ public:
     QToolButton *B_Exportar;
     QToolButton *B_ListaCaixas;
     QToolButton *B_Imprimir;
+    QToolButton *B_Recolhimentos;
     QLineEdit *edtCodBar;
     QLabel *lblCaixa;
     QGroupBox *GrB_Chave;

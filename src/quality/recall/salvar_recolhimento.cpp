@@ -1,5 +1,8 @@
 #include "salvar_recolhimento.h"
 
+#include "form_parts.h"
+
+#include "accelerators.h"
 #include "guard.h"
 #include "messages.h"
 
@@ -30,32 +33,16 @@ TF_SalvarRecolhimento::TF_SalvarRecolhimento(QWidget *parent) : QDialog(parent)
     kinds->addWidget(RdB_Simulado);
     kinds->addStretch();
 
-    auto *reasonCaption = new QLabel(tr("&Motivo"), this);
-    Memo_Motivo = new QPlainTextEdit(this);
-    Memo_Motivo->setObjectName(QStringLiteral("Memo_Motivo"));
-    Memo_Motivo->setTabChangesFocus(true);
-    reasonCaption->setBuddy(Memo_Motivo);
-
-    B_Confirmar = new QToolButton(this);
-    B_Confirmar->setObjectName(QStringLiteral("B_Confirmar"));
-    B_Confirmar->setText(tr("&Confirmar"));
-    B_Cancelar = new QToolButton(this);
-    B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
-    B_Cancelar->setText(tr("C&ancelar"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(B_Confirmar);
-    buttons->addWidget(B_Cancelar);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(kind);
-    layout->addWidget(reasonCaption);
-    layout->addWidget(Memo_Motivo, 1);
-    layout->addLayout(buttons);
+    Memo_Motivo = parts::captionedMemo(this, QStringLiteral("Memo_Motivo"), tr("&Motivo"), layout);
+    layout->addLayout(parts::confirmCancel(this, B_Confirmar, B_Cancelar));
     resize(520, 300);
+    // The reason is what the user has to type; the kind stays real unless chosen.
+    Memo_Motivo->setFocus();
+    toolkit::orderAccelerators(this);
 
     connect(B_Confirmar, &QToolButton::clicked, this, toolkit::guarded([this] { B_ConfirmarClick(); }));
-    connect(B_Cancelar, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 CaseKind TF_SalvarRecolhimento::tipo() const

@@ -129,3 +129,130 @@ BEFORE DELETE ON recolhimento_bloqueio
 BEGIN
     SELECT RAISE(ABORT, 'As caixas e os documentos de um recolhimento não podem ser alterados nem excluídos.');
 END;
+
+-- ---------------------------------------------------------------------------
+-- Following a case up: for each customer of its boxes, notified, product
+-- located and under control, and what was done with it; each step written
+-- once, with who wrote it and when by the server. A case closes when every
+-- customer has a disposition, or with a written justification.
+-- ---------------------------------------------------------------------------
+
+-- The customers of a case: every customer its snapshot names, with the boxes
+-- and kg the customer received.
+CREATE VIEW IF NOT EXISTS velda_pcp.v_recolhimento_cliente AS
+SELECT c.id_recolhimento, c.codigo_cliente, MAX(c.cliente) AS cliente,
+       COUNT(*) AS caixas, COALESCE(SUM(c.peso), 0) AS peso
+  FROM recolhimento_caixa c
+ WHERE c.codigo_cliente IS NOT NULL
+ GROUP BY c.id_recolhimento, c.codigo_cliente;
+
+-- The list of cases counts each case's boxes and customers from this index alone.
+CREATE INDEX IF NOT EXISTS velda_pcp.ix_recolhimento_caixa_cliente ON recolhimento_caixa (id_recolhimento, codigo_cliente);
+
+-- etapa: N notified (meio T telefone, E e-mail, V visita, O outro; contato, the
+-- person told), L located and under control, D disposition (destino D devolvido,
+-- X destruído, R reprocessado, O outro; documento). data_etapa is when the step
+-- happened, as the user states it; usuario and data_registro who wrote it and
+-- when, by the server.
+CREATE TABLE IF NOT EXISTS velda_pcp.recolhimento_etapa (
+    id_recolhimento_etapa INTEGER PRIMARY KEY,
+    id_recolhimento       INTEGER NOT NULL REFERENCES recolhimento (id_recolhimento),
+    codigo_cliente        INTEGER NOT NULL,
+    etapa                 TEXT NOT NULL CHECK (etapa IN ('N', 'L', 'D')),
+    data_etapa            TIMESTAMP NOT NULL,
+    meio                  TEXT CHECK (meio IN ('T', 'E', 'V', 'O')),
+    contato               TEXT,
+    endereco              TEXT,
+    caixas                INTEGER CHECK (caixas >= 0),
+    peso                  NUMERIC CHECK (peso >= 0),
+    destino               TEXT CHECK (destino IN ('D', 'X', 'R', 'O')),
+    documento             TEXT,
+    observacao            TEXT,
+    usuario               TEXT NOT NULL DEFAULT (db_user()),
+    data_registro         TIMESTAMP NOT NULL DEFAULT (sysdate()),
+    UNIQUE (id_recolhimento, codigo_cliente, etapa),
+    CHECK (etapa <> 'N' OR (meio IS NOT NULL AND trim(contato) <> '')),
+    CHECK (etapa = 'N' OR (caixas IS NOT NULL AND peso IS NOT NULL)),
+    CHECK (etapa <> 'D' OR (destino IS NOT NULL AND trim(documento) <> ''))
+);
+
+-- Why a case was closed while some customer had no disposition.
+CREATE TABLE IF NOT EXISTS velda_pcp.recolhimento_justificativa (
+    id_recolhimento INTEGER PRIMARY KEY REFERENCES recolhimento (id_recolhimento),
+    justificativa   TEXT NOT NULL CHECK (trim(justificativa) <> ''),
+    usuario         TEXT NOT NULL DEFAULT (db_user()),
+    data_registro   TIMESTAMP NOT NULL DEFAULT (sysdate())
+);
+
+-- A step or a justification is only ever added, to an open case. A step is for
+-- a customer of the case, not dated in the future nor before the case opened,
+-- after the customer was notified, and never more than the customer received.
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_etapa_regras
+BEFORE INSERT ON recolhimento_etapa
+BEGIN
+    SELECT RAISE(ABORT, 'O recolhimento está encerrado e não pode ser alterado.')
+     WHERE EXISTS (SELECT 1 FROM recolhimento r
+                    WHERE r.id_recolhimento = NEW.id_recolhimento AND r.data_encerramento IS NOT NULL);
+    SELECT RAISE(ABORT, 'O cliente não recebeu caixas do recolhimento.')
+     WHERE NOT EXISTS (SELECT 1 FROM v_recolhimento_cliente c
+                        WHERE c.id_recolhimento = NEW.id_recolhimento AND c.codigo_cliente = NEW.codigo_cliente);
+    SELECT RAISE(ABORT, 'A data da etapa não pode ser futura.') WHERE NEW.data_etapa > sysdate();
+    SELECT RAISE(ABORT, 'A data da etapa não pode ser anterior à abertura do recolhimento.')
+     WHERE EXISTS (SELECT 1 FROM recolhimento r
+                    WHERE r.id_recolhimento = NEW.id_recolhimento AND NEW.data_etapa < r.data_abertura);
+    SELECT RAISE(ABORT, 'O cliente ainda não foi notificado.')
+     WHERE NEW.etapa <> 'N'
+       AND NOT EXISTS (SELECT 1 FROM recolhimento_etapa e
+                        WHERE e.id_recolhimento = NEW.id_recolhimento AND e.codigo_cliente = NEW.codigo_cliente
+                          AND e.etapa = 'N');
+    SELECT RAISE(ABORT, 'A quantidade informada é maior que a recebida pelo cliente.')
+     WHERE EXISTS (SELECT 1 FROM v_recolhimento_cliente c
+                    WHERE c.id_recolhimento = NEW.id_recolhimento AND c.codigo_cliente = NEW.codigo_cliente
+                      AND (NEW.caixas > c.caixas OR NEW.peso > c.peso));
+END;
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_etapa_sem_alteracao
+BEFORE UPDATE ON recolhimento_etapa
+BEGIN
+    SELECT RAISE(ABORT, 'O acompanhamento de um recolhimento não pode ser alterado nem excluído.');
+END;
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_etapa_sem_exclusao
+BEFORE DELETE ON recolhimento_etapa
+BEGIN
+    SELECT RAISE(ABORT, 'O acompanhamento de um recolhimento não pode ser alterado nem excluído.');
+END;
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_justificativa_encerrado
+BEFORE INSERT ON recolhimento_justificativa
+WHEN EXISTS (SELECT 1 FROM recolhimento r
+              WHERE r.id_recolhimento = NEW.id_recolhimento AND r.data_encerramento IS NOT NULL)
+BEGIN
+    SELECT RAISE(ABORT, 'O recolhimento está encerrado e não pode ser alterado.');
+END;
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_justificativa_sem_alteracao
+BEFORE UPDATE ON recolhimento_justificativa
+BEGIN
+    SELECT RAISE(ABORT, 'O acompanhamento de um recolhimento não pode ser alterado nem excluído.');
+END;
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_justificativa_sem_exclusao
+BEFORE DELETE ON recolhimento_justificativa
+BEGIN
+    SELECT RAISE(ABORT, 'O acompanhamento de um recolhimento não pode ser alterado nem excluído.');
+END;
+
+-- Closing: only when every customer has a disposition, or with a justification.
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_recolhimento_encerramento
+BEFORE UPDATE OF data_encerramento ON recolhimento
+WHEN OLD.data_encerramento IS NULL AND NEW.data_encerramento IS NOT NULL
+ AND NOT EXISTS (SELECT 1 FROM recolhimento_justificativa j WHERE j.id_recolhimento = NEW.id_recolhimento)
+ AND EXISTS (SELECT 1 FROM v_recolhimento_cliente c
+              WHERE c.id_recolhimento = NEW.id_recolhimento
+                AND NOT EXISTS (SELECT 1 FROM recolhimento_etapa e
+                                 WHERE e.id_recolhimento = c.id_recolhimento
+                                   AND e.codigo_cliente = c.codigo_cliente AND e.etapa = 'D'))
+BEGIN
+    SELECT RAISE(ABORT, 'O recolhimento só pode ser encerrado quando todos os clientes tiverem destino, ou com uma justificativa.');
+END;

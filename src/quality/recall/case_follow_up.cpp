@@ -15,7 +15,7 @@ namespace quality::recall {
 
 namespace {
 
-struct Texts {
+struct FollowUpTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::CaseFollowUp)
 };
 
@@ -60,7 +60,7 @@ LockedCase lockCase(db::Database &database, qint64 caseId)
     query.declareFieldType(QStringLiteral("USUARIO_ENCERRAMENTO"), db::FieldType::Text);
     query.open();
     if (query.recordCount() == 0)
-        throw db::Error(Texts::tr("ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele."));
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele."));
     return {query.field(QStringLiteral("NUMERO")).toInt(), query.field(QStringLiteral("DATA_ABERTURA")).toDateTime(),
             query.field(QStringLiteral("DATA_ENCERRAMENTO")).toDateTime(), query.field(QStringLiteral("AGORA")).toDateTime(),
             query.field(QStringLiteral("USUARIO_ENCERRAMENTO")).toText()};
@@ -90,12 +90,12 @@ std::optional<StepRecord> stepAt(const db::Query &query, int row, Step step)
 
 QString quantityText(int boxes, double weight)
 {
-    return Texts::tr("%1 caixa(s) / %2 kg").arg(toolkit::formatThousands(boxes), toolkit::formatWeight(weight));
+    return FollowUpTexts::tr("%1 caixa(s) / %2 kg").arg(toolkit::formatThousands(boxes), toolkit::formatWeight(weight));
 }
 
 QString notWritten()
 {
-    return Texts::tr("A etapa não foi gravada.");
+    return FollowUpTexts::tr("A etapa não foi gravada.");
 }
 
 void requireFields(const StepRecord &step)
@@ -109,13 +109,13 @@ void requireFields(const StepRecord &step)
 QString missingStepField(const StepRecord &step)
 {
     if (!step.when.isValid())
-        return Texts::tr("ATENÇÃO! Informe a data e a hora da etapa.");
+        return FollowUpTexts::tr("ATENÇÃO! Informe a data e a hora da etapa.");
     if (step.step == Step::Notified && step.contact.trimmed().isEmpty())
-        return Texts::tr("ATENÇÃO! Informe o nome do contato notificado.");
+        return FollowUpTexts::tr("ATENÇÃO! Informe o nome do contato notificado.");
     if (step.step == Step::Disposition && step.document.trimmed().isEmpty())
-        return Texts::tr("ATENÇÃO! Informe o documento do destino.");
+        return FollowUpTexts::tr("ATENÇÃO! Informe o documento do destino.");
     if (step.boxes < 0 || step.weight < 0)
-        return Texts::tr("ATENÇÃO! A quantidade não pode ser negativa.");
+        return FollowUpTexts::tr("ATENÇÃO! A quantidade não pode ser negativa.");
     return {};
 }
 
@@ -170,7 +170,7 @@ CaseRecord loadCase(db::Database &database, qint64 caseId)
         header.declareFieldType(QString::fromLatin1(date), db::FieldType::DateTime);
     header.open();
     if (header.recordCount() == 0)
-        throw db::Error(Texts::tr("ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele."));
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O recolhimento não existe ou o usuário não tem permissão na empresa dele."));
     const auto text = [&](const char *field) { return header.field(QLatin1String(field)).toText(); };
     CaseRecord record;
     CaseHeader &h = record.header;
@@ -215,7 +215,7 @@ StepOutcome recordStep(db::Database &database, qint64 caseId, qint64 codigoClien
     db::Transaction transaction(database, db::Transaction::Kind::Write);
     const LockedCase locked = lockCase(database, caseId);
     if (locked.closedAt.isValid())
-        throw db::Error(Texts::tr("ATENÇÃO! O recolhimento %1 foi encerrado por %2 em %3 e não pode ser alterado.")
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O recolhimento %1 foi encerrado por %2 em %3 e não pode ser alterado.")
                             .arg(locked.numero)
                             .arg(locked.closedBy, toolkit::formatDateTime(locked.closedAt))
                         + u' ' + notWritten());
@@ -227,7 +227,7 @@ StepOutcome recordStep(db::Database &database, qint64 caseId, qint64 codigoClien
     customers.setParam(QStringLiteral("CODIGO_CLIENTE"), codigoCliente);
     customers.open();
     if (customers.recordCount() == 0)
-        throw db::Error(Texts::tr("ATENÇÃO! O cliente %1 não recebeu caixas do recolhimento %2.")
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O cliente %1 não recebeu caixas do recolhimento %2.")
                             .arg(codigoCliente)
                             .arg(locked.numero)
                         + u' ' + notWritten());
@@ -235,20 +235,20 @@ StepOutcome recordStep(db::Database &database, qint64 caseId, qint64 codigoClien
     if (const std::optional<StepRecord> &written = customer.step(step.step))
         return {false, *written};
     if (step.step != Step::Notified && !customer.notified)
-        throw db::Error(Texts::tr("ATENÇÃO! O cliente %1 ainda não foi notificado: registre a notificação antes.")
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O cliente %1 ainda não foi notificado: registre a notificação antes.")
                             .arg(customer.cliente)
                         + u' ' + notWritten());
     if (step.when > locked.now)
-        throw db::Error(Texts::tr("ATENÇÃO! A data informada (%1) é posterior à data e hora do servidor (%2).")
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! A data informada (%1) é posterior à data e hora do servidor (%2).")
                             .arg(toolkit::formatDateTime(step.when), toolkit::formatDateTime(locked.now))
                         + u' ' + notWritten());
     if (step.when < locked.openedAt)
-        throw db::Error(Texts::tr("ATENÇÃO! A data informada (%1) é anterior à abertura do recolhimento (%2).")
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! A data informada (%1) é anterior à abertura do recolhimento (%2).")
                             .arg(toolkit::formatDateTime(step.when), toolkit::formatDateTime(locked.openedAt))
                         + u' ' + notWritten());
     // Weights are kept to the gram.
     if (step.step != Step::Notified && (step.boxes > customer.boxes || step.weight > customer.weight + 0.0005))
-        throw db::Error(Texts::tr("ATENÇÃO! O cliente %1 recebeu %2 do recolhimento; a quantidade informada (%3) é "
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! O cliente %1 recebeu %2 do recolhimento; a quantidade informada (%3) é "
                                   "maior.")
                             .arg(customer.cliente, quantityText(customer.boxes, customer.weight),
                                  quantityText(step.boxes, step.weight))
@@ -299,7 +299,7 @@ CloseOutcome closeCase(db::Database &database, qint64 caseId, const QString &jus
         QStringList names;
         for (pending.first(); !pending.eof(); pending.next())
             names << pending.field(QStringLiteral("CLIENTE")).toText();
-        throw db::Error(Texts::tr("ATENÇÃO! %1 cliente(s) ainda sem destino: %2. Informe uma justificativa para "
+        throw db::Error(FollowUpTexts::tr("ATENÇÃO! %1 cliente(s) ainda sem destino: %2. Informe uma justificativa para "
                                   "encerrar o recolhimento. O recolhimento não foi encerrado.")
                             .arg(names.size())
                             .arg(names.join(QStringLiteral(", "))));
@@ -345,12 +345,12 @@ QString durationText(qint64 seconds)
     const qint64 days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
     const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     if (days > 0)
-        return Texts::tr("%1 d %2 h %3 min").arg(days).arg(two(hours), two(minutes));
+        return FollowUpTexts::tr("%1 d %2 h %3 min").arg(days).arg(two(hours), two(minutes));
     if (hours > 0)
-        return Texts::tr("%1 h %2 min").arg(hours).arg(two(minutes));
+        return FollowUpTexts::tr("%1 h %2 min").arg(hours).arg(two(minutes));
     if (minutes > 0)
-        return Texts::tr("%1 min %2 s").arg(minutes).arg(two(seconds % 60));
-    return Texts::tr("%1 s").arg(seconds);
+        return FollowUpTexts::tr("%1 min %2 s").arg(minutes).arg(two(seconds % 60));
+    return FollowUpTexts::tr("%1 s").arg(seconds);
 }
 
 QString stepText(const StepRecord &step)
@@ -358,11 +358,11 @@ QString stepText(const StepRecord &step)
     const QString when = toolkit::formatDateTime(step.when);
     switch (step.step) {
     case Step::Notified:
-        return Texts::tr("%1: %2 a %3").arg(when, channelName(step.channel), step.contact);
+        return FollowUpTexts::tr("%1: %2 a %3").arg(when, channelName(step.channel), step.contact);
     case Step::Located:
-        return Texts::tr("%1: %2").arg(when, quantityText(step.boxes, step.weight));
+        return FollowUpTexts::tr("%1: %2").arg(when, quantityText(step.boxes, step.weight));
     case Step::Disposition:
-        return Texts::tr("%1: %2, %3 - documento %4")
+        return FollowUpTexts::tr("%1: %2, %3 - documento %4")
             .arg(when, dispositionName(step.disposition), quantityText(step.boxes, step.weight), step.document);
     }
     return {};
@@ -370,15 +370,15 @@ QString stepText(const StepRecord &step)
 
 QString stepAuthorText(const StepRecord &step)
 {
-    return Texts::tr("%1 em %2").arg(step.user, toolkit::formatDateTime(step.writtenAt));
+    return FollowUpTexts::tr("%1 em %2").arg(step.user, toolkit::formatDateTime(step.writtenAt));
 }
 
 QString stepName(Step step)
 {
     switch (step) {
-    case Step::Notified: return Texts::tr("Notificado");
-    case Step::Located: return Texts::tr("Localizado e sob controle");
-    case Step::Disposition: return Texts::tr("Destino");
+    case Step::Notified: return FollowUpTexts::tr("Notificado");
+    case Step::Located: return FollowUpTexts::tr("Localizado e sob controle");
+    case Step::Disposition: return FollowUpTexts::tr("Destino");
     }
     return {};
 }
@@ -386,10 +386,10 @@ QString stepName(Step step)
 QString channelName(Channel channel)
 {
     switch (channel) {
-    case Channel::Phone: return Texts::tr("telefone");
-    case Channel::Email: return Texts::tr("e-mail");
-    case Channel::Visit: return Texts::tr("visita");
-    case Channel::Other: return Texts::tr("outro");
+    case Channel::Phone: return FollowUpTexts::tr("telefone");
+    case Channel::Email: return FollowUpTexts::tr("e-mail");
+    case Channel::Visit: return FollowUpTexts::tr("visita");
+    case Channel::Other: return FollowUpTexts::tr("outro");
     }
     return {};
 }
@@ -397,17 +397,17 @@ QString channelName(Channel channel)
 QString dispositionName(Disposition disposition)
 {
     switch (disposition) {
-    case Disposition::Returned: return Texts::tr("devolvido");
-    case Disposition::Destroyed: return Texts::tr("destruído");
-    case Disposition::Reprocessed: return Texts::tr("reprocessado");
-    case Disposition::Other: return Texts::tr("outro");
+    case Disposition::Returned: return FollowUpTexts::tr("devolvido");
+    case Disposition::Destroyed: return FollowUpTexts::tr("destruído");
+    case Disposition::Reprocessed: return FollowUpTexts::tr("reprocessado");
+    case Disposition::Other: return FollowUpTexts::tr("outro");
     }
     return {};
 }
 
 QString kindName(CaseKind kind)
 {
-    return kind == CaseKind::Mock ? Texts::tr("simulado") : Texts::tr("real");
+    return kind == CaseKind::Mock ? FollowUpTexts::tr("simulado") : FollowUpTexts::tr("real");
 }
 
 } // namespace quality::recall

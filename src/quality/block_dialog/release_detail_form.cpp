@@ -2,6 +2,8 @@
 #include "code_field_texts.h"
 
 #include "label_columns.h"
+#include "release_rules.h"
+#include "signature_dialog.h"
 #include "label_search.h"
 #include "sector_reason_fields.h"
 
@@ -246,15 +248,31 @@ void ReleaseDetailForm::B_DesbloqueioClick()
     const ReleaseInputs inputs = checkReleaseInputs();
     if (!prepareRelease())
         return;
+    const qint64 document = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
+    const SigningOutcome signing = signReleaseIfRequired(
+        database_, this,
+        {releaseScope() == ReleaseScope::StagedLabelsOfBlock ? ReleaseTarget::Kind::PickedLabelsOfBlock
+                                                             : ReleaseTarget::Kind::OpenDocument,
+         document});
+    if (!signing.proceed) {
+        afterRelease();
+        return;
+    }
     WriteOutcome outcome;
     try {
         DocumentRelease release;
-        release.idBloqueioLoteEntrada = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
+        release.idBloqueioLoteEntrada = document;
+        release.signature = signing.signature;
         release.idSetorIndustria = inputs.idSetorIndustria;
         release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
         database_.runOperation(tr("Desbloqueando os produtos..."),
                                [&] { outcome = releaseBlockDocument(database_, releaseScope(), release); });
+    } catch (const ReleaseRefused &refused) {
+        afterRelease();
+        toolkit::warning(refused.message());
+        reject();
+        return;
     } catch (const std::exception &e) {
         afterRelease();
         toolkit::error(tr("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));

@@ -54,6 +54,8 @@ std::vector<Inconsistency> verifyBlocks(db::Connection &connection)
     }
     verify_checks::run(connection, verify_checks::recordChecks(), findings);
     verify_checks::run(connection, verify_checks::auditChecks(), findings);
+    if (verify_checks::hasSignatureTables(connection))
+        verify_checks::run(connection, verify_checks::signatureChecks(), findings);
     return findings;
 }
 

@@ -4,6 +4,7 @@
 #include "label_columns.h"
 #include "release_rules.h"
 #include "signature_dialog.h"
+#include "signature_text.h"
 #include "label_search.h"
 #include "sector_reason_fields.h"
 
@@ -65,7 +66,11 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     B_Novo->setEnabled(false);
     placeExitLast();
 
-    Qr_HistBloqueioLoteEntrada.setSql(headerSql);
+    // The block's header with the signature of its release, worded in the session's language.
+    Qr_HistBloqueioLoteEntrada.setSql(
+        QStringList{QStringLiteral("SELECT HEADER.*, %1 ASSINATURA FROM (")
+                        .arg(shell::sql::signatureOfDocument(QStringLiteral("HEADER.ID_BLOQUEIO_LOTE_ENTRADA")))}
+        + headerSql + QStringList{QStringLiteral(") HEADER")});
     Qr_HistBloqueioLoteEntrada.declareFieldType(QStringLiteral("DATA_BLOQUEIO"), db::FieldType::DateTime);
     prepareBlockLabels(Qr_Lote_Entrada, labelsPicked);
     Qr_Lote_Entrada.beforeOpen = [this](db::Query &) { Qr_Lote_EntradaBeforeOpen(); };
@@ -98,6 +103,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     codeField(QStringLiteral("SetorResponsavel"), Edt_SetorResponsavel, btnSetorResponsavel, Lbl_SetorResponsavel);
     codeField(QStringLiteral("MotivoBloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
     DBMemo2 = memo(QStringLiteral("DBMemo2"), client);
+    DBTextAssinatura = valueLabel(QStringLiteral("DBTextAssinatura"), client);
 
     Grid_LoteEntrada = new toolkit::DataGrid(client);
     Grid_LoteEntrada->setObjectName(QStringLiteral("Grid_LoteEntrada"));
@@ -157,6 +163,9 @@ QGridLayout *ReleaseDetailForm::releaseInputsLayout(bool reasonFirst)
     codeRow(reasonFirst ? 0 : 1, tr("Motivo Desbloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
     inputs->addWidget(new QLabel(tr("Parecer"), client), 2, 0, Qt::AlignTop);
     inputs->addWidget(DBMemo2, 2, 1);
+    lblAssinatura_ = new QLabel(tr("Assinatura"), client);
+    inputs->addWidget(lblAssinatura_, 3, 0);
+    inputs->addWidget(DBTextAssinatura, 3, 1);
     inputs->setColumnStretch(1, 1);
     DBMemo2->setMaximumHeight(70);
     return inputs;
@@ -189,6 +198,11 @@ void ReleaseDetailForm::showHeader()
     Edt_NumeroDocumento->setText(headerText("NUMERO_DOCUMENTO"));
     DBMemo1->setPlainText(headerText("OBSERVACAO"));
     DBMemo2->setPlainText(headerText("PARECER_DESBLOQUEIO"));
+    DBTextAssinatura->setText(headerText("ASSINATURA"));
+    const bool signedRelease = !DBTextAssinatura->text().isEmpty();
+    DBTextAssinatura->setVisible(signedRelease);
+    if (lblAssinatura_)
+        lblAssinatura_->setVisible(signedRelease);
 }
 
 void ReleaseDetailForm::FormShow()

@@ -66,7 +66,7 @@ bool ownConnectionAlive(db::Connection &connection)
 // The SQLSTATE a verbose libpq message carries ("FATAL:  28P01: ..."), whatever the server's language.
 QString sqlState(const char *message)
 {
-    static const QRegularExpression code(QStringLiteral(":\\s+([0-9A-Z]{5}):"));
+    static const QRegularExpression code(QStringLiteral(":\\s+((?=[0-9A-Z]*[0-9])[0-9A-Z]{5}):"));
     const QRegularExpressionMatch match = code.match(QString::fromUtf8(message));
     return match.hasMatch() ? match.captured(1) : QString();
 }

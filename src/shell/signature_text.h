@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // How a signed release reads in every window, card and report: "Assinado por NAME (login) em
 // dd/mm/yyyy hh:mm — Liberado pelo Controle de Qualidade", in the session's language.
 namespace shell::sql {
 
 // The meaning a release's signature carries, as stored.
-inline constexpr const char *kReleaseMeaning = "Liberado pelo Controle de Qualidade";
+inline constexpr const char *kReleaseMeaning = QT_TRANSLATE_NOOP("shell::SignatureText", "Liberado pelo Controle de Qualidade");
 
 // That meaning in the session's language.
 QString releaseMeaningText();

@@ -17,10 +17,12 @@
 #include "label_block_detail.h"
 #include "messages.h"
 #include "painel_bloqueios.h"
+#include "pictures.h"
 #include "pesquisa_global.h"
 #include "processar_contabilizacao_inconsistencia.h"
 #include "recolhimento_produto.h"
 #include "return_block_detail.h"
+#include "signature_dialog.h"
 #include "shared_search.h"
 #include "suite_fixture.h"
 #include "translation.h"
@@ -64,6 +66,14 @@ const std::vector<std::pair<const char *, Opener>> &windows()
         {"document block detail", opener<quality::TF_BloqueioProducaoDetalheDocumento>()},
         {"return block detail", opener<quality::TF_BloqueioProducaoDetalheDevolucao>()},
         {"recall", opener<quality::recall::TF_RecolhimentoProduto>()},
+        {"signature",
+         [](db::Database &database) {
+             auto dialog = std::make_unique<quality::TF_AssinaturaEletronica>(database);
+             // A release of several documents, as long as the operation gets.
+             dialog->setOperation(QStringLiteral("Documento(s) RNC-2024-000101, RNC-2024-000102, RNC-2024-000103, "
+                                                 "RNC-2024-000104, RNC-2024-000105 — 1.250 caixa(s), 31.456,750 kg"));
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         }},
         {"dashboard",
          [](db::Database &database) {
              return std::unique_ptr<QWidget>(
@@ -182,6 +192,7 @@ TEST_P(WindowFit, EveryWindowFitsTheSmallestScreenAndShowsItsTitlesWhole)
         window->resize(window->sizeHint().expandedTo(window->size()).boundedTo(QSize(kScreenWidth, kScreenHeight)
                                                                                    .shrunkBy(kFrame)));
         QCoreApplication::processEvents();
+        testing_support::keepPicture(*window, QStringLiteral("%1-%2").arg(QString::fromLatin1(name)).arg(GetParam()));
         forEachPage(*window, [&] {
             for (const toolkit::DataGrid *grid : window->findChildren<toolkit::DataGrid *>())
                 if (grid->isVisible())

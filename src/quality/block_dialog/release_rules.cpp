@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "query.h"
+#include "routines.h"
 #include "signature_text.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,11 @@ const QStringList kTargetsWithRules = {
     QStringLiteral("  JOIN velda_pcp.v_assinatura_configuracao C ON C.codigo_empresa = A.codigo_empresa"),
 };
 
-// Labels whose block in force (their newest block row) was written by the session's own
-// login, where the company wants another user to release.
-const QStringList kBlockedBySelf = QStringList{
-    QStringLiteral("SELECT DISTINCT L.numero_caixa CAIXA, H.usuario USUARIO"),
+// What the companies' rules refuse, in one statement: labels whose block in force (their
+// newest block row) the session's own login wrote, where the company wants another user to
+// release (REGRA 1); with P_SEM_ASSINATURA, labels of a company that wants a signature (REGRA 2).
+const QStringList kRuleViolations = QStringList{
+    QStringLiteral("SELECT DISTINCT 1 REGRA, L.numero_caixa CAIXA, H.usuario USUARIO"),
 } + kTargetsWithRules + QStringList{
     QStringLiteral("  JOIN velda_pcp.hist_bloqueio_lote_entrada H"),
     QStringLiteral("    ON H.id_lote_entrada = V.id_lote_entrada AND H.bloqueado = 1 AND H.usuario = db_user()"),
@@ -31,15 +33,11 @@ const QStringList kBlockedBySelf = QStringList{
     QStringLiteral("                      AND (N.data_operacao > H.data_operacao"),
     QStringLiteral("                           OR (N.data_operacao = H.data_operacao"),
     QStringLiteral("                               AND N.id_hist_bloqueio_lote_entrada > H.id_hist_bloqueio_lote_entrada)))"),
-    QStringLiteral(" ORDER BY 1"),
-};
-
-// Labels of a company that wants a signature.
-const QStringList kSignatureRequired = QStringList{
-    QStringLiteral("SELECT DISTINCT L.numero_caixa CAIXA"),
+    QStringLiteral("/*P_SEM_ASSINATURA(I)*/ UNION ALL"),
+    QStringLiteral("SELECT DISTINCT 2 REGRA, L.numero_caixa CAIXA, NULL USUARIO"),
 } + kTargetsWithRules + QStringList{
-    QStringLiteral(" WHERE V.permitida = 1 AND C.exige_assinatura = 1"),
-    QStringLiteral(" ORDER BY 1"),
+    QStringLiteral(" WHERE V.permitida = 1 AND C.exige_assinatura = 1 /*P_SEM_ASSINATURA(F)*/"),
+    QStringLiteral(" ORDER BY 1, 2"),
 };
 
 const QStringList kInsertSignature = {
@@ -91,31 +89,29 @@ QString listed(const QStringList &items)
 void checkReleaseRules(db::Database &database, bool signedRelease)
 {
     db::Query query(database);
-    prepared(query, kBlockedBySelf).open();
-    if (query.recordCount() > 0) {
-        QStringList boxes;
-        for (int row = 0; row < query.recordCount(); ++row)
-            boxes << query.value(row, 0).toText();
+    prepared(query, kRuleViolations);
+    shell::switchSqlTags(query, {QStringLiteral("P_SEM_ASSINATURA")}, !signedRelease);
+    query.open();
+    QStringList boxes[2];
+    QString blocker;
+    for (int row = 0; row < query.recordCount(); ++row) {
+        const int rule = int(query.value(row, 0).toInt());
+        boxes[rule - 1] << query.value(row, 1).toText();
+        if (rule == 1)
+            blocker = query.value(row, 2).toText();
+    }
+    if (!boxes[0].isEmpty())
         throw ReleaseRefused(QCoreApplication::translate(
                                  "quality::ReleaseRules",
                                  "OPERAÇÃO NÃO PERMITIDA! A empresa exige que o desbloqueio seja feito por um usuário "
                                  "diferente de quem bloqueou. %1 etiqueta(s) bloqueada(s) por %2: %3. Nada foi gravado.")
-                                 .arg(QString::number(boxes.size()), query.value(0, 1).toText(), listed(boxes)));
-    }
-    if (signedRelease)
-        return;
-    db::Query required(database);
-    prepared(required, kSignatureRequired).open();
-    if (required.recordCount() > 0) {
-        QStringList boxes;
-        for (int row = 0; row < required.recordCount(); ++row)
-            boxes << required.value(row, 0).toText();
+                                 .arg(QString::number(boxes[0].size()), blocker, listed(boxes[0])));
+    if (!boxes[1].isEmpty())
         throw ReleaseRefused(QCoreApplication::translate("quality::ReleaseRules",
                                                          "OPERAÇÃO NÃO PERMITIDA! A empresa exige assinatura "
                                                          "eletrônica para desbloquear %1 etiqueta(s): %2. Nada foi "
                                                          "gravado.")
-                                 .arg(QString::number(boxes.size()), listed(boxes)));
-    }
+                                 .arg(QString::number(boxes[1].size()), listed(boxes[1])));
 }
 
 void recordSignature(db::Database &database, const QString &operation)

@@ -6,6 +6,7 @@
 #include "accelerators.h"
 #include "database.h"
 #include "guard.h"
+#include "lineedits.h"
 #include "messages.h"
 #include "query.h"
 
@@ -39,6 +40,7 @@ TF_AssinaturaEletronica::TF_AssinaturaEletronica(db::Database &database, QWidget
     edtUsuario->setObjectName(QStringLiteral("edtUsuario"));
     edtUsuario->setReadOnly(true);
     edtUsuario->setFocusPolicy(Qt::NoFocus);
+    toolkit::paintEditable(edtUsuario, false);
     edtSenha = new QLineEdit(this);
     edtSenha->setObjectName(QStringLiteral("edtSenha"));
     edtSenha->setEchoMode(QLineEdit::Password);

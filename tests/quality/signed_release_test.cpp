@@ -5,6 +5,8 @@
 #include "block_plant.h"
 #include "database.h"
 #include "engines.h"
+#include "history_cards.h"
+#include "inquiry_statements.h"
 #include "logins.h"
 #include "query.h"
 #include "release_rules.h"
@@ -221,7 +223,17 @@ TEST_P(SignedRelease, AReleaseIsSignedInItsOwnTransactionAndShownAsSigned)
                              .arg(shell::sql::signatureOfHistoryRow(QStringLiteral("H.id_hist_bloqueio_lote_entrada")),
                                   releaseRows)),
                   expected);
-        if (document && c.path != WritePath::LabelRelease)
+        // The label inquiry's card of the release.
+        db::Query history(blocker);
+        inquiry::prepareHistoryQuery(history);
+        history.setParam(QStringLiteral("NUMERO_CAIXA"), QStringLiteral("%1").arg(c.labels.front(), 2, 10, QChar(u'0')));
+        history.open();
+        QStringList releaseCards;
+        for (const inquiry::HistoryCard &card : inquiry::historyCards(history))
+            if (card.operation == u"Produção Desbloqueada")
+                releaseCards << card.lines[3];
+        EXPECT_EQ(releaseCards.join(u'\n').toStdString(), expected.toStdString());
+        if (c.path != WritePath::LabelRelease)
             EXPECT_EQ(column(QStringLiteral("SELECT %1 FROM velda_pcp.bloqueio_lote_entrada D "
                                             "WHERE D.id_bloqueio_lote_entrada = %2")
                                  .arg(shell::sql::signatureOfDocument(QStringLiteral("D.id_bloqueio_lote_entrada")))

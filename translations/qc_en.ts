@@ -1418,6 +1418,18 @@
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
+    <message>
+        <source>com assinatura eletrônica</source>
+        <translation>with an electronic signature</translation>
+    </message>
+    <message>
+        <source>por usuário diferente de quem bloqueou</source>
+        <translation>by a user other than the one who blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueio: %1</source>
+        <translation>Release: %1</translation>
+    </message>
 </context>
 <context>
     <name>quality::TF_BloqueioProducaoDetalhe</name>

@@ -1418,6 +1418,18 @@
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
+    <message>
+        <source>com assinatura eletrônica</source>
+        <translation>con firma electrónica</translation>
+    </message>
+    <message>
+        <source>por usuário diferente de quem bloqueou</source>
+        <translation>por un usuario distinto de quien bloqueó</translation>
+    </message>
+    <message>
+        <source>Desbloqueio: %1</source>
+        <translation>Liberación: %1</translation>
+    </message>
 </context>
 <context>
     <name>quality::TF_BloqueioProducaoDetalhe</name>

@@ -137,6 +137,17 @@ CheckResult checkStoredHash(db::Connection &connection, const QString &login, QB
 
 } // namespace
 
+bool installed(db::Connection &connection)
+{
+    const QString sql = connection.engine() == db::Engine::Postgres
+                            ? QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class C"
+                                             "  JOIN pg_catalog.pg_namespace S ON S.oid = C.relnamespace"
+                                             " WHERE S.nspname = 'velda_pcp' AND C.relname = 'v_assinatura_configuracao'")
+                            : QStringLiteral("SELECT COUNT(*) FROM velda_pcp.sqlite_master"
+                                             " WHERE type = 'view' AND name = 'v_assinatura_configuracao'");
+    return run(connection, sql).rows.front().front().toInt() > 0;
+}
+
 void wipe(QByteArray &secret)
 {
     if (!secret.isEmpty())

@@ -12,6 +12,10 @@ class Connection;
 // overwrites the caller's buffer before it returns.
 namespace suite::signing {
 
+// Whether the suite has the signing tables: one made before them and not upgraded yet has no
+// settings, so every release goes as before.
+bool installed(db::Connection &connection);
+
 // What a company asks of a release.
 struct CompanySettings {
     bool signature = false; // a release is signed with login and password

@@ -36,8 +36,6 @@ std::vector<Check> auditChecks();
 // The releases against their companies' signing rules (a signature, another user than the
 // blocker) in force when they were written, and signatures against the rows they sign.
 std::vector<Check> signatureChecks();
-// Whether the suite has the signing tables (a suite not upgraded yet has no rules to break).
-bool hasSignatureTables(db::Connection &connection);
 
 // On SQLite: every file of the suite passes integrity_check and foreign_key_check.
 void checkFiles(db::Connection &connection, Findings &out);

@@ -17,17 +17,6 @@ const QString kRuleInForce = QStringLiteral(
 
 } // namespace
 
-bool hasSignatureTables(db::Connection &connection)
-{
-    const QString sql = connection.engine() == db::Engine::Postgres
-                            ? QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class C"
-                                             "  JOIN pg_catalog.pg_namespace S ON S.oid = C.relnamespace"
-                                             " WHERE S.nspname = 'velda_pcp' AND C.relname = 'assinatura_configuracao'")
-                            : QStringLiteral("SELECT COUNT(*) FROM velda_pcp.sqlite_master"
-                                             " WHERE type = 'table' AND name = 'assinatura_configuracao'");
-    return connection.run(sql, {}).rows.front().front().toInt() > 0;
-}
-
 std::vector<Check> signatureChecks()
 {
     return {

@@ -289,6 +289,23 @@ TEST_P(ReturnDetail, ASignedPartIsShownSignedInTheWindowAndTheReturnsTab)
               expected.toStdString());
 }
 
+// The company's release rules, read-only beside its name on the screen; none before a plant sets them.
+TEST_P(ReturnDetail, TheCompanysReleaseRulesShowBesideItsName)
+{
+    auto &s = showScreen();
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text(), "");
+    suite::signing::setCompanySettings(database.connection(), 1, {true, false});
+    typeAndLeave(s.edtEmpresa, "2");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text(), "");
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text().toStdString(), "Desbloqueio: com assinatura eletrônica");
+    suite::signing::setCompanySettings(database.connection(), 1, {true, true});
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text().toStdString(),
+              "Desbloqueio: com assinatura eletrônica; por usuário diferente de quem bloqueou");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReturnDetail, testing_support::kEngines, testing_support::engineName);
 
 } // namespace

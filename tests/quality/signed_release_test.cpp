@@ -308,6 +308,18 @@ TEST_P(SignedRelease, VerifyNamesAReleaseWrittenUnsignedWhereTheCompanyWantedASi
               "etiqueta 7: desbloqueio feito por quem bloqueou, o que a empresa 1 não permitia");
 }
 
+// A suite made before signed release and not upgraded yet: its releases go as before.
+TEST_P(SignedRelease, ASuiteWithoutTheSigningTablesReleasesAsBefore)
+{
+    const qint64 document = hold(blocker, {6, 7}, QStringLiteral("RNC-1"));
+    exec(blocker, "DROP VIEW velda_pcp.v_assinatura_configuracao");
+    shell::clearKeyList(blocker, 9);
+    shell::addKeyToList(blocker, 9, document);
+    EXPECT_FALSE(quality::previewRelease(blocker, {quality::ReleaseTarget::Kind::StagedDocuments}).signatureRequired);
+    release(blocker, Request{WritePath::TabRelease, {6, 7}}, document, std::nullopt);
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM velda_pcp.lote_entrada WHERE bloqueado = 1")), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SignedRelease, testing_support::kEngines, testing_support::engineName);
 
 // Two users signing the release of the same document at once, the first stopped after each of

@@ -4,6 +4,7 @@
 #include "query.h"
 #include "routines.h"
 #include "signature_text.h"
+#include "signing.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,8 @@ QString listed(const QStringList &items)
 
 void checkReleaseRules(db::Database &database, bool signedRelease)
 {
+    if (!suite::signing::installed(database.connection()))
+        return;
     db::Query query(database);
     prepared(query, kRuleViolations);
     shell::switchSqlTags(query, {QStringLiteral("P_SEM_ASSINATURA")}, !signedRelease);

@@ -5,6 +5,7 @@
 #include "label_expressions.h"
 #include "query.h"
 #include "routines.h"
+#include "signing.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ void prepare(db::Query &query, const QStringList &sql, const ReleaseTarget &targ
 
 ReleasePreview previewRelease(db::Database &database, const ReleaseTarget &target)
 {
+    if (!suite::signing::installed(database.connection()))
+        return {};
     db::Query figures(database);
     prepare(figures, kFigures, target);
     figures.open();

@@ -21,7 +21,8 @@ struct ReleaseTarget {
 };
 
 // Before a release: whether a company of its labels wants it signed, and the operation as
-// the signature dialog shows it and the signature keeps it (documents, boxes, kg).
+// the signature dialog shows it and the signature keeps it (documents, boxes, kg). Nothing is
+// asked of a suite without the signing tables.
 struct ReleasePreview {
     bool signatureRequired = false;
     QString operation;

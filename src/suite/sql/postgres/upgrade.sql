@@ -296,13 +296,13 @@ END
 $$;
 
 -- The audit of the block records covers the signatures and the settings.
-CREATE OR REPLACE TRIGGER tg_auditoria_assinatura
+CREATE OR REPLACE TRIGGER tg_assinatura_auditada
     AFTER INSERT ON velda_pcp.assinatura_liberacao
     FOR EACH ROW EXECUTE FUNCTION velda_pcp.tg_auditoria_bloqueio('id_assinatura_liberacao');
-CREATE OR REPLACE TRIGGER tg_auditoria_assinatura_item
+CREATE OR REPLACE TRIGGER tg_assinatura_item_auditada
     AFTER INSERT ON velda_pcp.assinatura_liberacao_item
     FOR EACH ROW EXECUTE FUNCTION velda_pcp.tg_auditoria_bloqueio('id_hist_bloqueio_lote_entrada');
-CREATE OR REPLACE TRIGGER tg_auditoria_assinatura_configuracao
+CREATE OR REPLACE TRIGGER tg_assinatura_configuracao_auditada
     AFTER INSERT ON velda_pcp.assinatura_configuracao
     FOR EACH ROW EXECUTE FUNCTION velda_pcp.tg_auditoria_bloqueio('id_assinatura_configuracao');
 

@@ -248,7 +248,7 @@ BEGIN
 END;
 
 -- The audit of the block records covers the signatures.
-CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_auditoria_assinatura
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_auditada
 AFTER INSERT ON assinatura_liberacao
 WHEN velda_auditando()
 BEGIN
@@ -261,7 +261,7 @@ BEGIN
                         'nome', NEW.nome, 'data_assinatura', NEW.data_assinatura,
                         'significado', NEW.significado, 'operacao', NEW.operacao));
 END;
-CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_auditoria_assinatura_item
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_item_auditada
 AFTER INSERT ON assinatura_liberacao_item
 WHEN velda_auditando()
 BEGIN
@@ -274,7 +274,7 @@ BEGIN
                         'id_assinatura_liberacao', NEW.id_assinatura_liberacao,
                         'id_bloqueio_lote_entrada', NEW.id_bloqueio_lote_entrada));
 END;
-CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_auditoria_assinatura_configuracao
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_configuracao_auditada
 AFTER INSERT ON assinatura_configuracao
 WHEN velda_auditando()
 BEGIN

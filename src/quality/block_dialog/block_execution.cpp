@@ -422,17 +422,6 @@ WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, c
     return outcome;
 }
 
-// A list for a message: the first few, then how many more.
-QString listed(const QStringList &items)
-{
-    constexpr int kShown = 20;
-    const QString shown = items.mid(0, kShown).join(QStringLiteral(", "));
-    if (items.size() <= kShown)
-        return shown;
-    return QCoreApplication::translate("quality::BlockExecution", "%1 e mais %2")
-        .arg(shown, QString::number(items.size() - kShown));
-}
-
 } // namespace
 
 WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &op)

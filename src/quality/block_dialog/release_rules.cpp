@@ -74,7 +74,8 @@ db::Query &prepared(db::Query &query, const QStringList &sql)
     return query;
 }
 
-// A list for a message: the first few, then how many more.
+} // namespace
+
 QString listed(const QStringList &items)
 {
     constexpr int kShown = 20;
@@ -84,8 +85,6 @@ QString listed(const QStringList &items)
     return QCoreApplication::translate("quality::BlockExecution", "%1 e mais %2")
         .arg(shown, QString::number(items.size() - kShown));
 }
-
-} // namespace
 
 void checkReleaseRules(db::Database &database, bool signedRelease)
 {

@@ -17,6 +17,9 @@ public:
     using Error::Error;
 };
 
+// A list of boxes or documents for a message: the first twenty, then how many more.
+QString listed(const QStringList &items);
+
 // The rules of the companies of the labels a release frees, checked inside its transaction once
 // those labels are collected and locked (qc_etiqueta_alvo, permitida = 1): a company that wants
 // another user refuses labels whose block row is the session's own login's; one that wants a

@@ -19,6 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the binaries link come from dpkg-shlibdeps; what they load at run time or draw
 # with is named here: Qt's platform plugins, its Portuguese dialogs, the report's fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcrypt1, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "postgresql-client")
 include(CPack)

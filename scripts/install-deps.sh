@@ -8,6 +8,7 @@ packages=(
   libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
   libsqlite3-dev sqlite3
   libpq-dev postgresql postgresql-client
+  libcrypt-dev
   libxlsxwriter-dev libfreexl-dev
   libgtest-dev libgmock-dev googletest
   zlib1g-dev unzip

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the local PostgreSQL cluster and gives the current OS user a superuser role, reached
 # over the Unix socket with peer authentication (no password anywhere). The tests create and
-# drop their own databases with it.
+# drop their own databases with it. Logins with a password reach it over TCP on 127.0.0.1
+# with scram-sha-256 (the signed-release tests sign as such a login); the line is added to
+# pg_hba.conf when missing and the server reloads, so a second run changes nothing.
 set -euo pipefail
 
 version=$(ls /usr/lib/postgresql | sort -V | tail -n 1)
@@ -13,6 +15,17 @@ if ! pg_lsclusters -h | awk -v v="$version" '$1==v && $2=="main"' | grep -q .; t
 fi
 if ! pg_lsclusters -h | awk -v v="$version" '$1==v && $2=="main" && $4=="online"' | grep -q .; then
   if [ "$(id -u)" -eq 0 ]; then pg_ctlcluster "$version" main start; else sudo pg_ctlcluster "$version" main start; fi
+fi
+
+hba=$(as_postgres psql -qAtX -d postgres -c 'SHOW hba_file')
+if ! as_postgres psql -qAtX -d postgres -c "SELECT 1 FROM pg_hba_file_rules
+     WHERE type = 'host' AND 'all' = ANY(database) AND 'all' = ANY(user_name)
+       AND address = '127.0.0.1' AND netmask = '255.255.255.255' AND auth_method = 'scram-sha-256'" | grep -q 1; then
+  # Before the other host lines: the first line that matches decides.
+  as_postgres sed -i '0,/^host/s//host    all             all             127.0.0.1\/32            scram-sha-256\nhost/' "$hba"
+  grep -q '^host *all *all *127.0.0.1/32 *scram-sha-256' "$hba" \
+    || echo 'host    all             all             127.0.0.1/32            scram-sha-256' | as_postgres tee -a "$hba" >/dev/null
+  as_postgres psql -qAtX -d postgres -c 'SELECT pg_reload_conf()' >/dev/null
 fi
 
 me=$(id -un)

@@ -1064,6 +1064,10 @@
         <source>Desbloqueando os produtos...</source>
         <translation>Releasing the products...</translation>
     </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
 </context>
 <context>
     <name>quality::ReturnsTab</name>
@@ -1198,6 +1202,10 @@
     <message>
         <source>B.O.</source>
         <translation>Occ. report</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1352,18 @@
     <message>
         <source>Recolhimentos gravados</source>
         <translation>Saved recalls</translation>
+    </message>
+    <message>
+        <source>com assinatura eletrônica</source>
+        <translation>with an electronic signature</translation>
+    </message>
+    <message>
+        <source>por usuário diferente de quem bloqueou</source>
+        <translation>by a user other than the one who blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueio: %1</source>
+        <translation>Release: %1</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +3929,98 @@
     <message>
         <source>Situação</source>
         <translation>Situation</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseRules</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A empresa exige que o desbloqueio seja feito por um usuário diferente de quem bloqueou. %1 etiqueta(s) bloqueada(s) por %2: %3. Nada foi gravado.</source>
+        <translation>OPERATION NOT ALLOWED! The company requires the release to be made by a user other than the one who blocked. %1 label(s) blocked by %2: %3. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A empresa exige assinatura eletrônica para desbloquear %1 etiqueta(s): %2. Nada foi gravado.</source>
+        <translation>OPERATION NOT ALLOWED! The company requires an electronic signature to release %1 label(s): %2. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseSigning</name>
+    <message>
+        <source>Etiquetas sem documento — %1 caixa(s), %2 kg</source>
+        <translation>Labels without a document — %1 box(es), %2 kg</translation>
+    </message>
+    <message>
+        <source>Documento(s) %1 — %2 caixa(s), %3 kg</source>
+        <translation>Document(s) %1 — %2 box(es), %3 kg</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_AssinaturaEletronica</name>
+    <message>
+        <source>Assinatura Eletrônica</source>
+        <translation>Electronic Signature</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>&amp;Senha</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>Significado</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>&amp;Assinar</source>
+        <translation>&amp;Sign</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a senha para assinar.</source>
+        <translation>ATTENTION! Enter the password to sign.</translation>
+    </message>
+    <message>
+        <source>Senha incorreta. Tente novamente (tentativa %1 de %2).</source>
+        <translation>Wrong password. Try again (attempt %1 of %2).</translation>
+    </message>
+    <message>
+        <source>Senha incorreta pela terceira vez. A assinatura foi cancelada e a tentativa foi registrada. Nada foi desbloqueado.</source>
+        <translation>Wrong password for the third time. The signature was cancelled and the attempt was recorded. Nothing was released.</translation>
+    </message>
+    <message>
+        <source>A assinatura não pode ser verificada: o servidor deixa o login %1 entrar sem senha. Peça ao administrador que exija senha para este login (scram-sha-256 no pg_hba.conf). Nada foi desbloqueado.</source>
+        <translation>The signature cannot be verified: the server lets login %1 in without a password. Ask the administrator to require a password for this login (scram-sha-256 in pg_hba.conf). Nothing was released.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem senha de assinatura. Peça ao administrador que a cadastre com qc-suite --signer. Nada foi desbloqueado.</source>
+        <translation>User %1 has no signing password. Ask the administrator to set one with qc-suite --signer. Nothing was released.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a conexão que verifica a senha (muitas conexões abertas ou outro motivo). Nada foi desbloqueado; tente de novo em instantes.</source>
+        <translation>The server refused the connection that checks the password (too many open connections or another reason). Nothing was released; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a verificação da senha. Nada foi desbloqueado. Feche a tela e entre novamente no sistema.</source>
+        <translation>The connection to the database was lost while the password was being checked. Nothing was released. Close the screen and log in to the system again.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SignatureText</name>
+    <message>
+        <source>Assinado por %1 (%2) em %3 — %4</source>
+        <translation>Signed by %1 (%2) on %3 — %4</translation>
+    </message>
+    <message>
+        <source>Liberado pelo Controle de Qualidade</source>
+        <translation>Released by Quality Control</translation>
     </message>
 </context>
 </TS>

@@ -1064,6 +1064,10 @@
         <source>Desbloqueando os produtos...</source>
         <translation>Desbloqueando los productos...</translation>
     </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
 </context>
 <context>
     <name>quality::ReturnsTab</name>
@@ -1198,6 +1202,10 @@
     <message>
         <source>B.O.</source>
         <translation>Inf. ocurr.</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1352,18 @@
     <message>
         <source>Recolhimentos gravados</source>
         <translation>Retiros grabados</translation>
+    </message>
+    <message>
+        <source>com assinatura eletrônica</source>
+        <translation>con firma electrónica</translation>
+    </message>
+    <message>
+        <source>por usuário diferente de quem bloqueou</source>
+        <translation>por un usuario distinto de quien bloqueó</translation>
+    </message>
+    <message>
+        <source>Desbloqueio: %1</source>
+        <translation>Liberación: %1</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +3929,98 @@
     <message>
         <source>Situação</source>
         <translation>Situación</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseRules</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A empresa exige que o desbloqueio seja feito por um usuário diferente de quem bloqueou. %1 etiqueta(s) bloqueada(s) por %2: %3. Nada foi gravado.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La empresa exige que la liberación la haga un usuario distinto de quien bloqueó. %1 etiqueta(s) bloqueada(s) por %2: %3. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A empresa exige assinatura eletrônica para desbloquear %1 etiqueta(s): %2. Nada foi gravado.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La empresa exige firma electrónica para liberar %1 etiqueta(s): %2. No se grabó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>quality::ReleaseSigning</name>
+    <message>
+        <source>Etiquetas sem documento — %1 caixa(s), %2 kg</source>
+        <translation>Etiquetas sin documento — %1 caja(s), %2 kg</translation>
+    </message>
+    <message>
+        <source>Documento(s) %1 — %2 caixa(s), %3 kg</source>
+        <translation>Documento(s) %1 — %2 caja(s), %3 kg</translation>
+    </message>
+</context>
+<context>
+    <name>quality::TF_AssinaturaEletronica</name>
+    <message>
+        <source>Assinatura Eletrônica</source>
+        <translation>Firma Electrónica</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Senha</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>Significado</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>&amp;Assinar</source>
+        <translation>&amp;Firmar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a senha para assinar.</source>
+        <translation>¡ATENCIÓN! Informe la contraseña para firmar.</translation>
+    </message>
+    <message>
+        <source>Senha incorreta. Tente novamente (tentativa %1 de %2).</source>
+        <translation>Contraseña incorrecta. Intente de nuevo (intento %1 de %2).</translation>
+    </message>
+    <message>
+        <source>Senha incorreta pela terceira vez. A assinatura foi cancelada e a tentativa foi registrada. Nada foi desbloqueado.</source>
+        <translation>Contraseña incorrecta por tercera vez. La firma fue cancelada y el intento quedó registrado. No se liberó nada.</translation>
+    </message>
+    <message>
+        <source>A assinatura não pode ser verificada: o servidor deixa o login %1 entrar sem senha. Peça ao administrador que exija senha para este login (scram-sha-256 no pg_hba.conf). Nada foi desbloqueado.</source>
+        <translation>La firma no puede verificarse: el servidor deja entrar al login %1 sin contraseña. Pida al administrador que exija contraseña para este login (scram-sha-256 en pg_hba.conf). No se liberó nada.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem senha de assinatura. Peça ao administrador que a cadastre com qc-suite --signer. Nada foi desbloqueado.</source>
+        <translation>El usuario %1 no tiene contraseña de firma. Pida al administrador que la registre con qc-suite --signer. No se liberó nada.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a conexão que verifica a senha (muitas conexões abertas ou outro motivo). Nada foi desbloqueado; tente de novo em instantes.</source>
+        <translation>El servidor rechazó la conexión que verifica la contraseña (demasiadas conexiones abiertas u otro motivo). No se liberó nada; intente de nuevo en unos instantes.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a verificação da senha. Nada foi desbloqueado. Feche a tela e entre novamente no sistema.</source>
+        <translation>Se perdió la conexión con la base de datos durante la verificación de la contraseña. No se liberó nada. Cierre la pantalla y vuelva a entrar en el sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SignatureText</name>
+    <message>
+        <source>Assinado por %1 (%2) em %3 — %4</source>
+        <translation>Firmado por %1 (%2) el %3 — %4</translation>
+    </message>
+    <message>
+        <source>Liberado pelo Controle de Qualidade</source>
+        <translation>Liberado por el Control de Calidad</translation>
     </message>
 </context>
 </TS>

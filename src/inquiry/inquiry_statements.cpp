@@ -1,4 +1,5 @@
 #include "inquiry_statements.h"
+#include "signature_text.h"
 
 #include "company_grant.h"
 #include "query.h"
@@ -274,7 +275,8 @@ std::vector<OperationKind> operationKinds()
                       QStringLiteral("   AND l.id_item_recepcao_produto IS NOT NULL"))},
         {QStringLiteral("CASE WHEN h.bloqueado = 1 THEN 'Produção Bloqueada' ELSE 'Produção Desbloqueada' END"),
          "h.data_operacao",
-         {kEmpty, kEmpty, userLine("h.usuario"), kEmpty,
+         {kEmpty, kEmpty, userLine("h.usuario"),
+          QStringLiteral("COALESCE(%1, '')").arg(shell::sql::signatureOfHistoryRow(QStringLiteral("h.id_hist_bloqueio_lote_entrada"))),
           codeNameLine(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Setor Responsável: "), "s.codigo_setor", " - ", "s.descricao"),
           concat({QStringLiteral("CASE WHEN h.bloqueado = 1 THEN %1 ELSE %2 END")
                       .arg(caption(QT_TRANSLATE_NOOP("inquiry::HistoryCards", "Motivo Bloqueio: ")),

@@ -1,5 +1,6 @@
 #include "verify.h"
 
+#include "signing.h"
 #include "verify_checks.h"
 
 #include <QStringList>
@@ -54,6 +55,8 @@ std::vector<Inconsistency> verifyBlocks(db::Connection &connection)
     }
     verify_checks::run(connection, verify_checks::recordChecks(), findings);
     verify_checks::run(connection, verify_checks::auditChecks(), findings);
+    if (signing::installed(connection)) // a suite not upgraded yet has no rules to break
+        verify_checks::run(connection, verify_checks::signatureChecks(), findings);
     return findings;
 }
 

@@ -30,6 +30,8 @@ struct Inconsistency {
 //   and documents in the name and at the clock of the login that wrote them; a released
 //   document changed only by a later part of its release; its block never rewritten; labels
 //   freed under a document only by a release of that document;
+// - the releases against their companies' signing rules when they were written: signed where a
+//   signature was required, by another user than the blocker where that was required;
 // - on SQLite, every file of the suite passes integrity_check and foreign_key_check.
 // Reads only, so it can run while people work. On PostgreSQL it reads the audit, which only
 // the suite's owner may.

@@ -33,6 +33,10 @@ std::vector<Check> recordChecks();
 // The block records against the audit of their writes.
 std::vector<Check> auditChecks();
 
+// The releases against their companies' signing rules (a signature, another user than the
+// blocker) in force when they were written, and signatures against the rows they sign.
+std::vector<Check> signatureChecks();
+
 // On SQLite: every file of the suite passes integrity_check and foreign_key_check.
 void checkFiles(db::Connection &connection, Findings &out);
 

@@ -13,6 +13,7 @@
 #include "pictures.h"
 #include "query.h"
 #include "return_block_detail.h"
+#include "signing.h"
 #include "routines.h"
 #include "suite_fixture.h"
 
@@ -253,6 +254,56 @@ TEST_P(ReturnDetail, OpenedFromTheReturnsTabSearchesAgainAfterARelease)
     EXPECT_EQ(flags(), "0,0,0,0,1");
     EXPECT_EQ(s.TbS_Devolucoes->RdG_SituacaoDevolucao->itemIndex(), 0);
     EXPECT_EQ(s.TbS_Devolucoes->Qr_Bloqueio_Devolucao.recordCount(), 0) << "searched again: the block is no longer pending";
+}
+
+// A part of the return released with a signature reads as signed in the block's window and in
+// the returns tab's column; an unsigned one shows none.
+TEST_P(ReturnDetail, ASignedPartIsShownSignedInTheWindowAndTheReturnsTab)
+{
+    EXPECT_FALSE(openWindow()->DBTextAssinatura->isVisible());
+    QByteArray noPassword;
+    const QString login = testing_support::suiteUser(GetParam());
+    suite::signing::setSigner(database.connection(), login, QStringLiteral("Ana Souza"), noPassword);
+    shell::stageKeyList(database, 10, {12});
+    quality::releaseBlockDocument(database, quality::ReleaseScope::StagedLabelsOfBlock,
+                                  {30, 11, 22, QStringLiteral("Devolução analisada"), QStringLiteral("DEV-96")});
+    db::Query signature(database);
+    signature.sql() << "SELECT data_assinatura FROM velda_pcp.assinatura_liberacao";
+    signature.declareFieldType(QStringLiteral("DATA_ASSINATURA"), db::FieldType::DateTime);
+    signature.open();
+    const QString expected = QStringLiteral("Assinado por Ana Souza (%1) em %2 — Liberado pelo Controle de Qualidade")
+                                 .arg(login, signature.value(0, 0).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+
+    auto w = openWindow();
+    EXPECT_TRUE(w->DBTextAssinatura->isVisible());
+    EXPECT_EQ(w->DBTextAssinatura->text().toStdString(), expected.toStdString());
+    w->close();
+
+    auto &s = showScreen();
+    s.edtEmpresa->setValue(1);
+    s.V_AtivaBloqueioDevolucao = 1;
+    s.PgC_ControleQualidade->setCurrentWidget(s.TbS_Devolucoes);
+    s.TbS_Devolucoes->RdG_SituacaoDevolucao->setItemIndex(2);
+    s.B_Localizar->click();
+    EXPECT_EQ(shownValues(*s.TbS_Devolucoes->Grid_Devolucao, "ASSINATURA").join(u'|').toStdString(),
+              expected.toStdString());
+}
+
+// The company's release rules, read-only beside its name on the screen; none before a plant sets them.
+TEST_P(ReturnDetail, TheCompanysReleaseRulesShowBesideItsName)
+{
+    auto &s = showScreen();
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text(), "");
+    suite::signing::setCompanySettings(database.connection(), 1, {true, false});
+    typeAndLeave(s.edtEmpresa, "2");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text(), "");
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text().toStdString(), "Desbloqueio: com assinatura eletrônica");
+    suite::signing::setCompanySettings(database.connection(), 1, {true, true});
+    typeAndLeave(s.edtEmpresa, "1");
+    EXPECT_EQ(s.lblRegrasDesbloqueio->text().toStdString(),
+              "Desbloqueio: com assinatura eletrônica; por usuário diferente de quem bloqueou");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReturnDetail, testing_support::kEngines, testing_support::engineName);

@@ -28,6 +28,7 @@
 #include "recolhimentos.h"
 #include "salvar_recolhimento.h"
 #include "return_block_detail.h"
+#include "signature_dialog.h"
 #include "shared_search.h"
 #include "suite_fixture.h"
 #include "translation.h"
@@ -118,6 +119,14 @@ const std::vector<std::pair<const char *, Opener>> &windows()
         {"closing a case", [](db::Database &) { return std::unique_ptr<QWidget>(
                                 std::make_unique<quality::recall::TF_EncerrarRecolhimento>(
                                     1, QStringList{caseCustomer().cliente, QStringLiteral("Açougue Sul")})); }},
+        {"signature",
+         [](db::Database &database) {
+             auto dialog = std::make_unique<quality::TF_AssinaturaEletronica>(database);
+             // A release of several documents, as long as the operation gets.
+             dialog->setOperation(QStringLiteral("Documento(s) RNC-2024-000101, RNC-2024-000102, RNC-2024-000103, "
+                                                 "RNC-2024-000104, RNC-2024-000105 — 1.250 caixa(s), 31.456,750 kg"));
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         }},
         {"dashboard",
          [](db::Database &database) {
              return std::unique_ptr<QWidget>(

@@ -2,6 +2,8 @@
 #include "code_field_texts.h"
 
 #include "block_execution.h"
+#include "release_rules.h"
+#include "signature_dialog.h"
 #include "codefield.h"
 #include "database.h"
 #include "guard.h"
@@ -236,10 +238,22 @@ void TF_BloqueioProducaoDetalhe::B_BloquearClick()
     operation.tipoOperacaoDocumento = V_TipoOperacaoDocumento;
     operation.onlyInStock = V_SomenteEmEstoque;
     operation.documentPerCompany = V_DocumentoPorEmpresa;
+    if (isRelease()) {
+        const SigningOutcome signing = signReleaseIfRequired(
+            database_, this,
+            {V_TipoOperacaoDocumento == 0 ? ReleaseTarget::Kind::StagedLabels : ReleaseTarget::Kind::StagedDocuments});
+        if (!signing.proceed)
+            return;
+        operation.signature = signing.signature;
+    }
     WriteOutcome outcome;
     try {
         database_.runOperation(isRelease() ? tr("Desbloqueando os produtos...") : tr("Bloqueando os produtos..."),
                                [&] { outcome = executeBlockOperation(database_, operation); });
+    } catch (const ReleaseRefused &refused) {
+        toolkit::warning(refused.message());
+        reject();
+        return;
     } catch (const std::exception &e) {
         const QString failure = isRelease() ? tr("Falha ao Desbloquear os Produtos da Produção!")
                                             : tr("Falha ao Bloquear os Produtos da Produção!");

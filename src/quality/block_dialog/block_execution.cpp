@@ -4,6 +4,7 @@
 #include "database.h"
 #include "error.h"
 #include "query.h"
+#include "release_rules.h"
 #include "routines.h"
 #include "transaction.h"
 
@@ -316,6 +317,8 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
         run(database, kClearTargets);
         return outcome;
     }
+    if (!block)
+        checkReleaseRules(database, op.signature.has_value());
     // One document for the operation's company, or one per company of the labels written.
     const bool perCompany = block && op.documentPerCompany;
     std::vector<db::Value> companies;
@@ -345,6 +348,8 @@ WriteOutcome writeStagedLabels(db::Database &database, const BlockOperation &op)
             outcome.documents.push_back({company.toInt(), documentId.toInt(), labels});
     }
     run(database, kFlagTargets, {{"BLOQUEADO", bloqueado}});
+    if (!block && op.signature)
+        recordSignature(database, *op.signature);
     run(database, kClearTargets);
     return outcome;
 }
@@ -380,7 +385,8 @@ ScopeTags tagsOf(ReleaseScope scope)
 // Locks the documents and their labels, collects what the documents still block, closes
 // them, then writes a release row for each collected label and frees it.
 WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, const db::Value &documentId,
-                                   qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer)
+                                   qint64 idSetorIndustria, qint64 idMotivoBloqueio, const QString &parecer,
+                                   const std::optional<QString> &signature)
 {
     const ScopeTags tags = tagsOf(scope);
     const Params document = {{"ID_BLOQUEIO_LOTE_ENTRADA", documentId}};
@@ -401,6 +407,7 @@ WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, c
             column(database, kUngrantedDocuments, document, tags.documents + QStringList{QStringLiteral("P_RETIDOS")});
         outcome.releasedDocuments = column(database, kReleasedMeanwhile, document, tags.documents);
     }
+    checkReleaseRules(database, signature.has_value());
     run(database, kCloseDocuments,
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}, {"ID_BLOQUEIO_LOTE_ENTRADA", documentId}},
@@ -409,19 +416,10 @@ WriteOutcome releaseUnderDocuments(db::Database &database, ReleaseScope scope, c
         {{"ID_SETOR_INDUSTRIA", idSetorIndustria}, {"ID_MOTIVO_BLOQUEIO", idMotivoBloqueio},
          {"OBSERVACAO_PARECER", parecer}});
     run(database, kFlagTargets, {{"BLOQUEADO", 0}});
+    if (signature)
+        recordSignature(database, *signature);
     run(database, kClearTargets);
     return outcome;
-}
-
-// A list for a message: the first few, then how many more.
-QString listed(const QStringList &items)
-{
-    constexpr int kShown = 20;
-    const QString shown = items.mid(0, kShown).join(QStringLiteral(", "));
-    if (items.size() <= kShown)
-        return shown;
-    return QCoreApplication::translate("quality::BlockExecution", "%1 e mais %2")
-        .arg(shown, QString::number(items.size() - kShown));
 }
 
 } // namespace
@@ -433,7 +431,7 @@ WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation 
         op.isBlock() || op.tipoOperacaoDocumento == 0
             ? writeStagedLabels(database, op)
             : releaseUnderDocuments(database, ReleaseScope::StagedDocuments, db::Value(), op.idSetorIndustria,
-                                    op.idMotivoBloqueio, op.observacaoParecer);
+                                    op.idMotivoBloqueio, op.observacaoParecer, op.signature);
     transaction.commit();
     return outcome;
 }
@@ -443,7 +441,7 @@ WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, co
     db::Transaction transaction(database, db::Transaction::Kind::Write);
     const WriteOutcome outcome = releaseUnderDocuments(database, scope, release.idBloqueioLoteEntrada,
                                                        release.idSetorIndustria, release.idMotivoBloqueio,
-                                                       release.parecerDesbloqueio);
+                                                       release.parecerDesbloqueio, release.signature);
     transaction.commit();
     return outcome;
 }

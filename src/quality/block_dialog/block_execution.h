@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -27,6 +28,8 @@ struct BlockOperation {
     // A block writes one document per company of the labels' warehouses (codigoEmpresa unused):
     // a recall's boxes can span companies, and each company sees its own hold.
     bool documentPerCompany = false;
+    // A signed release: the operation as the signer saw it (documents, boxes, kg).
+    std::optional<QString> signature;
 
     bool isBlock() const { return tipoOperacao.isEmpty() || tipoOperacao == u"B"; }
 };
@@ -56,7 +59,9 @@ struct WriteOutcome {
 // also leaves alone labels no longer in stock (shipped or cancelled since the user saw them).
 // Labels and documents of companies not granted to the session's user are never written. A
 // block files its document under `codigoEmpresa`, or with 0 under the company of its labels;
-// a company not granted raises a db::Error and nothing is written.
+// a company not granted raises a db::Error and nothing is written. A release keeps to the rules
+// of its labels' companies (another user than the blocker, a signature; ReleaseRefused) and
+// writes its signature with it.
 WriteOutcome executeBlockOperation(db::Database &database, const BlockOperation &operation);
 
 // Which documents a release closes and which of their labels it frees.
@@ -72,6 +77,7 @@ struct DocumentRelease {
     qint64 idSetorIndustria = 0;
     qint64 idMotivoBloqueio = 0;
     QString parecerDesbloqueio;
+    std::optional<QString> signature; // as in BlockOperation
 };
 
 // Closes the document with the release sector, reason, opinion, user and time, and gives each
@@ -79,7 +85,8 @@ struct DocumentRelease {
 // release row and a cleared flag; in one transaction. A document released meanwhile by
 // another session, or a label released or blocked again elsewhere, is left as it is and
 // reported in the outcome; so is a document of a company not granted, or a whole document
-// that still blocks a label of one.
+// that still blocks a label of one. The companies' rules and the signature as for
+// executeBlockOperation.
 WriteOutcome releaseBlockDocument(db::Database &database, ReleaseScope scope, const DocumentRelease &release);
 
 // What the write was, for the wording of what it left alone.

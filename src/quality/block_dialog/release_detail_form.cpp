@@ -2,6 +2,9 @@
 #include "code_field_texts.h"
 
 #include "label_columns.h"
+#include "release_rules.h"
+#include "signature_dialog.h"
+#include "signature_text.h"
 #include "label_search.h"
 #include "sector_reason_fields.h"
 
@@ -63,7 +66,11 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     B_Novo->setEnabled(false);
     placeExitLast();
 
-    Qr_HistBloqueioLoteEntrada.setSql(headerSql);
+    // The block's header with the signature of its release, worded in the session's language.
+    Qr_HistBloqueioLoteEntrada.setSql(
+        QStringList{QStringLiteral("SELECT HEADER.*, %1 ASSINATURA FROM (")
+                        .arg(shell::sql::signatureOfDocument(QStringLiteral("HEADER.ID_BLOQUEIO_LOTE_ENTRADA")))}
+        + headerSql + QStringList{QStringLiteral(") HEADER")});
     Qr_HistBloqueioLoteEntrada.declareFieldType(QStringLiteral("DATA_BLOQUEIO"), db::FieldType::DateTime);
     prepareBlockLabels(Qr_Lote_Entrada, labelsPicked);
     Qr_Lote_Entrada.beforeOpen = [this](db::Query &) { Qr_Lote_EntradaBeforeOpen(); };
@@ -96,6 +103,7 @@ ReleaseDetailForm::ReleaseDetailForm(db::Database &database, const QStringList &
     codeField(QStringLiteral("SetorResponsavel"), Edt_SetorResponsavel, btnSetorResponsavel, Lbl_SetorResponsavel);
     codeField(QStringLiteral("MotivoBloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
     DBMemo2 = memo(QStringLiteral("DBMemo2"), client);
+    DBTextAssinatura = valueLabel(QStringLiteral("DBTextAssinatura"), client);
 
     Grid_LoteEntrada = new toolkit::DataGrid(client);
     Grid_LoteEntrada->setObjectName(QStringLiteral("Grid_LoteEntrada"));
@@ -155,6 +163,9 @@ QGridLayout *ReleaseDetailForm::releaseInputsLayout(bool reasonFirst)
     codeRow(reasonFirst ? 0 : 1, tr("Motivo Desbloqueio"), Edt_MotivoBloqueio, btnMotivoBloqueio, Lbl_MotivoBloqueio);
     inputs->addWidget(new QLabel(tr("Parecer"), client), 2, 0, Qt::AlignTop);
     inputs->addWidget(DBMemo2, 2, 1);
+    lblAssinatura_ = new QLabel(tr("Assinatura"), client);
+    inputs->addWidget(lblAssinatura_, 3, 0);
+    inputs->addWidget(DBTextAssinatura, 3, 1);
     inputs->setColumnStretch(1, 1);
     DBMemo2->setMaximumHeight(70);
     return inputs;
@@ -187,6 +198,11 @@ void ReleaseDetailForm::showHeader()
     Edt_NumeroDocumento->setText(headerText("NUMERO_DOCUMENTO"));
     DBMemo1->setPlainText(headerText("OBSERVACAO"));
     DBMemo2->setPlainText(headerText("PARECER_DESBLOQUEIO"));
+    DBTextAssinatura->setText(headerText("ASSINATURA"));
+    const bool signedRelease = !DBTextAssinatura->text().isEmpty();
+    DBTextAssinatura->setVisible(signedRelease);
+    if (lblAssinatura_)
+        lblAssinatura_->setVisible(signedRelease);
 }
 
 void ReleaseDetailForm::FormShow()
@@ -246,15 +262,31 @@ void ReleaseDetailForm::B_DesbloqueioClick()
     const ReleaseInputs inputs = checkReleaseInputs();
     if (!prepareRelease())
         return;
+    const qint64 document = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
+    const SigningOutcome signing = signReleaseIfRequired(
+        database_, this,
+        {releaseScope() == ReleaseScope::StagedLabelsOfBlock ? ReleaseTarget::Kind::PickedLabelsOfBlock
+                                                             : ReleaseTarget::Kind::OpenDocument,
+         document});
+    if (!signing.proceed) {
+        afterRelease();
+        return;
+    }
     WriteOutcome outcome;
     try {
         DocumentRelease release;
-        release.idBloqueioLoteEntrada = Qr_HistBloqueioLoteEntrada.field(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA")).toInt();
+        release.idBloqueioLoteEntrada = document;
+        release.signature = signing.signature;
         release.idSetorIndustria = inputs.idSetorIndustria;
         release.idMotivoBloqueio = inputs.idMotivoBloqueio;
         release.parecerDesbloqueio = DBMemo2->toPlainText();
         database_.runOperation(tr("Desbloqueando os produtos..."),
                                [&] { outcome = releaseBlockDocument(database_, releaseScope(), release); });
+    } catch (const ReleaseRefused &refused) {
+        afterRelease();
+        toolkit::warning(refused.message());
+        reject();
+        return;
     } catch (const std::exception &e) {
         afterRelease();
         toolkit::error(tr("Falha ao gravar dados do Bloqueio!") + u'\n' + QString::fromUtf8(e.what()));

@@ -63,6 +63,7 @@ public:
     QToolButton *btnMotivoBloqueio;
     QLabel *Lbl_MotivoBloqueio;
     QPlainTextEdit *DBMemo2; // PARECER_DESBLOQUEIO
+    QLabel *DBTextAssinatura; // ASSINATURA: the signature of the block's release, shown when signed
 
     toolkit::DataGrid *Grid_LoteEntrada;
 
@@ -106,6 +107,7 @@ private:
     ReleaseInputs checkReleaseInputs();
 
     ReleaseWording wording_;
+    QLabel *lblAssinatura_ = nullptr;
 };
 
 } // namespace quality

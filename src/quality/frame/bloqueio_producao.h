@@ -62,6 +62,7 @@ public:
     toolkit::NumEdit *edtEmpresa;
     QToolButton *btnEmpresa;
     QLabel *lblEmpresa;
+    QLabel *lblRegrasDesbloqueio; // the company's release rules, read-only; empty when it has none
 
     QTabWidget *PgC_ControleQualidade;
     LabelsTab *TbS_Etiquetas;
@@ -88,6 +89,7 @@ public:
     // --- Company strip (company_field.cpp)
     void btnEmpresaClick();
     void edtEmpresaExit();
+    void showReleaseRules(); // the company's release rules, beside its name
     void edtEmpresaKeyDown(QKeyEvent *event);
 
     // --- Block and release of the active tab's selection (block_actions.cpp)

@@ -10,6 +10,10 @@
 #include "lineedits.h"
 #include "messages.h"
 #include "routines.h"
+#include "signing.h"
+
+#include "database.h"
+#include "query.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +33,7 @@ void TF_BloqueioProducao::connectCompanyField()
 
 void TF_BloqueioProducao::edtEmpresaExit()
 {
+    lblRegrasDesbloqueio->clear();
     if (edtEmpresa->value() == 0) {
         lblEmpresa->setText(toolkit::emptyCaptionText(toolkit::EmptyCaption::Todas));
         return;
@@ -42,6 +47,24 @@ void TF_BloqueioProducao::edtEmpresaExit()
         toolkit::silentAbort();
     }
     lblEmpresa->setText(name.toText());
+    showReleaseRules();
+}
+
+void TF_BloqueioProducao::showReleaseRules()
+{
+    if (!suite::signing::installed(database_.connection()))
+        return;
+    db::Query rules(database_);
+    rules.setSql(sql::CompanyReleaseRules);
+    rules.setParam(QStringLiteral("CODIGO_EMPRESA"), edtEmpresa->value());
+    rules.open();
+    QStringList asked;
+    if (rules.recordCount() && rules.value(0, 0).toInt() == 1)
+        asked << tr("com assinatura eletrônica");
+    if (rules.recordCount() && rules.value(0, 1).toInt() == 1)
+        asked << tr("por usuário diferente de quem bloqueou");
+    lblRegrasDesbloqueio->setText(asked.isEmpty() ? QString()
+                                                  : tr("Desbloqueio: %1").arg(asked.join(QStringLiteral("; "))));
 }
 
 void TF_BloqueioProducao::btnEmpresaClick()

@@ -53,8 +53,13 @@ void TF_BloqueioProducao::buildCompanyStrip(QWidget *parent)
     bold.setBold(true);
     lblEmpresa->setFont(bold);
 
+    lblRegrasDesbloqueio = new QLabel(pnlFiltroPrincipal);
+    lblRegrasDesbloqueio->setObjectName(QStringLiteral("lblRegrasDesbloqueio"));
+
     parts::FieldGrid grid(pnlFiltroPrincipal, 1);
-    grid.add(0, 0, lblEmp1, company->createRowLayout());
+    QHBoxLayout *row = company->createRowLayout();
+    row->addWidget(lblRegrasDesbloqueio);
+    grid.add(0, 0, lblEmp1, row);
 }
 
 } // namespace quality

@@ -29,6 +29,12 @@ inline const QString ReturnBlockingEnabled = QStringLiteral(
 inline const Lookup CompanyName{QStringLiteral("VELDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                 QStringLiteral("CODIGO_EMPRESA")};
 // A company resolves only when the session's user is granted it, as the pick-list lists.
+// What the company asks of a release.
+inline const QStringList CompanyReleaseRules = {
+    QStringLiteral("SELECT exige_assinatura, exige_outro_usuario FROM velda_pcp.v_assinatura_configuracao"),
+    QStringLiteral(" WHERE codigo_empresa = :CODIGO_EMPRESA"),
+};
+
 inline const QString GrantedCompany = QStringLiteral("velda_permissao_empresa(CODIGO_EMPRESA) = 1");
 
 inline const QString CompanyPickList = QStringLiteral(

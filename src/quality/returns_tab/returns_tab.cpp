@@ -1,5 +1,6 @@
 // The returns tab: its list and grid, what the frame asks of it, and its filters.
 #include "returns_tab.h"
+#include "signature_text.h"
 #include "returns_statements.h"
 
 #include "code_fields.h"
@@ -60,6 +61,7 @@ std::vector<toolkit::GridColumn> returnColumns()
         plain(kReturnsView, "ESPECIE", ReturnsTab::tr("Espécie"), 60),
         plain(kReturnsView, "SERIE", ReturnsTab::tr("Série"), 50),
         plain(kReturnsView, "SEQUENCIAL_PEDIDO", ReturnsTab::tr("Pedido"), 80),
+        plain(kReturnsView, "ASSINATURA", ReturnsTab::tr("Assinatura"), 420),
         hidden(plain(kReturnsView, "ID_BLOQUEIO_LOTE_ENTRADA"), false),
     };
     return list;
@@ -101,7 +103,11 @@ void ReturnsTab::setUpList()
                         Lbl_QtdeDevolucaoSelecionado, Lbl_PesoDevolucaoSelecionado};
 
     db::Query &list = Qr_Bloqueio_Devolucao;
-    list.setSql(sql::ReturnList);
+    // With each block's signature, worded in the session's language.
+    QStringList statement = sql::ReturnList;
+    statement.insert(1, QStringLiteral("       %1 ASSINATURA,")
+                            .arg(shell::sql::signatureOfDocument(QStringLiteral("TMP.ID_BLOQUEIO_LOTE_ENTRADA"))));
+    list.setSql(statement);
     list.setReadsFromStandby(true);
     list.setActivity(tr("Localizando devoluções bloqueadas..."));
     for (const char *count : {"SELECIONADO", "SITUACAO", "QTDE_ETIQUETAS", "QTDE_ETIQUETAS_DESBLOQUEADA",

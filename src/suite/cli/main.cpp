@@ -1,8 +1,9 @@
 // qc-suite: creates a suite database on SQLite or PostgreSQL, fills it with the demo plant
-// or a generated one, and prints what it holds.
+// or a generated one, prints what it holds, checks its block records and sets up signed release.
 #include "command_line.h"
 #include "error.h"
 #include "plant_generator.h"
+#include "signing_commands.h"
 #include "suite.h"
 #include "summary.h"
 #include "verify.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Confere os bloqueios (etiquetas, histórico, documentos, auditoria e, no SQLite, os arquivos); "
                        "sai com 3 se houver inconsistência."));
     parser.addOptions({sqlite, postgres, user, create, upgrade, demo, labels, summary, verify});
+    parser.addOptions(signing_commands::options());
     parser.process(app);
 
     QTextStream out(stdout), err(stderr);
@@ -66,6 +68,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    if (!signing_commands::validate(parser, err))
+        return 2;
     if (parser.isSet(postgres))
         err << suite::passwordWarning(parser.value(postgres));
     try {
@@ -87,6 +91,7 @@ int main(int argc, char *argv[])
         // A plant this size is for measuring.
         if (labelCount > 0)
             suite::settlePlant(*connection);
+        signing_commands::run(parser, *connection, out);
         if (parser.isSet(summary))
             out << suite::summary(*connection);
         if (parser.isSet(verify)) {

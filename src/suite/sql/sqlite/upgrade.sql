@@ -255,4 +255,159 @@ WHEN OLD.data_encerramento IS NULL AND NEW.data_encerramento IS NOT NULL
                                    AND e.codigo_cliente = c.codigo_cliente AND e.etapa = 'D'))
 BEGIN
     SELECT RAISE(ABORT, 'O recolhimento só pode ser encerrado quando todos os clientes tiverem destino, ou com uma justificativa.');
+-- Signed release. A company may require that a release be signed (login and
+-- password) and that it be made by a user other than the one who blocked. The
+-- settings are kept as a history: each change is a new row, so what was in
+-- force when a release was written can be told later. Signatures, their links
+-- to the release rows they sign and the failed attempts are append-only.
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE IF NOT EXISTS velda_pcp.assinatura_configuracao (
+    id_assinatura_configuracao INTEGER PRIMARY KEY,
+    codigo_empresa      INTEGER NOT NULL,
+    exige_assinatura    INTEGER NOT NULL CHECK (exige_assinatura IN (0, 1)),
+    exige_outro_usuario INTEGER NOT NULL CHECK (exige_outro_usuario IN (0, 1)),
+    usuario             TEXT NOT NULL DEFAULT (db_user()),
+    data_alteracao      TIMESTAMP NOT NULL DEFAULT (sysdate())
+);
+CREATE INDEX IF NOT EXISTS velda_pcp.ix_assinatura_configuracao_empresa
+    ON assinatura_configuracao (codigo_empresa, id_assinatura_configuracao);
+
+-- The settings in force: each company's newest row.
+CREATE VIEW IF NOT EXISTS velda_pcp.v_assinatura_configuracao AS
+SELECT c.codigo_empresa, c.exige_assinatura, c.exige_outro_usuario, c.usuario, c.data_alteracao
+  FROM assinatura_configuracao c
+ WHERE NOT EXISTS (SELECT 1 FROM assinatura_configuracao n
+                    WHERE n.codigo_empresa = c.codigo_empresa
+                      AND n.id_assinatura_configuracao > c.id_assinatura_configuracao);
+
+-- A user's printed name and signing password, set by the administrator. SQLite
+-- has no logins: the password is kept here, only as a salted slow hash
+-- (yescrypt, from libxcrypt).
+CREATE TABLE IF NOT EXISTS velda_pcp.assinante (
+    usuario TEXT PRIMARY KEY,
+    nome    TEXT NOT NULL CHECK (trim(nome) <> ''),
+    senha   TEXT
+);
+
+CREATE TABLE IF NOT EXISTS velda_pcp.assinatura_liberacao (
+    id_assinatura_liberacao INTEGER PRIMARY KEY,
+    usuario         TEXT NOT NULL DEFAULT (db_user()),
+    nome            TEXT NOT NULL,
+    data_assinatura TIMESTAMP NOT NULL DEFAULT (sysdate()),
+    significado     TEXT NOT NULL,
+    operacao        TEXT NOT NULL
+);
+
+-- The release history rows a signature signs: each row at most once.
+CREATE TABLE IF NOT EXISTS velda_pcp.assinatura_liberacao_item (
+    id_hist_bloqueio_lote_entrada INTEGER PRIMARY KEY
+        REFERENCES hist_bloqueio_lote_entrada (id_hist_bloqueio_lote_entrada),
+    id_assinatura_liberacao  INTEGER NOT NULL REFERENCES assinatura_liberacao (id_assinatura_liberacao),
+    id_bloqueio_lote_entrada INTEGER
+);
+CREATE INDEX IF NOT EXISTS velda_pcp.ix_assinatura_item_assinatura ON assinatura_liberacao_item (id_assinatura_liberacao);
+CREATE INDEX IF NOT EXISTS velda_pcp.ix_assinatura_item_documento ON assinatura_liberacao_item (id_bloqueio_lote_entrada);
+
+-- A signature given up after three wrong passwords: who, when, which operation.
+CREATE TABLE IF NOT EXISTS velda_pcp.assinatura_falha (
+    id_assinatura_falha INTEGER PRIMARY KEY,
+    usuario    TEXT NOT NULL DEFAULT (db_user()),
+    data_falha TIMESTAMP NOT NULL DEFAULT (sysdate()),
+    operacao   TEXT NOT NULL
+);
+
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_configuracao_imutavel
+BEFORE UPDATE ON assinatura_configuracao
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_configuracao_sem_exclusao
+BEFORE DELETE ON assinatura_configuracao
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_liberacao_imutavel
+BEFORE UPDATE ON assinatura_liberacao
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_liberacao_sem_exclusao
+BEFORE DELETE ON assinatura_liberacao
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_liberacao_item_imutavel
+BEFORE UPDATE ON assinatura_liberacao_item
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_liberacao_item_sem_exclusao
+BEFORE DELETE ON assinatura_liberacao_item
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_falha_imutavel
+BEFORE UPDATE ON assinatura_falha
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_falha_sem_exclusao
+BEFORE DELETE ON assinatura_falha
+BEGIN
+    SELECT RAISE(ABORT, 'As assinaturas eletrônicas e seus registros não podem ser alterados nem excluídos.');
+END;
+
+-- A signature signs only its own user's release rows: it cannot be moved to
+-- someone else's release, nor to a block row.
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_item_proprio
+BEFORE INSERT ON assinatura_liberacao_item
+WHEN NOT EXISTS (SELECT 1 FROM assinatura_liberacao s, hist_bloqueio_lote_entrada h
+                  WHERE s.id_assinatura_liberacao = NEW.id_assinatura_liberacao
+                    AND h.id_hist_bloqueio_lote_entrada = NEW.id_hist_bloqueio_lote_entrada
+                    AND s.usuario = db_user() AND h.usuario = db_user() AND h.bloqueado = 0
+                    AND h.id_bloqueio_lote_entrada IS NEW.id_bloqueio_lote_entrada)
+BEGIN
+    SELECT RAISE(ABORT, 'Uma assinatura só assina os desbloqueios do próprio usuário.');
+END;
+
+-- The audit of the block records covers the signatures.
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_auditada
+AFTER INSERT ON assinatura_liberacao
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('assinatura_liberacao', 'INSERT', NEW.id_assinatura_liberacao, db_user(),
+            strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), velda_inicio_transacao(), sysdate(), velda_aplicacao(),
+            velda_transacao(), NULL,
+            json_object('id_assinatura_liberacao', NEW.id_assinatura_liberacao, 'usuario', NEW.usuario,
+                        'nome', NEW.nome, 'data_assinatura', NEW.data_assinatura,
+                        'significado', NEW.significado, 'operacao', NEW.operacao));
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_item_auditada
+AFTER INSERT ON assinatura_liberacao_item
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('assinatura_liberacao_item', 'INSERT', NEW.id_hist_bloqueio_lote_entrada, db_user(),
+            strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), velda_inicio_transacao(), sysdate(), velda_aplicacao(),
+            velda_transacao(), NULL,
+            json_object('id_hist_bloqueio_lote_entrada', NEW.id_hist_bloqueio_lote_entrada,
+                        'id_assinatura_liberacao', NEW.id_assinatura_liberacao,
+                        'id_bloqueio_lote_entrada', NEW.id_bloqueio_lote_entrada));
+END;
+CREATE TRIGGER IF NOT EXISTS velda_pcp.tg_assinatura_configuracao_auditada
+AFTER INSERT ON assinatura_configuracao
+WHEN velda_auditando()
+BEGIN
+    INSERT INTO auditoria_bloqueio
+           (tabela, operacao, chave, usuario, momento, data_inicio, data_servidor, aplicacao, transacao, antigo, novo)
+    VALUES ('assinatura_configuracao', 'INSERT', NEW.id_assinatura_configuracao, db_user(),
+            strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), velda_inicio_transacao(), sysdate(), velda_aplicacao(),
+            velda_transacao(), NULL,
+            json_object('codigo_empresa', NEW.codigo_empresa, 'exige_assinatura', NEW.exige_assinatura,
+                        'exige_outro_usuario', NEW.exige_outro_usuario, 'usuario', NEW.usuario,
+                        'data_alteracao', NEW.data_alteracao));
 END;

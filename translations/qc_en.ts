@@ -3726,6 +3726,10 @@
         <source>Nenhuma caixa do recolhimento em estoque.</source>
         <translation>No box of the recall in stock.</translation>
     </message>
+    <message>
+        <source>A caixa de partida do recolhimento não tem mais etiqueta: não há balanço de massa da chave.</source>
+        <translation>The recall's starting box has no label any more: there is no mass balance of the key.</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TF_EncerrarRecolhimento</name>
@@ -3866,6 +3870,14 @@
     <message>
         <source>Recolhimento_%1_empresa_%2.pdf</source>
         <translation>Recall_%1_company_%2.pdf</translation>
+    </message>
+    <message>
+        <source>&amp;Balanço de Massa</source>
+        <translation>&amp;Mass Balance</translation>
+    </message>
+    <message>
+        <source>Onde está agora cada caixa da chave do recolhimento e quais não têm destino registrado</source>
+        <translation>Where each box of the recall's key is now, and which have no destination on record</translation>
     </message>
 </context>
 <context>

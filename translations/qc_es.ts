@@ -3726,6 +3726,10 @@
         <source>Nenhuma caixa do recolhimento em estoque.</source>
         <translation>Ninguna caja del retiro en stock.</translation>
     </message>
+    <message>
+        <source>A caixa de partida do recolhimento não tem mais etiqueta: não há balanço de massa da chave.</source>
+        <translation>La caja de partida del retiro ya no tiene etiqueta: no hay balance de masa de la clave.</translation>
+    </message>
 </context>
 <context>
     <name>quality::recall::TF_EncerrarRecolhimento</name>
@@ -3866,6 +3870,14 @@
     <message>
         <source>Recolhimento_%1_empresa_%2.pdf</source>
         <translation>Retiro_%1_empresa_%2.pdf</translation>
+    </message>
+    <message>
+        <source>&amp;Balanço de Massa</source>
+        <translation>Balance de &amp;Masa</translation>
+    </message>
+    <message>
+        <source>Onde está agora cada caixa da chave do recolhimento e quais não têm destino registrado</source>
+        <translation>Dónde está ahora cada caja de la clave del retiro y cuáles no tienen destino registrado</translation>
     </message>
 </context>
 <context>

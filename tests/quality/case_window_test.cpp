@@ -245,7 +245,7 @@ TEST_P(CaseWindow, FollowsEachCustomerUpAndClosesWithAJustification)
     testing_support::keepPicture(window, "recolhimento_caso");
 }
 
-TEST_P(CaseWindow, ReportPrintsTheCaseItsCustomersStepsTimesAndStock)
+TEST_P(CaseWindow, ReportPrintsTheCaseItsMassBalanceCustomersStepsTimesAndStock)
 {
     db::Database &d = database;
     for (qint64 customer : {101, 102}) {
@@ -287,7 +287,8 @@ TEST_P(CaseWindow, ReportPrintsTheCaseItsCustomersStepsTimesAndStock)
           QStringLiteral("01/06/2024 09:30:00: telefone a Joana"),
           QStringLiteral("02/06/2024 14:00:00: destruído, 1 caixa(s) / 21,000 kg - documento Termo 55"),
           QStringLiteral("pendente"), QStringLiteral("Caixas em estoque"), QStringLiteral("NC-7"),
-          QStringLiteral("Câmara 01"), QStringLiteral("Pag.: 1")})
+          QStringLiteral("Câmara 01"), QStringLiteral("Pag.: 1"), QStringLiteral("Contabilizadas: "),
+          QStringLiteral("Balanço de massa"), QStringLiteral("Caixas sem destino registrado")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_GE(text.count(user + " em "), 3); // who wrote each step, and when
     // Boxes 3 and 4 are with customers and 6 was cancelled: not in stock.

@@ -1,6 +1,7 @@
 #include "case_report.h"
 
 #include "fixed_words.h"
+#include "mass_balance_content.h"
 #include "formats.h"
 #include "query.h"
 
@@ -51,7 +52,12 @@ QString mockTimingText(const MockTiming &timing)
     return ReportTexts::tr("Tempo do recolhimento simulado, desde a abertura: %1; %2.").arg(notified, closed);
 }
 
-RecallReport caseReport(const CaseRecord &record, const db::Query &boxes)
+QString noBalanceText()
+{
+    return ReportTexts::tr("A caixa de partida do recolhimento não tem mais etiqueta: não há balanço de massa da chave.");
+}
+
+RecallReport caseReport(const CaseRecord &record, const db::Query &boxes, const std::optional<MassBalance> &balance)
 {
     const CaseHeader &h = record.header;
     RecallReport report;
@@ -74,6 +80,14 @@ RecallReport caseReport(const CaseRecord &record, const db::Query &boxes)
     }
     report.header << ReportTexts::tr("Total no recolhimento: %1 caixa(s), %2 kg")
                          .arg(toolkit::formatThousands(allBoxes), toolkit::formatWeight(allWeight));
+    if (balance) {
+        MassBalancePrint printed = massBalancePrint(*balance);
+        report.header << printed.lines;
+        for (ReportTable &table : printed.tables)
+            report.tables.push_back(std::move(table));
+    } else {
+        report.header << noBalanceText();
+    }
 
     ReportTable customers{ReportTexts::tr("Clientes"),
                           {{ReportTexts::tr("Cliente"), 62}, {ReportTexts::tr("Endereço do cliente"), 80}, {ReportTexts::tr("Caixas"), 18, kRight},

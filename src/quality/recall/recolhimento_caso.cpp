@@ -1,5 +1,6 @@
 #include "recolhimento_caso.h"
 
+#include "balanco_massa.h"
 #include "case_follow_up_statements.h"
 #include "case_report.h"
 #include "encerrar_recolhimento.h"
@@ -116,6 +117,9 @@ TF_RecolhimentoCaso::TF_RecolhimentoCaso(db::Database &database, qint64 caseId, 
                               s->standardIcon(QStyle::SP_ArrowRight));
     B_Encerrar = addToolButton(QStringLiteral("B_Encerrar"), tr("&Encerrar"), tr("Encerrar o recolhimento"),
                                s->standardIcon(QStyle::SP_DialogApplyButton));
+    B_BalancoMassa = addToolButton(QStringLiteral("B_BalancoMassa"), tr("&Balanço de Massa"),
+                                   tr("Onde está agora cada caixa da chave do recolhimento e quais não têm destino registrado"),
+                                   s->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"), tr("Imprimir o relatório do recolhimento"),
                                shell::printerIcon());
     placeExitLast();
@@ -127,6 +131,7 @@ TF_RecolhimentoCaso::TF_RecolhimentoCaso(db::Database &database, qint64 caseId, 
     connect(B_Localizado, &QToolButton::clicked, this, guarded([this] { registrarEtapa(Step::Located); }));
     connect(B_Destino, &QToolButton::clicked, this, guarded([this] { registrarEtapa(Step::Disposition); }));
     connect(B_Encerrar, &QToolButton::clicked, this, guarded([this] { B_EncerrarClick(); }));
+    connect(B_BalancoMassa, &QToolButton::clicked, this, guarded([this] { B_BalancoMassaClick(); }));
     connect(B_Imprimir, &QToolButton::clicked, this, guarded([this] { B_ImprimirClick(); }));
     Q_Clientes.afterOpen = [this](db::Query &) { cxGridClientes->refresh(); };
     Q_Clientes.afterScroll = [this](db::Query &) { updateButtons(); };
@@ -312,9 +317,24 @@ void TF_RecolhimentoCaso::B_EncerrarClick()
                              .arg(outcome.user, toolkit::formatDateTime(outcome.at)));
 }
 
+void TF_RecolhimentoCaso::B_BalancoMassaClick()
+{
+    TF_BalancoMassa dialog(database_, this);
+    {
+        toolkit::BusyCursor busy;
+        const std::optional<MassBalance> balance = caseMassBalance(database_, caseId_);
+        if (!balance) {
+            toolkit::warning(noBalanceText());
+            return;
+        }
+        dialog.mostrar(caseKeyText(record_.header), *balance);
+    }
+    dialog.exec();
+}
+
 void TF_RecolhimentoCaso::printReport(QPagedPaintDevice &device)
 {
-    caseReport(record_, Q_Caixas).print(device);
+    caseReport(record_, Q_Caixas, caseMassBalance(database_, caseId_)).print(device);
 }
 
 void TF_RecolhimentoCaso::B_ImprimirClick()

@@ -33,6 +33,7 @@ public:
     // The step of the current customer, through its dialog.
     void registrarEtapa(Step step);
     void B_EncerrarClick();
+    void B_BalancoMassaClick();
     void B_ImprimirClick();
     void printReport(QPagedPaintDevice &device);
 
@@ -46,6 +47,7 @@ public:
     QToolButton *B_Localizado;
     QToolButton *B_Destino;
     QToolButton *B_Encerrar;
+    QToolButton *B_BalancoMassa;
     QToolButton *B_Imprimir;
     QLabel *lblCaso;
     QLabel *lblChave;

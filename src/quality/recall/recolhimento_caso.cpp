@@ -282,9 +282,11 @@ void TF_RecolhimentoCaso::registrarEtapa(Step step)
         step, customer, shell::serverDateTime(database_),
         [this, &customer](const StepRecord &record) { return recordStep(database_, caseId_, customer.codigoCliente, record); },
         this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    const int answer = dialog.exec();
+    // Also after a refusal: someone else may have closed the case or written the step meanwhile.
     recarregar();
+    if (answer != QDialog::Accepted)
+        return;
     const StepOutcome &outcome = dialog.resultado();
     if (!outcome.written)
         toolkit::warning(tr("ATENÇÃO! \"%1\" do cliente %2 já havia sido registrado por %3: %4. O que foi informado "

@@ -125,12 +125,12 @@ TEST_F(ServerPassword, AServerThatRefusesNewConnectionsAndALostConnectionAreTold
     EXPECT_EQ(check(*signer, password()), Verdict::ConnectionLost);
 }
 
-struct ToolRun {
+struct SigningToolRun {
     int exitCode;
     QString output, errors;
 };
 
-ToolRun runTool(const QStringList &arguments, const QByteArray &input = {})
+SigningToolRun runSigningTool(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess tool;
     tool.start(QStringLiteral(QC_SUITE_TOOL), arguments);
@@ -145,7 +145,7 @@ TEST(SigningCommands, AnAdministratorSetsTheRulesAndSignersListsFailuresAndVerif
 {
     QTemporaryDir folder;
     const QStringList suite = {QStringLiteral("--sqlite"), folder.filePath(QStringLiteral("suite"))};
-    ASSERT_EQ(runTool(suite + QStringList{"--create", "--demo"}).exitCode, 0);
+    ASSERT_EQ(runSigningTool(suite + QStringList{"--create", "--demo"}).exitCode, 0);
     // Values checked before anything is opened.
     for (const QStringList &wrong : {QStringList{"--signing-company", "1"},
                                      QStringList{"--signing-company", "x", "--require-signature", "sim"},
@@ -153,15 +153,15 @@ TEST(SigningCommands, AnAdministratorSetsTheRulesAndSignersListsFailuresAndVerif
                                      QStringList{"--require-other-user", "sim"},
                                      QStringList{"--signer", "ana"}}) {
         SCOPED_TRACE(wrong.join(u' ').toStdString());
-        EXPECT_EQ(runTool(suite + wrong).exitCode, 2);
+        EXPECT_EQ(runSigningTool(suite + wrong).exitCode, 2);
     }
-    EXPECT_EQ(runTool(suite + QStringList{"--signing-company", "99", "--require-signature", "sim"}).errors,
+    EXPECT_EQ(runSigningTool(suite + QStringList{"--signing-company", "99", "--require-signature", "sim"}).errors,
               "A empresa 99 não está cadastrada.\n");
-    ToolRun set = runTool(suite + QStringList{"--signing-company", "1", "--require-signature", "sim"});
+    SigningToolRun set = runSigningTool(suite + QStringList{"--signing-company", "1", "--require-signature", "sim"});
     EXPECT_EQ(set.output, "Empresa 1: assinatura eletrônica exigida; usuário diferente de quem bloqueou não exigido.\n");
-    set = runTool(suite + QStringList{"--signing-company", "1", "--require-other-user", "sim"});
+    set = runSigningTool(suite + QStringList{"--signing-company", "1", "--require-other-user", "sim"});
     EXPECT_EQ(set.output, "Empresa 1: assinatura eletrônica exigida; usuário diferente de quem bloqueou exigido.\n");
-    const ToolRun signer = runTool(suite + QStringList{"--signer", "demo", "--signer-name", "Ana Demo",
+    const SigningToolRun signer = runSigningTool(suite + QStringList{"--signer", "demo", "--signer-name", "Ana Demo",
                                                        "--signer-password-stdin"},
                                    kPasswords[1] + "\n");
     EXPECT_EQ(signer.output, "Assinante demo gravado.\n");
@@ -171,7 +171,7 @@ TEST(SigningCommands, AnAdministratorSetsTheRulesAndSignersListsFailuresAndVerif
 
     // A failed attempt the module recorded, as the administrator lists it.
     demo->run(QStringLiteral("INSERT INTO velda_pcp.assinatura_falha (operacao) VALUES ('Documento(s) RNC-1')"), {});
-    const ToolRun failures = runTool(suite + QStringList{"--signing-failures"});
+    const SigningToolRun failures = runSigningTool(suite + QStringList{"--signing-failures"});
     EXPECT_TRUE(failures.output.endsWith(QStringLiteral(" demo: Documento(s) RNC-1\nTentativas de assinatura com senha "
                                                         "errada: 1.\n")))
         << failures.output.toStdString();
@@ -195,7 +195,7 @@ TEST(SigningCommands, AnAdministratorSetsTheRulesAndSignersListsFailuresAndVerif
                                      "COMMIT;")
                           .arg(label));
     forger.reset();
-    const ToolRun verify = runTool(suite + QStringList{"--verify"});
+    const SigningToolRun verify = runSigningTool(suite + QStringList{"--verify"});
     EXPECT_EQ(verify.exitCode, 3);
     EXPECT_TRUE(verify.output.contains(
         QStringLiteral("etiqueta %1: desbloqueio sem assinatura eletrônica, que a empresa 1 exigia — gravado por forjador")

@@ -55,7 +55,7 @@ const QStringList kRecordFailure = {
     QStringLiteral("VALUES (db_user(), sysdate(), CAST(:OPERACAO AS VARCHAR(2000)))"),
 };
 
-const QStringList kTags = {QStringLiteral("P_ETIQUETAS"), QStringLiteral("P_DOCUMENTOS"), QStringLiteral("P_DOCUMENTO"),
+const QStringList kReleaseTags = {QStringLiteral("P_ETIQUETAS"), QStringLiteral("P_DOCUMENTOS"), QStringLiteral("P_DOCUMENTO"),
                            QStringLiteral("P_ESCOLHIDAS")};
 
 QStringList tagsOf(ReleaseTarget::Kind kind)
@@ -76,7 +76,7 @@ QStringList tagsOf(ReleaseTarget::Kind kind)
 void prepare(db::Query &query, const QStringList &sql, const ReleaseTarget &target)
 {
     query.setSql(sql);
-    shell::switchSqlTags(query, kTags, false);
+    shell::switchSqlTags(query, kReleaseTags, false);
     shell::switchSqlTags(query, tagsOf(target.kind), true);
     if (target.kind == ReleaseTarget::Kind::OpenDocument || target.kind == ReleaseTarget::Kind::PickedLabelsOfBlock)
         query.setParam(QStringLiteral("ID_BLOQUEIO_LOTE_ENTRADA"), target.document);

@@ -17,10 +17,6 @@ struct Captions {
     Q_DECLARE_TR_FUNCTIONS(quality::dashboard::Captions)
 };
 
-db::Column column(const char *name, FieldType type)
-{
-    return {QString::fromLatin1(name), type};
-}
 
 using columns::plain;
 using columns::weight;
@@ -77,8 +73,8 @@ void fillFigures(db::Query &query, const std::vector<Figure> &figures)
     std::vector<db::Row> rows;
     for (const Figure &f : figures)
         rows.push_back({f.code, f.description, f.boxes, f.weight});
-    query.openRows({column("CODIGO", FieldType::Integer), column("DESCRICAO", FieldType::Text),
-                    column("CAIXAS", FieldType::Integer), column("PESO", FieldType::Decimal)},
+    query.openRows({columns::dataColumn("CODIGO", FieldType::Integer), columns::dataColumn("DESCRICAO", FieldType::Text),
+                    columns::dataColumn("CAIXAS", FieldType::Integer), columns::dataColumn("PESO", FieldType::Decimal)},
                    std::move(rows));
 }
 
@@ -87,9 +83,9 @@ void fillWeeks(db::Query &query, const std::vector<Week> &weeks)
     std::vector<db::Row> rows;
     for (const Week &w : weeks)
         rows.push_back({w.monday, w.blocked, w.blockedWeight, w.released, w.releasedWeight});
-    query.openRows({column("SEMANA", FieldType::DateTime), column("BLOQUEADAS", FieldType::Integer),
-                    column("PESO_BLOQUEADO", FieldType::Decimal), column("DESBLOQUEADAS", FieldType::Integer),
-                    column("PESO_DESBLOQUEADO", FieldType::Decimal)},
+    query.openRows({columns::dataColumn("SEMANA", FieldType::DateTime), columns::dataColumn("BLOQUEADAS", FieldType::Integer),
+                    columns::dataColumn("PESO_BLOQUEADO", FieldType::Decimal), columns::dataColumn("DESBLOQUEADAS", FieldType::Integer),
+                    columns::dataColumn("PESO_DESBLOQUEADO", FieldType::Decimal)},
                    std::move(rows));
 }
 
@@ -99,11 +95,11 @@ void fillDocuments(db::Query &query, const std::vector<Document> &documents)
     for (const Document &d : documents)
         rows.push_back({d.id, d.number, d.empresa, d.blockedAt, qint64(d.ageDays), d.sector, d.reason, d.boxes,
                         d.weight, d.user});
-    query.openRows({column("ID_BLOQUEIO_LOTE_ENTRADA", FieldType::Integer), column("NUMERO_DOCUMENTO", FieldType::Text),
-                    column("CODIGO_EMPRESA", FieldType::Integer), column("DATA_BLOQUEIO", FieldType::DateTime),
-                    column("IDADE", FieldType::Integer), column("SETOR", FieldType::Text),
-                    column("MOTIVO", FieldType::Text), column("CAIXAS", FieldType::Integer),
-                    column("PESO", FieldType::Decimal), column("USUARIO_BLOQUEIO", FieldType::Text)},
+    query.openRows({columns::dataColumn("ID_BLOQUEIO_LOTE_ENTRADA", FieldType::Integer), columns::dataColumn("NUMERO_DOCUMENTO", FieldType::Text),
+                    columns::dataColumn("CODIGO_EMPRESA", FieldType::Integer), columns::dataColumn("DATA_BLOQUEIO", FieldType::DateTime),
+                    columns::dataColumn("IDADE", FieldType::Integer), columns::dataColumn("SETOR", FieldType::Text),
+                    columns::dataColumn("MOTIVO", FieldType::Text), columns::dataColumn("CAIXAS", FieldType::Integer),
+                    columns::dataColumn("PESO", FieldType::Decimal), columns::dataColumn("USUARIO_BLOQUEIO", FieldType::Text)},
                    std::move(rows));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connection.h"
+
 #include "fixed_words.h"
 #include "grid_model.h"
 
@@ -60,6 +62,12 @@ inline toolkit::GridColumn memo(const QString &view, const char *field, const QS
     toolkit::GridColumn c = plain(view, field, caption, width);
     c.kind = toolkit::ColumnKind::Memo;
     return c;
+}
+
+// A column of an in-memory table a window fills itself, named by a literal.
+inline db::Column dataColumn(const char *name, db::FieldType type)
+{
+    return {QString::fromLatin1(name), type};
 }
 
 } // namespace quality::columns

@@ -17,10 +17,6 @@ namespace {
 const QString kBalanceView = QStringLiteral("cxGridBalancoDBTV");
 const QString kMissingView = QStringLiteral("cxGridSemDestinoDBTV");
 
-db::Column column(const char *name, db::FieldType type)
-{
-    return {QString::fromLatin1(name), type};
-}
 
 db::Value orNull(std::optional<double> value)
 {
@@ -106,19 +102,19 @@ void TF_BalancoMassa::mostrar(const QString &chave, const MassBalance &balance)
         lines.push_back({row.caption, qint64(row.figure.boxes), orNull(percentOf(row.figure.boxes, balance.produced.boxes)),
                          row.figure.kg, orNull(percentOf(row.figure.kg, balance.produced.kg)),
                          qint64(row.figure.unweighed)});
-    Q_Balanco.openRows({column("SITUACAO", db::FieldType::Text), column("CAIXAS", db::FieldType::Integer),
-                        column("PCT_CAIXAS", db::FieldType::Decimal), column("PESO", db::FieldType::Decimal),
-                        column("PCT_PESO", db::FieldType::Decimal), column("SEM_PESO", db::FieldType::Integer)},
+    Q_Balanco.openRows({columns::dataColumn("SITUACAO", db::FieldType::Text), columns::dataColumn("CAIXAS", db::FieldType::Integer),
+                        columns::dataColumn("PCT_CAIXAS", db::FieldType::Decimal), columns::dataColumn("PESO", db::FieldType::Decimal),
+                        columns::dataColumn("PCT_PESO", db::FieldType::Decimal), columns::dataColumn("SEM_PESO", db::FieldType::Integer)},
                        std::move(lines));
 
     std::vector<db::Row> boxes;
     for (const UnaccountedBox &box : balance.unaccounted)
         boxes.push_back({box.numeroCaixa, box.produto, box.status, box.codigoEmpresa, box.almoxarifado, box.dataProducao,
                          orNull(box.peso)});
-    Q_SemDestino.openRows({column("NUMERO_CAIXA", db::FieldType::Text), column("PRODUTO", db::FieldType::Text),
-                           column("STATUS", db::FieldType::Text), column("CODIGO_EMPRESA", db::FieldType::Integer),
-                           column("ALMOXARIFADO", db::FieldType::Text), column("DATA_PRODUCAO", db::FieldType::DateTime),
-                           column("PESO", db::FieldType::Decimal)},
+    Q_SemDestino.openRows({columns::dataColumn("NUMERO_CAIXA", db::FieldType::Text), columns::dataColumn("PRODUTO", db::FieldType::Text),
+                           columns::dataColumn("STATUS", db::FieldType::Text), columns::dataColumn("CODIGO_EMPRESA", db::FieldType::Integer),
+                           columns::dataColumn("ALMOXARIFADO", db::FieldType::Text), columns::dataColumn("DATA_PRODUCAO", db::FieldType::DateTime),
+                           columns::dataColumn("PESO", db::FieldType::Decimal)},
                           std::move(boxes));
 }
 

@@ -29,7 +29,7 @@ const QStringList kCaseList = {
     QStringLiteral(" ORDER BY R.DATA_ABERTURA DESC, R.ID_RECOLHIMENTO DESC"),
 };
 
-const QStringList kTags = {QStringLiteral("P_TIPO"), QStringLiteral("P_ABERTOS"), QStringLiteral("P_ENCERRADOS")};
+const QStringList kListTags = {QStringLiteral("P_TIPO"), QStringLiteral("P_ABERTOS"), QStringLiteral("P_ENCERRADOS")};
 
 } // namespace
 
@@ -48,7 +48,7 @@ void prepareCaseList(db::Query &query)
 void bindCaseList(db::Query &query, const CaseFilter &filter)
 {
     query.close();
-    shell::switchSqlTags(query, kTags, false);
+    shell::switchSqlTags(query, kListTags, false);
     // An open end is a day no case is opened on.
     const QDate from = filter.from.isValid() ? filter.from : QDate(1900, 1, 1);
     const QDate to = filter.to.isValid() ? filter.to : QDate(9998, 12, 31);

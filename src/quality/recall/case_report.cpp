@@ -15,7 +15,6 @@ struct ReportTexts {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::CaseReport)
 };
 
-const Qt::Alignment kRight = Qt::AlignRight;
 
 QString keyCaptionOf(const QString &name)
 {
@@ -90,8 +89,8 @@ RecallReport caseReport(const CaseRecord &record, const db::Query &boxes, const 
     }
 
     ReportTable customers{ReportTexts::tr("Clientes"),
-                          {{ReportTexts::tr("Cliente"), 62}, {ReportTexts::tr("Endereço do cliente"), 80}, {ReportTexts::tr("Caixas"), 18, kRight},
-                           {ReportTexts::tr("Peso (kg)"), 28, kRight}, {ReportTexts::tr("Notas"), 0}},
+                          {{ReportTexts::tr("Cliente"), 62}, {ReportTexts::tr("Endereço do cliente"), 80}, {ReportTexts::tr("Caixas"), 18, Qt::AlignRight},
+                           {ReportTexts::tr("Peso (kg)"), 28, Qt::AlignRight}, {ReportTexts::tr("Notas"), 0}},
                           {},
                           ReportTexts::tr("Nenhum cliente recebeu caixas do recolhimento.")};
     ReportTable steps{ReportTexts::tr("Acompanhamento dos clientes"),
@@ -115,7 +114,7 @@ RecallReport caseReport(const CaseRecord &record, const db::Query &boxes, const 
     ReportTable stock{ReportTexts::tr("Caixas em estoque"),
                       {{ReportTexts::tr("Etiqueta"), 22}, {ReportTexts::tr("Produto"), 40}, {ReportTexts::tr("Almoxarifado"), 30},
                        {ReportTexts::tr("Câmara"), 24}, {ReportTexts::tr("Endereço"), 30}, {ReportTexts::tr("Status"), 24},
-                       {ReportTexts::tr("Documento"), 24}, {ReportTexts::tr("Peso (kg)"), 0, kRight}},
+                       {ReportTexts::tr("Documento"), 24}, {ReportTexts::tr("Peso (kg)"), 0, Qt::AlignRight}},
                       {},
                       ReportTexts::tr("Nenhuma caixa do recolhimento em estoque.")};
     const auto text = [&](int row, const char *field) { return boxes.value(row, boxes.fieldIndex(QLatin1String(field))).toText(); };

@@ -31,7 +31,7 @@ namespace {
 const QString kCustomersView = QStringLiteral("cxGridClientesDBTV");
 const QString kBoxesView = QStringLiteral("cxGridCaixasDBTV");
 
-struct Captions {
+struct CaseCaptions {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::CaseColumns)
 };
 
@@ -41,17 +41,17 @@ std::vector<toolkit::GridColumn> customerColumns()
         return columns::plain(kCustomersView, field, caption, width);
     };
     return {
-        columns::summed(column("CLIENTE", Captions::tr("Cliente"), 170), toolkit::Summary::Count, ",0"),
-        columns::summed(column("CAIXAS", Captions::tr("Caixas"), 55), toolkit::Summary::Sum, ",0"),
+        columns::summed(column("CLIENTE", CaseCaptions::tr("Cliente"), 170), toolkit::Summary::Count, ",0"),
+        columns::summed(column("CAIXAS", CaseCaptions::tr("Caixas"), 55), toolkit::Summary::Sum, ",0"),
         columns::weight(kCustomersView, "PESO", label::weightCaption(), 80),
-        column("NOTAS", Captions::tr("Notas"), 80),
-        column("NOTIFICADO", Captions::tr("Notificado"), 210),
-        column("NOTIFICADO_POR", Captions::tr("Registrado por"), 140),
-        column("ENDERECO", Captions::tr("Endereço do Cliente"), 180),
-        column("LOCALIZADO", Captions::tr("Localizado e sob controle"), 210),
-        column("LOCALIZADO_POR", Captions::tr("Registrado por"), 140),
-        column("DESTINO", Captions::tr("Destino"), 260),
-        column("DESTINO_POR", Captions::tr("Registrado por"), 140),
+        column("NOTAS", CaseCaptions::tr("Notas"), 80),
+        column("NOTIFICADO", CaseCaptions::tr("Notificado"), 210),
+        column("NOTIFICADO_POR", CaseCaptions::tr("Registrado por"), 140),
+        column("ENDERECO", CaseCaptions::tr("Endereço do Cliente"), 180),
+        column("LOCALIZADO", CaseCaptions::tr("Localizado e sob controle"), 210),
+        column("LOCALIZADO_POR", CaseCaptions::tr("Registrado por"), 140),
+        column("DESTINO", CaseCaptions::tr("Destino"), 260),
+        column("DESTINO_POR", CaseCaptions::tr("Registrado por"), 140),
         columns::hidden(columns::plain(kCustomersView, "CODIGO_CLIENTE"), false),
     };
 }
@@ -62,28 +62,24 @@ std::vector<toolkit::GridColumn> boxColumns()
         return columns::plain(kBoxesView, field, caption, width);
     };
     return {
-        columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 90), toolkit::Summary::Count, ",0"),
-        column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 150),
+        columns::summed(column("NUMERO_CAIXA", CaseCaptions::tr("Etiqueta"), 90), toolkit::Summary::Count, ",0"),
+        column("DESCRICAO_PRODUTO", CaseCaptions::tr("Descrição Produto"), 150),
         columns::weight(kBoxesView, "PESO", label::weightCaption(), 75),
-        columns::fixedWords(column("STATUS_RECOLHIMENTO", Captions::tr("Status no Recolhimento"), 110)),
-        column("ALMOXARIFADO", Captions::tr("Almoxarifado no Recolhimento"), 130),
-        column("ENDERECO", Captions::tr("Endereço no Recolhimento"), 110),
-        column("CLIENTE", Captions::tr("Cliente"), 150),
-        column("NUMERO_NOTA", Captions::tr("Nota Fiscal"), 70),
-        column("DOCUMENTO", Captions::tr("Documento no Recolhimento"), 110),
-        columns::fixedWords(column("STATUS_ATUAL", Captions::tr("Status Atual"), 100)),
-        column("ALMOXARIFADO_ATUAL", Captions::tr("Almoxarifado Atual"), 120),
-        column("CAMARA_ATUAL", Captions::tr("Câmara Atual"), 100),
-        column("ENDERECO_ATUAL", Captions::tr("Endereço Atual"), 100),
-        column("DOCUMENTO_ATUAL", Captions::tr("Documento Atual"), 100),
+        columns::fixedWords(column("STATUS_RECOLHIMENTO", CaseCaptions::tr("Status no Recolhimento"), 110)),
+        column("ALMOXARIFADO", CaseCaptions::tr("Almoxarifado no Recolhimento"), 130),
+        column("ENDERECO", CaseCaptions::tr("Endereço no Recolhimento"), 110),
+        column("CLIENTE", CaseCaptions::tr("Cliente"), 150),
+        column("NUMERO_NOTA", CaseCaptions::tr("Nota Fiscal"), 70),
+        column("DOCUMENTO", CaseCaptions::tr("Documento no Recolhimento"), 110),
+        columns::fixedWords(column("STATUS_ATUAL", CaseCaptions::tr("Status Atual"), 100)),
+        column("ALMOXARIFADO_ATUAL", CaseCaptions::tr("Almoxarifado Atual"), 120),
+        column("CAMARA_ATUAL", CaseCaptions::tr("Câmara Atual"), 100),
+        column("ENDERECO_ATUAL", CaseCaptions::tr("Endereço Atual"), 100),
+        column("DOCUMENTO_ATUAL", CaseCaptions::tr("Documento Atual"), 100),
         columns::hidden(columns::plain(kBoxesView, "ID_LOTE_ENTRADA"), false),
     };
 }
 
-db::Column column(const char *name, db::FieldType type)
-{
-    return {QString::fromLatin1(name), type};
-}
 
 // A step's two cells: what and when, who wrote it and when.
 std::pair<db::Value, db::Value> stepCells(const std::optional<StepRecord> &step)
@@ -230,12 +226,12 @@ void TF_RecolhimentoCaso::fillCustomers()
                         notified, notifiedBy, c.notified ? db::Value(c.notified->address) : db::Value(), located,
                         locatedBy, disposed, disposedBy});
     }
-    Q_Clientes.openRows({column("CODIGO_CLIENTE", FieldType::Integer), column("CLIENTE", FieldType::Text),
-                         column("CAIXAS", FieldType::Integer), column("PESO", FieldType::Decimal),
-                         column("NOTAS", FieldType::Text), column("NOTIFICADO", FieldType::Text),
-                         column("NOTIFICADO_POR", FieldType::Text), column("ENDERECO", FieldType::Text),
-                         column("LOCALIZADO", FieldType::Text), column("LOCALIZADO_POR", FieldType::Text),
-                         column("DESTINO", FieldType::Text), column("DESTINO_POR", FieldType::Text)},
+    Q_Clientes.openRows({columns::dataColumn("CODIGO_CLIENTE", FieldType::Integer), columns::dataColumn("CLIENTE", FieldType::Text),
+                         columns::dataColumn("CAIXAS", FieldType::Integer), columns::dataColumn("PESO", FieldType::Decimal),
+                         columns::dataColumn("NOTAS", FieldType::Text), columns::dataColumn("NOTIFICADO", FieldType::Text),
+                         columns::dataColumn("NOTIFICADO_POR", FieldType::Text), columns::dataColumn("ENDERECO", FieldType::Text),
+                         columns::dataColumn("LOCALIZADO", FieldType::Text), columns::dataColumn("LOCALIZADO_POR", FieldType::Text),
+                         columns::dataColumn("DESTINO", FieldType::Text), columns::dataColumn("DESTINO_POR", FieldType::Text)},
                         std::move(rows));
 }
 

@@ -43,7 +43,7 @@ namespace {
 const QString kTraceView = QStringLiteral("cxGridRastreioDBTV");
 
 // The captions of the trace grid.
-struct Captions {
+struct RecallCaptions {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::TraceColumns)
 };
 
@@ -53,29 +53,29 @@ std::vector<toolkit::GridColumn> traceColumns()
         return columns::plain(kTraceView, field, caption, width);
     };
     return {
-        columns::summed(column("NUMERO_CAIXA", Captions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
-        column("CODIGO_PRODUTO", Captions::tr("Código"), 55),
-        column("DESCRICAO_PRODUTO", Captions::tr("Descrição Produto"), 170),
-        columns::fixedWords(column("STATUS", Captions::tr("Status"), 100)),
+        columns::summed(column("NUMERO_CAIXA", RecallCaptions::tr("Etiqueta"), 100), toolkit::Summary::Count, ",0"),
+        column("CODIGO_PRODUTO", RecallCaptions::tr("Código"), 55),
+        column("DESCRICAO_PRODUTO", RecallCaptions::tr("Descrição Produto"), 170),
+        columns::fixedWords(column("STATUS", RecallCaptions::tr("Status"), 100)),
         columns::weight(kTraceView, "PESO", label::weightCaption(), 85),
-        column("ALMOXARIFADO", Captions::tr("Almoxarifado"), 150),
-        column("DESCRICAO_CAMARA", Captions::tr("Câmara"), 130),
-        column("DESCRICAO_ENDERECO", Captions::tr("Endereço")),
-        column("ID_PALLET", Captions::tr("Pallet"), 55),
-        columns::fixedWords(column("BLOQUEADA", Captions::tr("Bloqueada"), 65)),
-        column("NUMERO_DOCUMENTO", Captions::tr("Documento Bloqueio"), 115),
-        column("CLIENTE", Captions::tr("Cliente"), 180),
-        column("SEQUENCIAL_PEDIDO", Captions::tr("Pedido"), 65),
-        column("NUMERO_NOTA", Captions::tr("Nota Fiscal"), 75),
-        column("DATA_NOTA", Captions::tr("Data Nota")),
-        column("ID_BOLETIM_OCORRENCIA_DEV", Captions::tr("B.O."), 50),
-        columns::fixedWords(column("SITUACAO_BO", Captions::tr("Situação B.O."), 120)),
-        column("DATA_MOVIMENTO", Captions::tr("Data Movimento"), 120),
-        column("USUARIO_MOVIMENTO", Captions::tr("Usuário Movimento"), 110),
-        column("DATA_PRODUCAO", Captions::tr("Data Produção"), 120),
-        column("DATA_ABATE", Captions::tr("Data Abate")),
-        column("SIF", Captions::tr("SIF"), 50),
-        column("CODIGO_EMPRESA", Captions::tr("Empresa"), 60),
+        column("ALMOXARIFADO", RecallCaptions::tr("Almoxarifado"), 150),
+        column("DESCRICAO_CAMARA", RecallCaptions::tr("Câmara"), 130),
+        column("DESCRICAO_ENDERECO", RecallCaptions::tr("Endereço")),
+        column("ID_PALLET", RecallCaptions::tr("Pallet"), 55),
+        columns::fixedWords(column("BLOQUEADA", RecallCaptions::tr("Bloqueada"), 65)),
+        column("NUMERO_DOCUMENTO", RecallCaptions::tr("Documento Bloqueio"), 115),
+        column("CLIENTE", RecallCaptions::tr("Cliente"), 180),
+        column("SEQUENCIAL_PEDIDO", RecallCaptions::tr("Pedido"), 65),
+        column("NUMERO_NOTA", RecallCaptions::tr("Nota Fiscal"), 75),
+        column("DATA_NOTA", RecallCaptions::tr("Data Nota")),
+        column("ID_BOLETIM_OCORRENCIA_DEV", RecallCaptions::tr("B.O."), 50),
+        columns::fixedWords(column("SITUACAO_BO", RecallCaptions::tr("Situação B.O."), 120)),
+        column("DATA_MOVIMENTO", RecallCaptions::tr("Data Movimento"), 120),
+        column("USUARIO_MOVIMENTO", RecallCaptions::tr("Usuário Movimento"), 110),
+        column("DATA_PRODUCAO", RecallCaptions::tr("Data Produção"), 120),
+        column("DATA_ABATE", RecallCaptions::tr("Data Abate")),
+        column("SIF", RecallCaptions::tr("SIF"), 50),
+        column("CODIGO_EMPRESA", RecallCaptions::tr("Empresa"), 60),
         columns::hidden(columns::plain(kTraceView, "ID_LOTE_ENTRADA"), false),
     };
 }

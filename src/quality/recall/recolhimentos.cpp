@@ -27,7 +27,7 @@ namespace {
 
 const QString kView = QStringLiteral("cxGridRecolhimentosDBTV");
 
-struct Captions {
+struct ListCaptions {
     Q_DECLARE_TR_FUNCTIONS(quality::recall::CaseListColumns)
 };
 
@@ -37,21 +37,21 @@ std::vector<toolkit::GridColumn> caseColumns()
         return columns::plain(kView, field, caption, width);
     };
     return {
-        column("CODIGO_EMPRESA", Captions::tr("Empresa"), 55),
-        columns::summed(column("NUMERO", Captions::tr("Número"), 55), toolkit::Summary::Count, ",0"),
-        columns::fixedWords(column("TIPO", Captions::tr("Tipo"), 70)),
-        columns::fixedWords(column("SITUACAO", Captions::tr("Situação"), 75)),
-        column("DATA_ABERTURA", Captions::tr("Aberto em"), 120),
-        column("USUARIO_ABERTURA", Captions::tr("Aberto por"), 90),
-        column("CHAVE", Captions::tr("Chave"), 70),
-        column("VALOR_CHAVE", Captions::tr("Valor"), 130),
-        column("NUMERO_CAIXA_INICIAL", Captions::tr("Caixa Inicial"), 80),
-        column("CAIXAS", Captions::tr("Caixas"), 55),
-        column("CLIENTES", Captions::tr("Clientes"), 55),
-        column("CLIENTES_DESTINO", Captions::tr("Com Destino"), 75),
-        column("DATA_ENCERRAMENTO", Captions::tr("Encerrado em"), 120),
-        column("USUARIO_ENCERRAMENTO", Captions::tr("Encerrado por"), 90),
-        columns::memo(kView, "MOTIVO", Captions::tr("Motivo"), 200),
+        column("CODIGO_EMPRESA", ListCaptions::tr("Empresa"), 55),
+        columns::summed(column("NUMERO", ListCaptions::tr("Número"), 55), toolkit::Summary::Count, ",0"),
+        columns::fixedWords(column("TIPO", ListCaptions::tr("Tipo"), 70)),
+        columns::fixedWords(column("SITUACAO", ListCaptions::tr("Situação"), 75)),
+        column("DATA_ABERTURA", ListCaptions::tr("Aberto em"), 120),
+        column("USUARIO_ABERTURA", ListCaptions::tr("Aberto por"), 90),
+        column("CHAVE", ListCaptions::tr("Chave"), 70),
+        column("VALOR_CHAVE", ListCaptions::tr("Valor"), 130),
+        column("NUMERO_CAIXA_INICIAL", ListCaptions::tr("Caixa Inicial"), 80),
+        column("CAIXAS", ListCaptions::tr("Caixas"), 55),
+        column("CLIENTES", ListCaptions::tr("Clientes"), 55),
+        column("CLIENTES_DESTINO", ListCaptions::tr("Com Destino"), 75),
+        column("DATA_ENCERRAMENTO", ListCaptions::tr("Encerrado em"), 120),
+        column("USUARIO_ENCERRAMENTO", ListCaptions::tr("Encerrado por"), 90),
+        columns::memo(kView, "MOTIVO", ListCaptions::tr("Motivo"), 200),
         columns::hidden(columns::plain(kView, "ID_RECOLHIMENTO"), false),
     };
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kFixture = R"(
+const char *const kCodeFixture = R"(
 INSERT INTO velda_fis.empresa (codigo_empresa, razao_social, sif) VALUES (5, 'Cinco', ' 12 '), (1234, 'Longa', '123456'), (7, 'Sete', NULL);
 INSERT INTO velda_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (10, 5, 'A'), (20, 1234, 'B'), (30, 7, 'C');
 INSERT INTO velda_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 100, 'Picanha');
@@ -65,7 +65,7 @@ TEST_P(PrintedCode, ClientTextIsTheStatementsText)
 {
     db::Database database;
     database.adopt(testing_support::openFreshSuite(GetParam()));
-    database.connection().runScript(QString::fromUtf8(kFixture));
+    database.connection().runScript(QString::fromUtf8(kCodeFixture));
     db::Query query(database);
     query.setSql(kCodes);
     query.sql().first() = query.sql().first().arg(quality::label::kPrintedCode);

@@ -319,6 +319,8 @@ GRANT INSERT (id_recolhimento, codigo_cliente, etapa, data_etapa, meio, contato,
               documento, observacao) ON velda_pcp.recolhimento_etapa TO velda_user;
 GRANT INSERT (id_recolhimento, justificativa) ON velda_pcp.recolhimento_justificativa TO velda_user;
 GRANT UPDATE (usuario_encerramento, data_encerramento) ON velda_pcp.recolhimento TO velda_user;
+
+-- ---------------------------------------------------------------------------
 -- Signed release. A company may require that a release be signed (login and
 -- password) and that it be made by a login other than the one who blocked.
 -- The settings are kept as a history: each change is a new row, so what was in

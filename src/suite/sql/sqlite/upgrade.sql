@@ -255,6 +255,9 @@ WHEN OLD.data_encerramento IS NULL AND NEW.data_encerramento IS NOT NULL
                                    AND e.codigo_cliente = c.codigo_cliente AND e.etapa = 'D'))
 BEGIN
     SELECT RAISE(ABORT, 'O recolhimento só pode ser encerrado quando todos os clientes tiverem destino, ou com uma justificativa.');
+END;
+
+-- ---------------------------------------------------------------------------
 -- Signed release. A company may require that a release be signed (login and
 -- password) and that it be made by a user other than the one who blocked. The
 -- settings are kept as a history: each change is a new row, so what was in

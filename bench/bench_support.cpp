@@ -45,18 +45,10 @@ void explainIfAsked(db::Connection &connection, const RawStatement &statement)
 {
     if (!qEnvironmentVariableIsSet("QC_BENCH_EXPLAIN"))
         return;
-    QTextStream err(stderr);
-    // "sql" prints the statement and its parameters instead, to be tried apart.
-    if (qEnvironmentVariable("QC_BENCH_EXPLAIN") == QStringLiteral("sql")) {
-        err << statement.sql << "\n-- parameters:";
-        for (const db::Value &value : statement.params)
-            err << " [" << (value.isNull() ? QStringLiteral("NULL") : value.toText()) << ']';
-        err << '\n';
-        return;
-    }
     const QString explain = connection.engine() == db::Engine::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
                                                                         : QStringLiteral("EXPLAIN ANALYZE ");
     const db::ResultSet plan = connection.run(explain + QString::fromUtf8(statement.sql), statement.params);
+    QTextStream err(stderr);
     for (const db::Row &row : plan.rows)
         err << "    " << row.back().toText() << '\n';
 }
@@ -66,54 +58,14 @@ void adoptBorrowed(db::Database &database, db::Connection &connection)
     database.adopt(std::make_unique<db::BorrowedConnection>(connection));
 }
 
-namespace {
-
-// With QC_BENCH_KEEP set, a bench's plants stay after it and the next run of the same bench on
-// the same size measures them again instead of generating them (a million labels take minutes on
-// PostgreSQL): a folder under QC_BENCH_KEEP (SQLite) and a database named after the bench and
-// the size. Drop the database or the folder to generate afresh.
-QString keptPlants()
-{
-    return qEnvironmentVariable("QC_BENCH_KEEP");
-}
-
-bool keptPlantExists(db::Connection &connection)
-{
-    return connection.run(QStringLiteral("SELECT COUNT(*) FROM velda_fis.empresa_usuario WHERE usuario = db_user()"), {})
-               .rows.at(0).at(0).toInt() > 0;
-}
-
-} // namespace
-
 void onNewSuite(db::Engine engine, const QString &prefix, int labels, const Measure &measure)
 {
-    const QString kept = keptPlants();
     if (engine == db::Engine::Sqlite) {
-        if (!kept.isEmpty()) {
-            const QString folder = QStringLiteral("%1/%2_%3").arg(kept, prefix).arg(labels);
-            auto connection = suite::sqliteSuiteExists(folder) ? suite::openSqlite(folder, QStringLiteral("bench"))
-                                                              : suite::createSqlite(folder, QStringLiteral("bench"));
-            measure(*connection, db::PlaceholderStyle::Sqlite);
-            return;
-        }
         QTemporaryDir folder;
         if (!folder.isValid())
             throw db::Error(QStringLiteral("cannot create a temporary folder"));
         auto connection = suite::createSqlite(folder.filePath(QStringLiteral("suite")), QStringLiteral("bench"));
         measure(*connection, db::PlaceholderStyle::Sqlite);
-        return;
-    }
-    if (!kept.isEmpty()) {
-        const QString conninfo = qEnvironmentVariable("QC_BENCH_PG", QStringLiteral("dbname=root"));
-        const QString name = QStringLiteral("%1_%2").arg(prefix).arg(labels);
-        const db::ResultSet found = suite::openPostgres(conninfo)->run(
-            QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = $1"), {name});
-        if (found.rows.at(0).at(0).toInt() == 0)
-            suite::openPostgres(conninfo)->runScript(QStringLiteral("CREATE DATABASE %1").arg(name));
-        auto connection = suite::openPostgres(conninfo + QStringLiteral(" dbname=") + name);
-        if (found.rows.at(0).at(0).toInt() == 0)
-            suite::createPostgres(*connection);
-        measure(*connection, db::PlaceholderStyle::Postgres);
         return;
     }
     ScratchDatabase scratch(prefix, labels);
@@ -136,22 +88,11 @@ void generatePlant(const QString &engine, db::Connection &connection, int labels
     err << engine << ": generating " << labels << " labels\n";
     err.flush();
     const auto start = Clock::now();
-    // The bench's own grants come last, so a kept plant that has them is whole and settled.
-    if (!keptPlants().isEmpty() && keptPlantExists(connection)) {
-        err << engine << ": measuring the kept plant\n";
-        return;
-    }
     suite::loadDemoData(connection);
     suite::generatePlant(connection, labels);
     suite::settlePlant(connection);
     grantEveryCompany(connection);
     err << engine << ": generated and settled in " << QString::number(secondsSince(start), 'f', 1) << " s\n";
-}
-
-bool engineWanted(db::Engine engine)
-{
-    const QString wanted = qEnvironmentVariable("QC_BENCH_ENGINE");
-    return wanted.isEmpty() || wanted.compare(engineName(engine), Qt::CaseInsensitive) == 0;
 }
 
 QString engineName(db::Engine engine)

@@ -44,13 +44,8 @@ RawStatement rawStatement(const db::Query &query, db::PlaceholderStyle style);
 // reads every column of every row once; the row count.
 int rawRun(db::Connection &connection, const RawStatement &statement);
 
-// The processor seconds spent so far by this process and, on a local PostgreSQL server, by the
-// connection's backend: unlike the clock, hardly moved by other work on a shared machine.
-double cpuSeconds(db::Connection &connection);
-
 // With QC_BENCH_EXPLAIN set, prints the engine's plan of the statement on stderr (SQLite's query
-// plan, PostgreSQL's EXPLAIN ANALYZE); with QC_BENCH_EXPLAIN=sql, the statement and its
-// parameters.
+// plan, PostgreSQL's EXPLAIN ANALYZE).
 void explainIfAsked(db::Connection &connection, const RawStatement &statement);
 
 // Lends the caller's connection to a db::Database, which never closes it.
@@ -85,9 +80,6 @@ template <class Result, class MeasureOne>
 std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const char *usage, const QString &prefix,
                                                  MeasureOne measure);
 
-// Whether QC_BENCH_ENGINE ("sqlite" or "postgresql"; both when unset) asks for the engine.
-bool engineWanted(db::Engine engine);
-
 // "SQLite" or "PostgreSQL".
 QString engineName(db::Engine engine);
 
@@ -117,14 +109,11 @@ std::optional<std::vector<Result>> measurePlants(int argc, char *argv[], const c
         return std::nullopt;
     std::vector<Result> results;
     try {
-        for (db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres}) {
-            if (!engineWanted(engine))
-                continue;
+        for (db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres})
             for (int labels : {small, large})
                 onNewSuite(engine, prefix, labels, [&](db::Connection &connection, db::PlaceholderStyle style) {
                     results.push_back(measure(engineName(engine), connection, labels, style));
                 });
-        }
     } catch (const std::exception &e) {
         reportFailure(e);
         return std::nullopt;

@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,19 +35,7 @@ struct Line {
     QString filter;
     int rows = 0, rawRows = 0;
     double module = 0, raw = 0;
-    double moduleCpu = 0, rawCpu = 0; // the best run's processor seconds, client and server
 };
-
-// Best of two after a warm-up, by the clock and by processor time.
-void measureRun(const std::function<void()> &run, db::Connection &connection, double &seconds, double &cpu)
-{
-    cpu = 1e300;
-    seconds = bench::bestOf([&] {
-        const double before = bench::cpuSeconds(connection);
-        run();
-        cpu = std::min(cpu, bench::cpuSeconds(connection) - before);
-    }, 2);
-}
 
 struct Plant {
     QString engine;
@@ -220,27 +207,24 @@ Plant measure(const QString &engine, db::Connection &connection, int labels, db:
     const Values values = chooseValues(database);
 
     Plant plant{engine, labels, {}};
-    const QStringList only = qEnvironmentVariable("QC_BENCH_FILTERS").split(u',', Qt::SkipEmptyParts);
     for (const auto &[name, change] : filterTable()) {
-        if (!only.isEmpty() && !only.contains(name))
-            continue;
         LabelFilters filters = companyAndWarehouse(values);
         change(filters, values);
         Line line;
         line.filter = name;
-        measureRun([&] {
+        line.module = bench::bestOf([&] {
             db::Query query(database);
             search(query, filters);
             line.rows = query.recordCount();
-        }, connection, line.module, line.moduleCpu);
+        }, 2);
         db::Query bound(database);
         quality::prepareLabelSearch(bound);
         quality::bindLabelSearch(bound, filters);
         const bench::RawStatement raw = bench::rawStatement(bound, style);
-        measureRun([&] { line.rawRows = bench::rawRun(connection, raw); }, connection, line.raw, line.rawCpu);
+        line.raw = bench::bestOf([&] { line.rawRows = bench::rawRun(connection, raw); }, 2);
         bench::explainIfAsked(connection, raw);
         err << engine << ' ' << labels << ' ' << name << ": " << line.rows << " rows, module " << line.module
-            << " s, C API " << line.raw << " s; processor " << line.moduleCpu << " and " << line.rawCpu << " s\n";
+            << " s, C API " << line.raw << " s\n";
         err.flush();
         plant.lines.push_back(line);
     }
@@ -257,21 +241,17 @@ int main(int argc, char *argv[])
         return 1;
     out << "Label search, company 1 and its busiest warehouse, each filter at its most common value "
            "(best of 2 after a warm-up)\n";
-    out << "(cpu: processor seconds of this process and, on PostgreSQL, of its server backend)\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(QStringLiteral("engine"), -10)
                .arg(QStringLiteral("labels"), 8)
                .arg(QStringLiteral("filter"), -22)
                .arg(QStringLiteral("rows"), 7)
                .arg(QStringLiteral("module s"), 9)
                .arg(QStringLiteral("C API s"), 9)
-               .arg(QStringLiteral("ratio"), 6)
-               .arg(QStringLiteral("module cpu"), 10)
-               .arg(QStringLiteral("C API cpu"), 10)
                .arg(QStringLiteral("ratio"), 6);
     for (const Plant &p : *measured)
         for (const Line &l : p.lines)
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10%11\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7%8\n")
                        .arg(p.engine, -10)
                        .arg(p.labels, 8)
                        .arg(l.filter, -22)
@@ -279,9 +259,6 @@ int main(int argc, char *argv[])
                        .arg(l.module, 9, 'f', 3)
                        .arg(l.raw, 9, 'f', 3)
                        .arg(l.module / l.raw, 6, 'f', 2)
-                       .arg(l.moduleCpu, 10, 'f', 3)
-                       .arg(l.rawCpu, 10, 'f', 3)
-                       .arg(l.moduleCpu / l.rawCpu, 6, 'f', 2)
                        .arg(l.rows == l.rawRows ? QString() : QStringLiteral(" (C API rows %1)").arg(l.rawRows));
     out << "Large plant against small plant, module time per row (same engine, same filter):\n";
     for (size_t i = 0; i + 1 < measured->size(); i += 2) {

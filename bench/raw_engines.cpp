@@ -2,12 +2,8 @@
 
 #include "error.h"
 
-#include <QFile>
-
 #include <libpq-fe.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 // The module's statements stepped through the engines' C APIs, for the benchmarks' comparisons.
 namespace bench {
@@ -236,25 +232,6 @@ int rawRun(db::Connection &connection, const RawStatement &statement)
 {
     return connection.engine() == db::Engine::Sqlite ? rawSqlite(static_cast<sqlite3 *>(connection.native()), statement)
                                                      : rawPostgres(static_cast<PGconn *>(connection.native()), statement);
-}
-
-double cpuSeconds(db::Connection &connection)
-{
-    rusage own{};
-    getrusage(RUSAGE_SELF, &own);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    double total = seconds(own.ru_utime) + seconds(own.ru_stime);
-    if (connection.engine() != db::Engine::Postgres)
-        return total;
-    // The backend's user and system ticks: fields 14 and 15 of its stat, after the name in brackets.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(PQbackendPID(static_cast<PGconn *>(connection.native()))));
-    if (!stat.open(QIODevice::ReadOnly))
-        return total;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 12)
-        total += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-    return total;
 }
 
 } // namespace bench

@@ -41,9 +41,9 @@ public:
     // What the statement is for, in the user's words ("Localizando etiquetas..."), for the
     // progress window of a long statement.
     void setActivity(const QString &activity) { activity_ = activity; }
-    // Work on the fetched rows before they show, such as an order, a count or a text that the
-    // client makes in a fraction of what it costs the engine on a large result. It may fill and
-    // type columns, and drop the last columns when they only served it.
+    // Work on the fetched rows before they show, such as an order or a count that the client
+    // does in a fraction of what it costs the engine on a large result. It keeps the columns,
+    // but may type one it fills.
     using RowsStep = std::function<void(std::vector<Column> &, std::vector<Row> &)>;
     void setRowsStep(RowsStep step) { rowsStep_ = std::move(step); }
     // The statement only reads: open() may run it on the database's standby (Database::read);

@@ -34,10 +34,6 @@ const QString kAddKeysPostgres =
     QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, unnest(CAST(:CHAVES AS BIGINT[]))");
 const QString kAddKeysSqlite =
     QStringLiteral("INSERT INTO velda.clausula_in (chave, numero) SELECT :CHAVE, value FROM json_each(:CHAVES)");
-// PostgreSQL hashes a long array for = ANY and reads the table once; as a membership of its
-// unnest it looked up 65,000 keys one by one, seven times slower.
-const QString kInKeysPostgres = QStringLiteral("%1 = ANY(CAST(:%2 AS BIGINT[]))");
-const QString kInKeysSqlite = QStringLiteral("%1 IN (SELECT value FROM json_each(:%2))");
 const QString kLookup = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1");
 const QString kLookupCondition = QStringLiteral("AND (%1)");
 const QString kKeyColumnProbe = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0");
@@ -224,7 +220,7 @@ void addKeyToList(db::Database &database, int list, const QVariant &value)
     query.execSql();
 }
 
-QString keyArray(db::Database &database, const std::vector<qint64> &keys)
+void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys)
 {
     const bool postgres = database.connection().engine() == db::Engine::Postgres;
     QString array;
@@ -236,20 +232,10 @@ QString keyArray(db::Database &database, const std::vector<qint64> &keys)
         array += QString::number(keys[i]);
     }
     array += postgres ? u'}' : u']';
-    return array;
-}
-
-QString inBoundKeys(db::Database &database, const QString &column, const QString &param)
-{
-    return (database.connection().engine() == db::Engine::Postgres ? kInKeysPostgres : kInKeysSqlite).arg(column, param);
-}
-
-void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys)
-{
     db::Query insert(database);
-    insert.sql() << (database.connection().engine() == db::Engine::Postgres ? kAddKeysPostgres : kAddKeysSqlite);
+    insert.sql() << (postgres ? kAddKeysPostgres : kAddKeysSqlite);
     insert.setParam(QStringLiteral("CHAVE"), list);
-    insert.setParam(QStringLiteral("CHAVES"), keyArray(database, keys));
+    insert.setParam(QStringLiteral("CHAVES"), array);
     insert.execSql();
 }
 

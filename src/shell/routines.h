@@ -41,10 +41,6 @@ QDateTime serverUtcDateTime(db::Database &database);
 // not whole, an invalid date, an empty text.
 void clearKeyList(db::Database &database, int list);
 void addKeyToList(db::Database &database, int list, const QVariant &value);
-// Whole-number keys as one bound text: an array literal for PostgreSQL, a JSON array for SQLite.
-QString keyArray(db::Database &database, const std::vector<qint64> &keys);
-// The condition that `column` is one of the keys bound as `param` (keyArray's text).
-QString inBoundKeys(db::Database &database, const QString &column, const QString &param);
 // Any number of whole-number keys in one statement.
 void addKeysToList(db::Database &database, int list, const std::vector<qint64> &keys);
 // Makes `keys` the whole of `list`, and empties the lists `alsoCleared`, in one transaction run

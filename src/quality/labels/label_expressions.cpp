@@ -6,8 +6,6 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace quality::label {
 
 namespace {
@@ -24,51 +22,7 @@ db::Value dayEnd(int year, int month, int day)
     return date.isValid() ? db::Value(QDateTime(date.addDays(1), QTime(0, 0), Qt::UTC)) : db::Value();
 }
 
-// A whole number as formata_cod_rastreabilidade words it: rounded, at least three digits.
-QString companyText(const db::Value &company)
-{
-    const qint64 number = company.type() == db::FieldType::Decimal ? qRound64(company.toDouble()) : company.toInt();
-    return QString::number(number).rightJustified(3, u'0');
-}
-
-// TRIM as both engines' SQL does it: blanks only, not other white space.
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
-
-bool allDigits(QStringView text, qsizetype count)
-{
-    return text.size() == count && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 } // namespace
-
-db::Value printedCode(const PrintedCodeInputs &in)
-{
-    const QString stored = in.storedCode.toText();
-    const QStringView code = trimBlanks(stored);
-    QString text;
-    if (code.isEmpty()) {
-        const QDateTime day = in.day.toDateTime();
-        if (in.company.isNull() || !day.isValid())
-            return {};
-        const QString sif = trimBlanks(in.sif.toText()).toString();
-        text = companyText(in.company) + u'-' + sif.rightJustified(4, u'0') + u'-'
-             + day.date().toString(QStringLiteral("ddMM")) + QString::number(day.date().year() % 100).rightJustified(2, u'0');
-    } else if (allDigits(code, 13)) {
-        text = code.first(3).toString() + u'-' + code.sliced(3, 4).toString() + u'-' + code.sliced(7, 6).toString();
-    } else if (allDigits(code, 10) && !in.warehouseCompany.isNull()) {
-        text = companyText(in.warehouseCompany) + u'-' + code.first(4).toString() + u'-' + code.sliced(4, 6).toString();
-    } else {
-        text = code.toString();
-    }
-    return text.left(kCodeLength);
-}
 
 void narrowToCandidates(db::Query &query, const QString &code)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "value.h"
-
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -64,19 +62,6 @@ inline const QString kPrintedCode = QStringLiteral(
     " COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO))"
     " ELSE reformata_cod_rastreabilidade(COALESCE(E.CODIGO_EMPRESA, AL.CODIGO_EMPRESA), IT.RASTREABILIDADE)"
     " END, 1, 20)");
-
-// What kPrintedCode reads of a label, each as the statement would give it.
-struct PrintedCodeInputs {
-    db::Value storedCode;        // IT.RASTREABILIDADE
-    db::Value warehouseCompany;  // COALESCE(E.CODIGO_EMPRESA, AL.CODIGO_EMPRESA)
-    db::Value company;           // COALESCE(LP.CODIGO_EMPRESA, AL.CODIGO_EMPRESA)
-    db::Value sif;               // COALESCE(LP.SIF, E.SIF)
-    db::Value day;               // COALESCE(LE.DATA_ABATE, LE.DATA_PRODUCAO)
-};
-
-// kPrintedCode computed on the client, text for text, from the same values: a search that has
-// them in its rows shows the code without asking the server to word it for every row.
-db::Value printedCode(const PrintedCodeInputs &inputs);
 
 // The labels that can print a given code, as two index ranges: those whose traceability day is
 // the code's day (DDMMYY, in each of three centuries, or outside them), and those of the order

@@ -3,11 +3,9 @@
 #include "company_grant.h"
 #include "error.h"
 #include "label_expressions.h"
-#include "label_wording.h"
 #include "query.h"
 #include "routines.h"
 
-#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QRegularExpression>
 
@@ -21,12 +19,6 @@ namespace {
 // The traceability code as the grids show it.
 const QStringList kTraceabilityCode = {QStringLiteral("       ") + label::kPrintedCode};
 
-// When and by whom a blocked label was blocked.
-const QStringList kBlockColumns = {
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DATA_OPERACAO END DATA_BLOQUEIO,"),
-    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.USUARIO END USUARIO_BLOQUEIO,"),
-};
-
 // What every label statement shows of a label before its box count: the label yields one row
 // per row of the history view (its newest block row); blocked means the label's own flag is 1.
 const QStringList kLabelColumns = QStringList{
@@ -37,25 +29,13 @@ const QStringList kLabelColumns = QStringList{
     QStringLiteral("       LE.DATA_ABATE,"),
 } + kTraceabilityCode + QStringList{
     QStringLiteral("       CODIGO_RASTREABILIDADE,"),
-} + kBlockColumns + QStringList{
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.DATA_OPERACAO END DATA_BLOQUEIO,"),
+    QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.USUARIO END USUARIO_BLOQUEIO,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN SI.DESCRICAO END DESCRICAO_SETOR_INDUSTRIA,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN MB.DESCRICAO END DESCRICAO_MOTIVO_BLOQUEIO,"),
     QStringLiteral("       IP.ID_RECEPCAO_PRODUTO, LD.ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO,"),
     QStringLiteral("       CASE WHEN LE.ID_LINHA_PRODUCAO IS NULL THEN 'SEM LINHA DE PRODUÇÃO'"),
     QStringLiteral("            ELSE LE.ID_LINHA_PRODUCAO || ' - ' || LP.DESCRICAO END DS_LINHA_PRODUCAO,"),
-};
-
-// The same columns as the label search shows them: each null here is worded by the client
-// (label_wording.h) from what the row holds.
-const QStringList kSearchColumns = QStringList{
-    QStringLiteral("       LE.ID_LOTE_ENTRADA, NULL CODIGO_PRODUTO, NULL DESCRICAO_PRODUTO, LE.NUMERO_CAIXA,"),
-    QStringLiteral("       NULL DESCRICAO_ENDERECO, NULL DESCRICAO_CAMARA, LE.ID_PALLET, LE.ID_TABELA_PCP,"),
-    QStringLiteral("       LE.ID_ORDEM_VENDA, NULL MERCADO_DESTINO, LE.DATA_PRODUCAO,"),
-} + label::kStatusColumn + QStringList{
-    QStringLiteral("       LE.DATA_ABATE, NULL CODIGO_RASTREABILIDADE,"),
-} + kBlockColumns + QStringList{
-    QStringLiteral("       NULL DESCRICAO_SETOR_INDUSTRIA, NULL DESCRICAO_MOTIVO_BLOQUEIO,"),
-    QStringLiteral("       NULL ID_RECEPCAO_PRODUTO, NULL ID_BOLETIM_OCORRENCIA_DEV, LE.ID_LINHA_PRODUCAO, NULL DS_LINHA_PRODUCAO,"),
 };
 
 // ... and after it; each statement adds its SIF, document and origin columns after these.
@@ -84,20 +64,6 @@ const QStringList kLabelJoins = {
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_RECEPCAO_PRODUTO IP ON LE.ID_ITEM_RECEPCAO_PRODUTO = IP.ID_ITEM_RECEPCAO_PRODUTO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.ITEM_LOTE_DEVOLUCAO ID ON LE.ID_ITEM_LOTE_DEVOLUCAO = ID.ID_ITEM_LOTE_DEVOLUCAO"),
     QStringLiteral("  LEFT JOIN VELDA_VEN.LOTE_DEVOLUCAO LD ON ID.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO"),
-    QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
-};
-
-// The label search's joins: only those that show or multiply rows (a label weighed twice at
-// deboning shows twice). The warehouse, its company, the line and the order item serve the
-// traceability code filter alone; when it is off nothing reads them, and both engines leave out
-// a left join to a unique key that nothing reads.
-const QStringList kSearchJoins = {
-    QStringLiteral("  LEFT JOIN VELDA_MAT.ALMOXARIFADO AL ON LE.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
-    QStringLiteral("  LEFT JOIN VELDA_FIS.EMPRESA E ON AL.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
-    QStringLiteral("  LEFT JOIN VELDA_PCP.LINHA_PRODUCAO LP ON LE.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
-    QStringLiteral("  LEFT JOIN VELDA_PCP.ITEM_TABELA_PCP IT"),
-    QStringLiteral("         ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP"),
-    QStringLiteral("  LEFT JOIN VELDA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H ON LE.ID_LOTE_ENTRADA = H.ID_LOTE_ENTRADA"),
     QStringLiteral("  LEFT JOIN VELDA_PEC.PESAGEM_DESOSSA PD ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA"),
 };
 
@@ -186,8 +152,8 @@ const QStringList kTraceabilityNarrowing = QStringList{
 
 // The SIF filter: the shown SIF, COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF), as conditions on the
 // label's own columns: its own SIF, else its line's, else (no line, or a line without one) its
-// warehouse's company's. Said inside the filtered labels, it drops the other labels before
-// anything is joined.
+// warehouse's company's. Said inside the filtered labels, it drops the other labels before the
+// twenty joins.
 const QStringList kSifFilter = {
     QStringLiteral("   /*P_SIF(I)*/ AND (LE.CODIGO_SIF = :SIF"),
     QStringLiteral("        OR LE.CODIGO_SIF IS NULL"),
@@ -216,7 +182,7 @@ const QStringList kSifFilter = {
 // the joins.
 const QStringList kLabelSearchSql = QStringList{
     QStringLiteral("SELECT :SELECIONAR SELECIONADO,"),
-} + kSearchColumns + QStringList{
+} + kLabelColumns + QStringList{
     QStringLiteral("       CASE WHEN :CONTAR_CAIXA_POR_LINHA = 1"),
     QStringLiteral("             AND EXISTS (SELECT 1 FROM VELDA_PCP.LOTE_ENTRADA LX"),
     QStringLiteral("                          WHERE LX.NUMERO_CAIXA = LE.NUMERO_CAIXA AND LX.ID_LOTE_ENTRADA <> LE.ID_LOTE_ENTRADA)"),
@@ -225,15 +191,15 @@ const QStringList kLabelSearchSql = QStringList{
 } + labelFiltersOn(QStringLiteral("LC")) + QStringList{
     QStringLiteral("          AND LC.NUMERO_CAIXA = LE.NUMERO_CAIXA) END QUANTIDADE_ETIQUETA,"),
 } + kLabelTailColumns + QStringList{
-    QStringLiteral("       NULL SIF,"),
+    QStringLiteral("       COALESCE(LE.CODIGO_SIF, LP.SIF, E.SIF) SIF,"),
     QStringLiteral("       CASE WHEN COALESCE(LE.BLOQUEADO, 0) = 1 THEN H.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,"),
     QStringLiteral("       H.OBSERVACAO_PARECER, LE.ID_RECEPCAO_ORIGEM, LE.ID_RASTREIO_ORIGEM,"),
-    QStringLiteral("       NULL DOCUMENTO_ORIGEM, NULL LOTE_ORIGEM, NULL SIF_ORIGEM,"),
-} + label::kWordingColumns + QStringList{
+    QStringLiteral("       IR.DOCUMENTO DOCUMENTO_ORIGEM, IR.LOTE LOTE_ORIGEM, IR.SIF SIF_ORIGEM"),
     QStringLiteral("  FROM (SELECT LE.* FROM VELDA_PCP.LOTE_ENTRADA LE"),
 } + kLabelFilters + kTraceabilityNarrowing + kSifFilter + QStringList{
     QStringLiteral("       ) LE"),
-} + kSearchJoins + QStringList{
+} + kLabelJoins + QStringList{
+    QStringLiteral("  LEFT JOIN VELDA_PCP.RECEPCAO_ITEM_RASTREADO IR ON LE.ID_RASTREIO_ORIGEM = IR.ID_RECEPCAO_ITEM_RASTREADO"),
     QStringLiteral(" WHERE 1 = 1"),
     QStringLiteral("   /*P_RASTREABILIDADE(I)*/ AND"),
 } + kTraceabilityCode + QStringList{
@@ -304,6 +270,14 @@ void declareLabelTypes(db::Query &query)
     query.declareFieldType(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
 }
 
+size_t columnOf(const std::vector<db::Column> &columns, QStringView name)
+{
+    const int index = db::columnIndex(columns, name);
+    if (index < 0)
+        throw db::Error(QStringLiteral("label search without column %1").arg(name));
+    return size_t(index);
+}
+
 // The search's order: product code, production day, label. The keys are numbers and dates that
 // are never null, so the client orders exactly as the engine did; the row breaks the one tie
 // left, a label weighed twice at deboning, whose two rows are alike.
@@ -315,15 +289,15 @@ struct LabelOrderKey {
 
 void orderLabels(const std::vector<db::Column> &columns, std::vector<db::Row> &rows)
 {
-    const size_t product = label::columnOf(columns, u"CODIGO_PRODUTO"), day = label::columnOf(columns, u"DATA_PRODUCAO"),
-                 id = label::columnOf(columns, u"ID_LOTE_ENTRADA");
+    const size_t product = columnOf(columns, u"CODIGO_PRODUTO"), day = columnOf(columns, u"DATA_PRODUCAO"),
+                 label = columnOf(columns, u"ID_LOTE_ENTRADA");
     std::vector<LabelOrderKey> keys;
     keys.reserve(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
         const QDateTime produced = rows[r][day].toDateTime();
         keys.push_back({rows[r][product].toInt(),
                         produced.isValid() ? produced.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
-                        rows[r][id].toInt(), r});
+                        rows[r][label].toInt(), r});
     }
     std::sort(keys.begin(), keys.end());
     std::vector<db::Row> ordered;
@@ -340,7 +314,7 @@ void orderLabels(const std::vector<db::Column> &columns, std::vector<db::Row> &r
 // texts. Typed as the driver types a count it reads, by its first value.
 void countBoxes(std::vector<db::Column> &columns, std::vector<db::Row> &rows)
 {
-    const size_t box = label::columnOf(columns, u"NUMERO_CAIXA"), count = label::columnOf(columns, u"QUANTIDADE_ETIQUETA");
+    const size_t box = columnOf(columns, u"NUMERO_CAIXA"), count = columnOf(columns, u"QUANTIDADE_ETIQUETA");
     struct BoxKey {
         size_t hash, row;
     };
@@ -372,12 +346,6 @@ void prepareLabelSearch(db::Query &query)
     query.setSql(kLabelSearchSql);
     query.setReadsFromStandby(true);
     declareLabelTypes(query);
-    // The worded columns the engines type by their table's column when the statement joins it.
-    for (const char *number : {"CODIGO_PRODUTO", "ID_RECEPCAO_PRODUTO", "ID_BOLETIM_OCORRENCIA_DEV"})
-        query.declareFieldType(QString::fromLatin1(number), db::FieldType::Integer);
-    for (const char *text :
-         {"DESCRICAO_PRODUTO", "DESCRICAO_ENDERECO", "DESCRICAO_CAMARA", "DOCUMENTO_ORIGEM", "LOTE_ORIGEM", "SIF_ORIGEM"})
-        query.declareFieldType(QString::fromLatin1(text), db::FieldType::Text);
 }
 
 void prepareBlockLabels(db::Query &query, bool blockedOnly)
@@ -465,10 +433,7 @@ bool bindLabelSearch(db::Query &query, const LabelFilters &f)
 
     filterBySituation(query, f.situacao);
     query.setParam(QStringLiteral("CONTAR_CAIXA_POR_LINHA"), byCode || bySif ? 1 : 0);
-    query.setRowsStep([&database = query.database()](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
-        // The words of the labels tab's search, for a code table slow enough to show the window.
-        label::wordLabelRows(database, QCoreApplication::translate("quality::LabelsTab", "Localizando etiquetas..."),
-                             columns, rows);
+    query.setRowsStep([](std::vector<db::Column> &columns, std::vector<db::Row> &rows) {
         countBoxes(columns, rows);
         orderLabels(columns, rows);
     });

@@ -6,6 +6,7 @@
 #include "label_expressions.h"
 
 #include "data_grid.h"
+#include "services.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -116,6 +117,21 @@ void TF_BalancoMassa::mostrar(const QString &chave, const MassBalance &balance)
                            columns::dataColumn("ALMOXARIFADO", db::FieldType::Text), columns::dataColumn("DATA_PRODUCAO", db::FieldType::DateTime),
                            columns::dataColumn("PESO", db::FieldType::Decimal)},
                           std::move(boxes));
+}
+
+bool TF_BalancoMassa::exibir(db::Database &database, QWidget *parent, const QString &chave,
+                             const std::function<std::optional<MassBalance>()> &balance)
+{
+    TF_BalancoMassa dialog(database, parent);
+    {
+        toolkit::BusyCursor busy;
+        const std::optional<MassBalance> figures = balance();
+        if (!figures)
+            return false;
+        dialog.mostrar(chave, *figures);
+    }
+    dialog.exec();
+    return true;
 }
 
 } // namespace quality::recall

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "base_forms.h"
 #include "case_mass_balance.h"
 #include "query.h"
@@ -27,6 +30,11 @@ public:
 
     // `chave` says whose balance it is ("Mesmo lote de produção: L-A - id 1").
     void mostrar(const QString &chave, const MassBalance &balance);
+
+    // Balances under the busy cursor and shows the result over `parent`; false, showing
+    // nothing, when `balance` gives none.
+    static bool exibir(db::Database &database, QWidget *parent, const QString &chave,
+                       const std::function<std::optional<MassBalance>()> &balance);
 
     db::Query Q_Balanco;
     db::Query Q_SemDestino;

@@ -317,17 +317,9 @@ void TF_RecolhimentoCaso::B_EncerrarClick()
 
 void TF_RecolhimentoCaso::B_BalancoMassaClick()
 {
-    TF_BalancoMassa dialog(database_, this);
-    {
-        toolkit::BusyCursor busy;
-        const std::optional<MassBalance> balance = caseMassBalance(database_, caseId_);
-        if (!balance) {
-            toolkit::warning(noBalanceText());
-            return;
-        }
-        dialog.mostrar(caseKeyText(record_.header), *balance);
-    }
-    dialog.exec();
+    if (!TF_BalancoMassa::exibir(database_, this, caseKeyText(record_.header),
+                                 [this] { return caseMassBalance(database_, caseId_); }))
+        toolkit::warning(noBalanceText());
 }
 
 void TF_RecolhimentoCaso::printReport(QPagedPaintDevice &device)

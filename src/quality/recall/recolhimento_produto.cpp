@@ -465,13 +465,8 @@ void TF_RecolhimentoProduto::B_BalancoMassaClick()
     const FocusBack back(this);
     if (!start_ || !Q_Rastreio.isActive() || Q_Rastreio.recordCount() == 0)
         return;
-    TF_BalancoMassa dialog(database_, this);
-    {
-        toolkit::BusyCursor busy;
-        dialog.mostrar(keyCaption(chave()) + QStringLiteral(": ") + start_->keyValue(chave()),
-                       massBalance(database_, *start_, chave()));
-    }
-    dialog.exec();
+    TF_BalancoMassa::exibir(database_, this, keyCaption(chave()) + QStringLiteral(": ") + start_->keyValue(chave()),
+                            [this] { return std::optional(massBalance(database_, *start_, chave())); });
 }
 
 void TF_RecolhimentoProduto::B_RecolhimentosClick()
